@@ -1,0 +1,52 @@
+# Every area is a folder with its own CMakeLists.txt; a folder joins the build by existing.
+function(sumpfquell_add_subdirs)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# A core area: a static library core_<area> from the .cpp files of its folder.
+function(sumpfquell_core_area area)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(core_${area} STATIC ${sources})
+  target_include_directories(core_${area} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(core_${area} PUBLIC ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY SUMPFQUELL_CORE_AREAS core_${area})
+endfunction()
+
+# A UI area: a static Qt library ui_<area> from the .cpp files of its folder.
+function(sumpfquell_ui_area area)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(ui_${area} STATIC ${sources})
+  set_target_properties(ui_${area} PROPERTIES AUTOMOC ON)
+  target_include_directories(ui_${area} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(ui_${area} PUBLIC Qt6::Widgets ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY SUMPFQUELL_UI_AREAS ui_${area})
+endfunction()
+
+# One GoogleTest executable per core area.
+function(sumpfquell_core_test name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE GTest::gtest_main ${ARGN})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS core)
+endfunction()
+
+# One QtTest executable per test file of a UI area, on the offscreen platform.
+function(sumpfquell_ui_tests)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(source IN LISTS sources)
+    get_filename_component(name ${source} NAME_WE)
+    add_executable(${name} ${source})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE Qt6::Test ${ARGN})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS ui ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endforeach()
+endfunction()
