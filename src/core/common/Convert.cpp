@@ -1,0 +1,25 @@
+#include "core/common/Convert.h"
+
+#include <charconv>
+
+namespace sq {
+
+std::optional<std::int32_t> TryStrToInt(std::string_view text) {
+    if (text.empty())
+        return std::nullopt;
+    std::int32_t value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(first, last, value, 10);
+    if (ec != std::errc() || ptr != last)
+        return std::nullopt;
+    return value;
+}
+
+std::int32_t StrToInt(std::string_view text) {
+    if (auto value = TryStrToInt(text))
+        return *value;
+    throw TConversionError("'" + std::string(text) + "' ist kein gültiger Ganzzahlwert.");
+}
+
+} // namespace sq

@@ -1,0 +1,68 @@
+#include "core/common/TextLines.h"
+
+#include "core/common/Windows1252.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace sq {
+
+TStringList SplitLines(std::string_view text) {
+    TStringList lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.emplace_back(text.substr(start, i - start));
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            ++i;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size())
+        lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+std::string JoinLines(const TStringList& lines) {
+    std::string out;
+    for (const auto& line : lines) {
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw TFileError("Die Datei \"" + path + "\" kann nicht geöffnet werden.");
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad())
+        throw TFileError("Die Datei \"" + path + "\" kann nicht gelesen werden.");
+    return buffer.str();
+}
+
+TStringList LoadTextLines(const std::string& path) {
+    TStringList lines = SplitLines(ReadWholeFile(path));
+    for (auto& line : lines)
+        line = Windows1252ToUtf8(line);
+    return lines;
+}
+
+void SaveTextLines(const std::string& path, const TStringList& lines) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out)
+        throw TFileError("Die Datei \"" + path + "\" kann nicht erstellt werden.");
+    out << Utf8ToWindows1252(JoinLines(lines));
+    out.flush();
+    if (!out)
+        throw TFileError("Die Datei \"" + path + "\" kann nicht geschrieben werden.");
+}
+
+} // namespace sq

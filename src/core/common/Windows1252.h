@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace sq {
+
+// Every byte maps to one code point (the five undefined ones to their C1 controls), so any file
+// survives a load and a save unchanged.
+std::string Windows1252ToUtf8(std::string_view bytes);
+
+// Code points without a Windows-1252 byte become '?'; bytes that are not valid UTF-8 pass as they are.
+std::string Utf8ToWindows1252(std::string_view text);
+
+} // namespace sq

@@ -1,0 +1,104 @@
+#pragma once
+#include "core/common/TextLines.h"
+#include "core/common/Timer.h"
+#include "core/pond/TPondPicture.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace sq {
+
+// The pond: the game's minute clock, the fish population as text lines, the fish rules of every
+// tick, and the picture the eating test reads back. Fields are public because the main window,
+// the intro and the saved games read and write them directly.
+class TWeiher {
+  public:
+    using TNotifyEvent = std::function<void(TWeiher& sender)>;
+
+    static constexpr std::int32_t kHour = 60;
+    static constexpr std::int32_t kDay = 1440;
+    static constexpr std::int32_t kWeek = 10080;
+    static constexpr std::int32_t kMonth = 40320;
+    static constexpr std::int32_t kYear = 483840;
+    static constexpr std::int32_t kColumns = 140;
+    static constexpr std::int32_t kRows = 80;
+    static constexpr const char* kTombstone = "X";
+    static constexpr const char* kCreationDateText = "00.00 Uhr Montag     1.   Januarwoche 2000";
+
+    explicit TWeiher(ITimerFactory& timers);
+    virtual ~TWeiher();
+    TWeiher(const TWeiher&) = delete;
+    TWeiher& operator=(const TWeiher&) = delete;
+
+    // Clock and calendar
+    std::int32_t FMinutes = 0;
+    std::int32_t FStepMinutes = 1;
+    std::string FDateText = kCreationDateText;
+
+    // Fish store
+    TStringList FFishList;
+    std::int32_t FPeacefulCount = 0;
+    std::int32_t FPredatorCount = 0;
+    std::int32_t FFishCount = 0;
+    std::int32_t FMeals = 0;
+
+    // Simulation parameters
+    std::int32_t FCapacity = 800;
+    std::int32_t FBaseCapacity = 800;
+    std::int32_t FHungerPeriod = 967680;
+    std::int32_t FPeacefulLifeYears = 5;
+    std::int32_t FPredatorBrood = 10;
+    std::int32_t FPeacefulBrood = 10;
+
+    // The float cell and the fish that bit last
+    std::int32_t FFloatX = 140;
+    std::int32_t FFloatY = 80;
+    std::int32_t FBiteKind = 0;
+    std::int32_t FBiteAge = 0;
+
+    TNotifyEvent OnStep;
+    TNotifyEvent OnYear;
+    TNotifyEvent OnBiss;
+
+    bool Step() const { return FStep; }
+    void SetStep(bool value);
+    std::uint16_t StepInterval() const { return FStepInterval; }
+    void SetStepInterval(std::uint16_t value);
+
+    virtual void SetStepUnit(std::int32_t unit);
+    virtual void Stock();
+    virtual void Clear();
+
+    void AddFish(std::int32_t kind, std::int32_t age);
+    // Throw TFileError; a failed load leaves the list as it was.
+    void SaveFishList(const std::string& fileName) const;
+    void LoadFishList(const std::string& fileName);
+
+    void SetFloat(std::int32_t x, std::int32_t y);
+    bool IsFloatCell(std::int32_t x, std::int32_t y) const;
+
+    TPondPicture& Picture() { return FPicture; }
+    const TPondPicture& Picture() const { return FPicture; }
+
+    // One tick of the pond; the timer calls it, the simulator and the tests may too.
+    virtual void Tick();
+
+  protected:
+    virtual void DoStep();
+    virtual void DoYear();
+    virtual void DoBiss();
+    void MoveFish(std::size_t index);
+
+  private:
+    std::unique_ptr<ITimer> FTimer;
+    bool FStep = false;
+    std::uint16_t FStepInterval = 10;
+    TPondPicture FPicture;
+};
+
+// The pond's date text for a minute count, 42 characters for four-digit years.
+std::string DateText(std::int32_t minutes);
+
+} // namespace sq

@@ -1,0 +1,95 @@
+#pragma once
+#include "core/common/TextLines.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace sq {
+
+// A check box as the rules see it: ticked or not, usable or not.
+struct TCheckBoxState {
+    bool Checked = false;
+    bool Enabled = true;
+};
+
+// Which icon the float picture shows.
+enum class TFloatIcon { Light = 0, Medium = 1, Ball = 2 };
+
+// The float picture on the fishing page: its corner, whether it shows, and the direction code the
+// bite and the fight move it along.
+struct TPoseState {
+    std::int32_t Left = 752;
+    std::int32_t Top = 291;
+    bool Visible = false;
+    std::int32_t Direction = 0;
+    TFloatIcon Icon = TFloatIcon::Light;
+    // False when the last icon load failed; the picture then keeps what it showed before.
+    bool IconLoaded = true;
+};
+
+// Everything a running game holds apart from the pond: the main window's own fields and the values
+// of the controls the rules read and write. The view mirrors these and never keeps its own copy.
+struct TGameState {
+    static constexpr int kBaitCount = 7;
+    static constexpr int kFloatCount = 3;
+    static constexpr int kPanelCount = 4;
+    static constexpr int kFishingPage = 2;
+    static constexpr int kObserverPage = 1;
+
+    // The main window's fields
+    std::int32_t DrillBase = 0;
+    bool ErsterStart = true;
+    bool NaechstesJahr = false;
+    std::int32_t Vermoegen = 0;
+    std::int32_t Koeder = 6;
+    std::string ProgPfad;
+    std::int32_t Phase = 0;
+    std::int32_t FischArt = 0;
+    double FischGewicht = 0;
+    std::int32_t BissAbbruch = 0;
+    std::int32_t BissWechsel = 0;
+    std::int32_t BissBase = 0;
+    TStringList Fangliste;
+    TStringList KoederVorrat{"0", "5", "5", "5", "5", "5", "999"};
+
+    // Controls of the fishing page
+    TPoseState Pose;
+    bool AnhauenVisible = false;
+    bool Shape1Visible = false;
+    std::string Datum = "Datum";
+    std::int32_t gDrill = 0;  // line gauge, any integer
+    std::int32_t gbrems = 10; // brake gauge, any integer
+    std::int32_t sbSpeed = 500;
+    std::array<TCheckBoxState, kBaitCount> K{};
+    std::array<TCheckBoxState, kFloatCount> P{};
+    bool Sound = true;
+    bool Musik = true;
+    // MPanel1..MPanel4 shown in the panel bar (whether a shown panel is open or closed is the bar's)
+    std::array<bool, kPanelCount> MPanelVisible{true, true, true, true};
+
+    // Controls of the observer page
+    int ActivePage = kFishingPage;
+    std::int32_t spInterval = 10;
+    int RadioGroup1 = 0;
+
+    // Bait stock and catch list operations. Counts read back strictly: a line that is not a number
+    // throws TConversionError and changes nothing.
+    std::int32_t BaitCount(int kind) const;
+    void SetBaitCount(int kind, std::int32_t count);
+    void AppendCatch(const std::string& dateText, const std::string& species, const std::string& weightText);
+    int CatchCount() const;
+    void RemoveCatch(int index);
+
+    // The starting stock of a new game.
+    void ResetBaitsForNewGame();
+};
+
+// Bait names by number, as the check boxes and the bait box show them.
+extern const std::array<const char*, TGameState::kBaitCount> kBaitCaptions;
+extern const std::array<const char*, TGameState::kBaitCount> kBaitBoxNames;
+
+// "1,234 Kg": kilograms to three decimals with a decimal comma.
+std::string WeightText(double kilograms);
+
+} // namespace sq
