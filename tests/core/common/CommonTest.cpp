@@ -133,3 +133,19 @@ TEST(VirtualClock, NestedAdvanceRunsOtherTimersButNotTheFiringOne) {
     EXPECT_TRUE(clock.AdvanceUntil([&] { return ++steps > 3; }, 1000));
     EXPECT_FALSE(clock.AdvanceUntil([] { return false; }, 50));
 }
+
+TEST(DataPath, ResolvesEitherSeparatorAndAnyLetterCase) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / "sq_datapath_test";
+    fs::remove_all(root);
+    fs::create_directories(root / "pic");
+    SaveTextLines((root / "pic" / "Karpfen.bmp").string(), {"x"});
+    SaveTextLines((root / "pic" / "karpfen.ico").string(), {"x"});
+    std::string prog = root.string() + "/";
+    EXPECT_EQ(ResolveDataPath(prog, "pic\\Karpfen.bmp"), (root / "pic" / "Karpfen.bmp").string());
+    EXPECT_EQ(ResolveDataPath(prog, "PIC/karpfen.BMP"), (root / "pic" / "Karpfen.bmp").string());
+    EXPECT_EQ(ResolveDataPath(prog, "pic/karpfen.ico"), (root / "pic" / "karpfen.ico").string());
+    EXPECT_EQ(ResolveDataPath(prog, "pic\\Hecht.bmp"), (root / "pic" / "Hecht.bmp").string())
+        << "missing: plain path";
+    fs::remove_all(root);
+}
