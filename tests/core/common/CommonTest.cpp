@@ -1,4 +1,5 @@
 #include "core/common/Convert.h"
+#include "core/common/DataPath.h"
 #include "core/common/Random.h"
 #include "core/common/TextLines.h"
 #include "core/common/VirtualClock.h"
