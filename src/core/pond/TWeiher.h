@@ -1,8 +1,10 @@
 #pragma once
 #include "core/common/TextLines.h"
 #include "core/common/Timer.h"
+#include "core/pond/TFishLine.h"
 #include "core/pond/TPondPicture.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -75,6 +77,9 @@ class TWeiher {
     // Throw TFileError; a failed load leaves the list as it was.
     void SaveFishList(const std::string& fileName) const;
     void LoadFishList(const std::string& fileName);
+    // Sets the four counters from the lines the list holds (after a load without a counter file);
+    // FMeals becomes 0.
+    void RecountFish();
 
     void SetFloat(std::int32_t x, std::int32_t y);
     bool IsFloatCell(std::int32_t x, std::int32_t y) const;
@@ -92,6 +97,11 @@ class TWeiher {
     void MoveFish(std::size_t index);
 
   private:
+    void ReckonHunger();
+    void DrawCapacity();
+    void LoseFish(std::int32_t kind);
+    void InsertAtRandom(std::string line, std::size_t* own);
+
     std::unique_ptr<ITimer> FTimer;
     bool FStep = false;
     std::uint16_t FStepInterval = 10;

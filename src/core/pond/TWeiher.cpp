@@ -1,0 +1,414 @@
+#include "core/pond/TWeiher.h"
+
+#include "core/common/Random.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+
+namespace sq {
+
+namespace {
+
+constexpr std::array<std::int32_t, 8> kColumnChange = {0, 1, 1, 1, 0, -1, -1, -1};
+constexpr std::array<std::int32_t, 8> kRowChange = {-1, -1, 0, 1, 1, 1, 0, -1};
+
+// Minutes of the year (all at 00.00) on which the rules act.
+constexpr std::int32_t kCapacityDrawMinute = 40320;
+constexpr std::int32_t kPredatorSpawnMinute = 80640;
+constexpr std::array<std::int32_t, 4> kPeacefulSpawnMinutes = {161280, 171360, 181440, 191520};
+
+constexpr std::int32_t kPredatorDeathAge = 4838400;
+constexpr std::int32_t kStarvingAge = 500000;
+constexpr std::int32_t kYoungPeacefulAges = 250000;
+constexpr int kTopPredatorClass = 4;
+
+constexpr std::int32_t kPredatorsPerStocking = 10;
+constexpr std::int32_t kPeacefulPerStocking = 50;
+constexpr std::int32_t kStockPredatorAges = 1451520;
+constexpr std::int32_t kStockPeacefulAges = 1867680;
+
+constexpr std::int32_t kReturnColumn = 69;
+constexpr std::int32_t kReturnRow = 79;
+
+std::int32_t Clamp32(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+bool IsTombstone(const std::string& line) {
+    return line.size() == 1 && line[0] == 'X';
+}
+
+bool Inside(std::int32_t x, std::int32_t y) {
+    return x >= 0 && x < TWeiher::kColumns && y >= 0 && y < TWeiher::kRows;
+}
+
+// Division rounding down, so that a clock before day 0 still names a weekday and a month.
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    std::int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return q;
+}
+
+std::int64_t FloorMod(std::int64_t a, std::int64_t b) {
+    return a - FloorDiv(a, b) * b;
+}
+
+void AppendTwoDigits(std::string& text, std::int64_t value) {
+    if (value < 10)
+        text += '0';
+    text += std::to_string(value);
+}
+
+} // namespace
+
+std::string DateText(std::int32_t minutes) {
+    static constexpr std::array<const char*, 7> weekdays = {
+        "Samstag   ", "Sonntag   ", "Montag    ", "Dienstag  ", "Mittwoch  ", "Donnerstag", "Freitag   "};
+    static constexpr std::array<const char*, 12> months = {
+        "   Januar", "  Februar", "     M\u00e4rz", "    April", "      Mai", "     Juni",
+        "     Juli", "   August", "September",      "  Oktober", " November", " Dezember"};
+    const std::int64_t m = minutes;
+    const std::int64_t day = FloorDiv(m, TWeiher::kDay);
+    const std::int64_t week = FloorDiv(day, 7);
+    std::string text;
+    text.reserve(48);
+    AppendTwoDigits(text, FloorMod(FloorDiv(m, TWeiher::kHour), 24));
+    text += '.';
+    AppendTwoDigits(text, FloorMod(m, TWeiher::kHour));
+    text += " Uhr ";
+    text += weekdays[static_cast<std::size_t>(FloorMod(day, 7))];
+    text += ' ';
+    text += std::to_string(FloorMod(week, 4) + 1);
+    text += '.';
+    text += months[static_cast<std::size_t>(FloorMod(FloorDiv(week, 4), 12))];
+    text += "woche ";
+    text += std::to_string(FloorDiv(m, TWeiher::kYear) + 2000);
+    return text;
+}
+
+TWeiher::TWeiher(ITimerFactory& timers) : FTimer(timers.CreateTimer()) {
+    FTimer->SetInterval(FStepInterval);
+    FTimer->SetEnabled(false);
+    FTimer->SetOnTimer([this] { Tick(); });
+}
+
+TWeiher::~TWeiher() {
+    FTimer->SetOnTimer(nullptr);
+    FTimer->SetEnabled(false);
+}
+
+void TWeiher::SetStep(bool value) {
+    if (value == FStep)
+        return;
+    FStep = value;
+    FTimer->SetEnabled(value);
+}
+
+void TWeiher::SetStepInterval(std::uint16_t value) {
+    if (value == FStepInterval)
+        return;
+    FStepInterval = value;
+    FTimer->SetInterval(value);
+}
+
+void TWeiher::SetStepUnit(std::int32_t unit) {
+    static constexpr std::array<std::int32_t, 5> stepMinutes = {1, kHour, kDay, kWeek, kMonth};
+    if (unit < 0 || unit >= static_cast<std::int32_t>(stepMinutes.size()))
+        return;
+    FStepMinutes = stepMinutes[static_cast<std::size_t>(unit)];
+    FMinutes = FMinutes / FStepMinutes * FStepMinutes;
+}
+
+void TWeiher::Stock() {
+    for (std::int32_t i = 0; i < kPredatorsPerStocking; ++i) {
+        TFishLine fish;
+        fish.X = Random(kColumns - 1);
+        fish.Y = Random(kRows - 1);
+        fish.Age = Random(kStockPredatorAges);
+        fish.Direction = Random(7);
+        fish.Kind = 1;
+        FFishList.push_back(FishLineText(fish));
+        ++FPredatorCount;
+        ++FFishCount;
+    }
+    for (std::int32_t i = 0; i < kPeacefulPerStocking; ++i) {
+        TFishLine fish;
+        fish.X = Random(kColumns - 1);
+        fish.Y = Random(kRows - 1);
+        fish.Age = Random(kStockPeacefulAges);
+        fish.Direction = Random(7);
+        fish.Kind = 0;
+        InsertAtRandom(FishLineText(fish), nullptr);
+        ++FPeacefulCount;
+        ++FFishCount;
+    }
+    SetStep(true);
+}
+
+void TWeiher::Clear() {
+    FMinutes = 0;
+    FFishList.clear();
+    FMeals = 0;
+    FPeacefulCount = 0;
+    FPredatorCount = 0;
+    FFishCount = 0;
+    FPicture.Repaint();
+}
+
+void TWeiher::AddFish(std::int32_t kind, std::int32_t age) {
+    TFishLine fish;
+    fish.X = kReturnColumn;
+    fish.Y = kReturnRow;
+    fish.Age = age;
+    fish.Kind = kind;
+    fish.Direction = 0;
+    InsertAtRandom(FishLineText(fish), nullptr);
+    if (kind == 1)
+        ++FPredatorCount;
+    else
+        ++FPeacefulCount;
+    ++FFishCount;
+}
+
+void TWeiher::SaveFishList(const std::string& fileName) const {
+    SaveTextLines(fileName, FFishList);
+}
+
+void TWeiher::LoadFishList(const std::string& fileName) {
+    TStringList lines = LoadTextLines(fileName); // throws before the list is touched
+    FFishList = std::move(lines);
+}
+
+void TWeiher::RecountFish() {
+    FPeacefulCount = 0;
+    FPredatorCount = 0;
+    for (const std::string& line : FFishList) {
+        auto fish = ReadFishLine(line);
+        if (!fish)
+            continue;
+        if (fish->Kind == 1)
+            ++FPredatorCount;
+        else
+            ++FPeacefulCount;
+    }
+    FFishCount = FPeacefulCount + FPredatorCount;
+    FMeals = 0;
+}
+
+void TWeiher::SetFloat(std::int32_t x, std::int32_t y) {
+    FFloatX = x;
+    FFloatY = y;
+}
+
+bool TWeiher::IsFloatCell(std::int32_t x, std::int32_t y) const {
+    return x == FFloatX && y == FFloatY;
+}
+
+void TWeiher::Tick() {
+    DoStep();
+    if (FFishList.empty()) {
+        FPicture.Repaint();
+        SetStep(false);
+    }
+    // Wraps instead of overflowing; the clock would need four thousand game years to get there.
+    FMinutes = static_cast<std::int32_t>(static_cast<std::uint32_t>(FMinutes) +
+                                         static_cast<std::uint32_t>(FStepMinutes));
+    FDateText = DateText(FMinutes);
+    // The bound is taken once: young inserted below the current index push lines past it.
+    for (std::size_t i = FFishList.size(); i-- > 0;) {
+        if (i >= FFishList.size() || IsTombstone(FFishList[i]))
+            continue;
+        MoveFish(i);
+    }
+    if (FMinutes != 0 && FHungerPeriod != 0 && FMinutes % FHungerPeriod == 0)
+        ReckonHunger();
+    if (FMinutes % kYear == kCapacityDrawMinute) {
+        DrawCapacity();
+        DoYear();
+    }
+}
+
+void TWeiher::DoStep() {
+    if (OnStep)
+        OnStep(*this);
+}
+
+void TWeiher::DoYear() {
+    if (OnYear)
+        OnYear(*this);
+}
+
+void TWeiher::DoBiss() {
+    if (OnBiss)
+        OnBiss(*this);
+}
+
+void TWeiher::LoseFish(std::int32_t kind) {
+    if (kind == 1)
+        --FPredatorCount;
+    else
+        --FPeacefulCount;
+    --FFishCount;
+}
+
+void TWeiher::InsertAtRandom(std::string line, std::size_t* own) {
+    // Before an existing line, never after the last one.
+    const auto at = static_cast<std::size_t>(Random(static_cast<std::int32_t>(FFishList.size()) - 1));
+    FFishList.insert(FFishList.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+    if (own && at <= *own)
+        ++*own;
+}
+
+void TWeiher::MoveFish(std::size_t index) {
+    if (index >= FFishList.size())
+        return;
+    const std::optional<TFishLine> read = ReadFishLine(FFishList[index]);
+    if (!read) {
+        // A line the pond cannot read is no fish and was never counted; it goes with the next purge.
+        FFishList[index] = kTombstone;
+        return;
+    }
+    const TFishLine fish = *read;
+    // Where the fish's line stands, while it stands.
+    std::size_t own = index;
+    bool standing = true;
+
+    FPicture.DrawFish(fish.X, fish.Y, fish.Kind, fish.Age, false);
+
+    std::int32_t direction = fish.Direction;
+    if (direction < 0 || direction > 7)
+        direction = Random(7); // a heading from an edited file that would leave the fish stuck
+    std::int32_t newX = fish.X + kColumnChange[static_cast<std::size_t>(direction)];
+    std::int32_t newY = fish.Y + kRowChange[static_cast<std::size_t>(direction)];
+    while (!Inside(newX, newY)) {
+        direction = Random(7);
+        newX = fish.X + kColumnChange[static_cast<std::size_t>(direction)];
+        newY = fish.Y + kRowChange[static_cast<std::size_t>(direction)];
+    }
+
+    if (fish.Kind == 1) {
+        if (Random(15) == 3)
+            direction = Random(7);
+    } else if (Random(5) == 3) {
+        direction += Random(2) - 1;
+        if (direction > 7)
+            direction = 0;
+        else if (direction < 0)
+            direction = 6;
+    }
+
+    const int sizeClass = TPondPicture::SizeClass(fish.Kind, fish.Age);
+    if (sizeClass < kTopPredatorClass) {
+        const std::uint32_t colour = FPicture.Pixel(5 * newX + 1 + sizeClass, 5 * newY + 1);
+        if (colour == TPondPicture::kPredatorRed) {
+            if (FMeals < FPredatorCount) {
+                FFishList.erase(FFishList.begin() + static_cast<std::ptrdiff_t>(index));
+                standing = false;
+                LoseFish(fish.Kind);
+                ++FMeals;
+            }
+            // else the predators are sated: the fish stays where it was, undrawn and no older
+        } else {
+            FPicture.DrawFish(newX, newY, fish.Kind, fish.Age, true);
+            if (IsFloatCell(newX, newY)) {
+                const std::string bitten = FFishList[index];
+                FBiteAge = fish.Age;
+                FBiteKind = fish.Kind;
+                DoBiss();
+                // The handler should leave the list alone; if it did not, find the fish again.
+                std::size_t at = index;
+                if (at >= FFishList.size() || FFishList[at] != bitten)
+                    at = static_cast<std::size_t>(std::find(FFishList.begin(), FFishList.end(), bitten) -
+                                                  FFishList.begin());
+                if (at < FFishList.size())
+                    FFishList.erase(FFishList.begin() + static_cast<std::ptrdiff_t>(at));
+                standing = false;
+                LoseFish(fish.Kind);
+            } else {
+                TFishLine moved = fish;
+                moved.X = newX;
+                moved.Y = newY;
+                moved.Age = Clamp32(static_cast<std::int64_t>(fish.Age) + FStepMinutes);
+                moved.Direction = direction;
+                WriteFishLine(moved, FFishList[index]);
+            }
+        }
+    }
+
+    // A fish dies at most once: a deleted or already marked line is left alone.
+    auto die = [&] {
+        if (!standing)
+            return;
+        FFishList[own] = kTombstone;
+        standing = false;
+        LoseFish(fish.Kind);
+    };
+
+    const std::int32_t minuteOfYear = FMinutes % kYear;
+    if (fish.Kind == 1) {
+        if ((sizeClass == 3 || sizeClass == 4) && minuteOfYear == kPredatorSpawnMinute) {
+            for (std::int32_t i = 0; i < FPredatorBrood; ++i) {
+                if (Nearest(FCapacity * 0.5) <= FPredatorCount)
+                    continue;
+                if (FPeacefulCount < 1 && Random(5) != 2)
+                    continue;
+                TFishLine young{newX, newY, 0, 1, direction};
+                InsertAtRandom(FishLineText(young), standing ? &own : nullptr);
+                ++FPredatorCount;
+                ++FFishCount;
+            }
+        }
+        if (fish.Age >= kPredatorDeathAge)
+            die();
+    } else if (fish.Kind == 0) {
+        const bool spawningMinute = std::find(kPeacefulSpawnMinutes.begin(), kPeacefulSpawnMinutes.end(),
+                                              minuteOfYear) != kPeacefulSpawnMinutes.end();
+        if ((sizeClass == 1 || sizeClass == 2) && spawningMinute && Random(3) == 1) {
+            if (Random(4) == 0)
+                die();
+            for (std::int32_t i = 0; i < FPeacefulBrood; ++i) {
+                const std::int32_t youngAge = Random(kYoungPeacefulAges);
+                if (FPeacefulCount >= FCapacity)
+                    continue;
+                FFishList.push_back(FishLineText(TFishLine{newX, newY, youngAge, 0, direction}));
+                ++FPeacefulCount;
+                ++FFishCount;
+            }
+        }
+        if (static_cast<std::int64_t>(fish.Age) > static_cast<std::int64_t>(FPeacefulLifeYears) * kYear)
+            die();
+    }
+}
+
+void TWeiher::ReckonHunger() {
+    const std::int32_t hungry = FPredatorCount - FMeals;
+    std::int32_t starved = 0;
+    for (std::size_t i = 0; i < FFishList.size() && starved < hungry; ++i) {
+        const std::optional<TFishLine> fish = ReadFishLine(FFishList[i]);
+        if (!fish || fish->Kind != 1 || fish->Age <= kStarvingAge)
+            continue;
+        FPicture.DrawFish(fish->X, fish->Y, fish->Kind, fish->Age, false);
+        FFishList[i] = kTombstone;
+        LoseFish(1);
+        ++starved;
+    }
+    FMeals = 0;
+    std::erase_if(FFishList, IsTombstone);
+}
+
+void TWeiher::DrawCapacity() {
+    // An empty capacity blocked all young for a year, as a negative one does; like a negative one
+    // it sends the pond back to its base.
+    const double ratio = FCapacity == 0 ? 0.0 : static_cast<double>(FPeacefulCount) / FCapacity;
+    const std::int32_t r = Nearest(ratio);
+    std::int32_t spread = Nearest(r * 100.0 * FBaseCapacity * 0.01 - FBaseCapacity * 0.5);
+    if (spread < 0)
+        spread = 0;
+    FCapacity = Clamp32(static_cast<std::int64_t>(FBaseCapacity) - Random(spread));
+}
+
+} // namespace sq
