@@ -1,0 +1,99 @@
+// The pond without a window: stock it (or load a fish list), let it run for some years and print
+// one CSV row per year, so that the population can be watched and compared between changes.
+#include "TSimOptions.h"
+
+#include "core/common/Random.h"
+#include "core/common/TextLines.h"
+#include "core/common/VirtualClock.h"
+#include "core/pond/TFishLine.h"
+#include "core/pond/TWeiher.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The values the main window gives the pond for a game.
+constexpr std::int32_t kGameHungerPeriod = 967680;
+constexpr std::int32_t kGamePeacefulLifeYears = 7;
+constexpr std::int32_t kGamePredatorBrood = 8;
+constexpr std::int32_t kGamePeacefulBrood = 3;
+
+constexpr int kBadArguments = 2;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "sumpfquell-sim: %s\n", message.c_str());
+    return kBadArguments;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace sq;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    const auto options = ParseSimOptions(args, error);
+    if (!options) {
+        std::fputs(kSimUsage, stderr);
+        return Fail(error);
+    }
+    if (options->Help) {
+        std::fputs(kSimUsage, stdout);
+        return 0;
+    }
+
+    SeedRandom(options->Seed);
+    TVirtualClock clock;
+    TWeiher pond(clock);
+    pond.FHungerPeriod = kGameHungerPeriod;
+    pond.FPeacefulLifeYears = kGamePeacefulLifeYears;
+    pond.FPredatorBrood = kGamePredatorBrood;
+    pond.FPeacefulBrood = kGamePeacefulBrood;
+    pond.Picture().SetDisplayed(options->Observer);
+
+    pond.Clear();
+    if (options->LoadFile.empty()) {
+        for (std::int32_t i = 0; i < options->Stockings; ++i)
+            pond.Stock();
+    } else {
+        try {
+            // We check every line before the pond sees any of them.
+            const TStringList lines = LoadTextLines(options->LoadFile);
+            if (auto bad = FindMalformedFishLine(lines))
+                return Fail(options->LoadFile + ", line " + std::to_string(*bad + 1) + ": '" + lines[*bad] +
+                            "' is no fish line");
+            pond.LoadFishList(options->LoadFile);
+        } catch (const std::exception& e) {
+            return Fail(e.what());
+        }
+        pond.RecountFish();
+        pond.SetStep(true);
+    }
+    pond.SetStepUnit(options->StepUnit);
+
+    // Rows are held back until the end, so that a failed save leaves nothing half-printed.
+    std::string out = "year,minutes,peaceful,predators,fish,capacity,meals,lines\n";
+    std::int32_t years = 0;
+    pond.OnYear = [&](TWeiher& sender) {
+        char row[160];
+        std::snprintf(row, sizeof row, "%d,%d,%d,%d,%d,%d,%d,%zu\n", sender.FMinutes / TWeiher::kYear + 2000,
+                      sender.FMinutes, sender.FPeacefulCount, sender.FPredatorCount, sender.FFishCount,
+                      sender.FCapacity, sender.FMeals, sender.FFishList.size());
+        out += row;
+        ++years;
+    };
+    while (years < options->Years && pond.Step())
+        pond.Tick();
+
+    if (!options->SaveFile.empty()) {
+        try {
+            pond.SaveFishList(options->SaveFile);
+        } catch (const std::exception& e) {
+            return Fail(e.what());
+        }
+    }
+    std::fputs(out.c_str(), stdout);
+    return 0;
+}
