@@ -1,0 +1,109 @@
+#include "core/trade/TFangListe.h"
+
+#include "core/common/Convert.h"
+#include "core/trade/VerkaufsPreis.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace sq {
+
+namespace {
+
+constexpr std::array<const char*, TFangListe::kColumnCount> kHeaders = {"Datum", "Fischart", "Gewicht"};
+constexpr std::size_t kGramDigits = 3;
+
+bool AllDigits(std::string_view text) {
+    if (text.empty())
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+[[noreturn]] void Unreadable(std::string_view gewichtText) {
+    throw TConversionError("'" + std::string(gewichtText) + "' ist keine gültige Gewichtsangabe.");
+}
+
+} // namespace
+
+std::int32_t GrammAusGewichtText(std::string_view gewichtText) {
+    const auto comma = gewichtText.find(',');
+    if (comma == std::string_view::npos)
+        Unreadable(gewichtText);
+    const auto kiloText = gewichtText.substr(0, comma);
+    const auto grammText = gewichtText.substr(comma + 1, kGramDigits);
+    // Signs would let a hand-edited list turn a sale into a fine, so only digits count.
+    if (!AllDigits(kiloText) || grammText.size() != kGramDigits || !AllDigits(grammText))
+        Unreadable(gewichtText);
+    const auto kilo = TryStrToInt(kiloText);
+    const std::int64_t gramm =
+        kilo ? static_cast<std::int64_t>(*kilo) * 1000 + StrToInt(grammText) : std::int64_t{-1};
+    if (gramm < 0 || gramm > std::numeric_limits<std::int32_t>::max())
+        Unreadable(gewichtText);
+    return static_cast<std::int32_t>(gramm);
+}
+
+TFangListe::TFangListe(TGameState& state) : FState(state) {}
+
+int TFangListe::RowCount() const {
+    return FState.CatchCount() + 1;
+}
+
+std::string TFangListe::Cell(int spalte, int zeile) const {
+    if (spalte < 0 || spalte >= kColumnCount)
+        return "";
+    if (zeile == 0)
+        return kHeaders[spalte];
+    if (zeile < 1 || zeile >= RowCount())
+        return "";
+    return FState.Fangliste[static_cast<std::size_t>((zeile - 1) * kColumnCount + spalte)];
+}
+
+std::string TFangListe::CashText() const {
+    return std::to_string(FState.Vermoegen);
+}
+
+bool TFangListe::GridMouseUp(int spalte, int zeile) {
+    if (zeile <= 0 || zeile >= RowCount()) {
+        FSpalte = spalte;
+        FZeile = zeile;
+        return false; // the header, an empty list or the margin: no menu
+    }
+    // Priced aside first, so that an unreadable weight leaves row, proceeds and menu as they were.
+    std::int32_t erloes = GrammAusGewichtText(Cell(2, zeile));
+    TMenuItemState verkaufen{"Verkaufen", false};
+    if (const auto preis = VerkaufsPreis(Cell(1, zeile))) {
+        erloes = static_cast<std::int32_t>(static_cast<std::int64_t>(erloes) * *preis / 1000);
+        verkaufen = {"Verkaufen (" + std::to_string(erloes) + ")", true};
+    } else {
+        erloes = 0;
+    }
+    FSpalte = spalte;
+    FZeile = zeile;
+    FErloes = erloes;
+    FVerkaufen1 = verkaufen;
+    return true;
+}
+
+void TFangListe::RemoveRow() {
+    if (FZeile >= 1)
+        FState.RemoveCatch(FZeile - 1);
+}
+
+void TFangListe::Lschen1Click() {
+    RemoveRow();
+}
+
+void TFangListe::Verkaufen1Click() {
+    if (!FVerkaufen1.Enabled)
+        return; // a fish that is not for sale
+    RemoveRow();
+    const std::int64_t vermoegen = static_cast<std::int64_t>(FState.Vermoegen) + FErloes;
+    FState.Vermoegen = static_cast<std::int32_t>(
+        std::min<std::int64_t>(vermoegen, std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace sq

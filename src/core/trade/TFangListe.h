@@ -1,0 +1,50 @@
+#pragma once
+#include "core/state/TGameState.h"
+#include "core/trade/TMenuItemState.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace sq {
+
+// The weight in grams that a weight text such as "1,234 Kg" stands for: the digits before the first
+// comma are kilograms, the three after it grams. Throws TConversionError (German message) otherwise.
+std::int32_t GrammAusGewichtText(std::string_view gewichtText);
+
+// The catch list's rules: the grid it shows, pricing a row, throwing a catch away or selling it.
+class TFangListe {
+  public:
+    static constexpr int kColumnCount = 3;
+
+    explicit TFangListe(TGameState& state);
+
+    // Row 0 is the header; row k + 1 shows catch k.
+    int RowCount() const;
+    std::string Cell(int spalte, int zeile) const;
+    std::string CashText() const;
+
+    // A mouse release over the grid (-1 outside every cell). True when the menu is to open: not on
+    // the header or outside. An unreadable weight text throws TConversionError and changes nothing.
+    bool GridMouseUp(int spalte, int zeile);
+    void Lschen1Click();
+    void Verkaufen1Click();
+
+    int Spalte() const { return FSpalte; }
+    int Zeile() const { return FZeile; }
+    std::int32_t Erloes() const { return FErloes; }
+    const TMenuItemState& Lschen1() const { return FLschen1; }
+    const TMenuItemState& Verkaufen1() const { return FVerkaufen1; }
+
+  private:
+    void RemoveRow();
+
+    TGameState& FState;
+    int FSpalte = -1;
+    int FZeile = -1;
+    std::int32_t FErloes = 0;
+    TMenuItemState FLschen1{"Löschen", true};
+    TMenuItemState FVerkaufen1{"Verkaufen", false};
+};
+
+} // namespace sq
