@@ -1,0 +1,118 @@
+#include "core/game/TGame.h"
+
+#include "core/common/Random.h"
+
+namespace sq {
+
+namespace {
+constexpr unsigned kClick = 3;
+constexpr unsigned kBirdSong = 0;
+constexpr unsigned kAmbientMix = 1;
+} // namespace
+
+TGame::TGame(ITimerFactory& timers, IMessagePump& pump, IAudioPort& audio, IGameDialogs& dialogs)
+    : Weiher1(timers), Sound(State, audio), SoundTimer(timers.CreateTimer()),
+      Intro(State, Weiher1, Sound, *SoundTimer, dialogs),
+      DayCycle(State, Weiher1, Sound, *SoundTimer, pump, dialogs, Intro.View), FDialogs(dialogs) {
+    SoundTimer->SetInterval(kSoundTimerStart);
+    SoundTimer->SetEnabled(false);
+    SoundTimer->SetOnTimer([this] { SoundTimerTimer(); });
+    Weiher1.SetStepInterval(kPondInterval);
+    Weiher1.OnStep = [this](TWeiher&) { DayCycle.Weiher1Step(); };
+    Weiher1.OnYear = [this](TWeiher&) { DayCycle.Weiher1Year(); };
+}
+
+TGame::~TGame() {
+    Weiher1.OnStep = nullptr;
+    Weiher1.OnYear = nullptr;
+    Weiher1.OnBiss = nullptr;
+}
+
+void TGame::FormCreate(const std::string& progPfad) {
+    State.NaechstesJahr = false;
+    State.Vermoegen = 0;
+    State.ErsterStart = true;
+    State.ProgPfad = progPfad;
+    State.Phase = 0;
+    State.Fangliste.clear();
+    State.KoederVorrat = {"0", "5", "5", "5", "5", "5", "999"};
+    for (int k = 0; k < TGameState::kBaitCount; ++k)
+        State.K[k] = TCheckBoxState{k == 6, k > 3};
+    State.Shape1Visible = false;
+    Weiher1.FHungerPeriod = TDayCycle::kGameHungerPeriod;
+    Weiher1.FPeacefulLifeYears = 7;
+    Weiher1.FPredatorBrood = 8;
+    Weiher1.FPeacefulBrood = 3;
+    State.Pose.Icon = TFloatIcon::Light;
+    State.P[0].Checked = true;
+    State.P[1].Checked = false;
+    State.P[2].Checked = false;
+    State.Koeder = 6;
+    SeedRandomFromClock();
+}
+
+void TGame::FormActivate() {
+    SetActivePage(TGameState::kFishingPage);
+    FDialogs.MoveMainWindowOutOfSight(true);
+    MenuClick();
+    State.FischArt = 0;
+    State.FischGewicht = 0;
+}
+
+void TGame::MenuClick() {
+    Sound.Play(kClick);
+    if (!State.ErsterStart) {
+        Intro.View.AbbrechenVisible = true;
+        Intro.View.SpeichernVisible = true;
+    }
+    Intro.View.Page = 1;
+    Intro.FormActivate();
+    if (FDialogs.RunIntro() == TIntroResult::Quit) {
+        FDialogs.CloseMainWindow();
+        return;
+    }
+    FDialogs.MoveMainWindowOutOfSight(false);
+    State.ErsterStart = false;
+}
+
+bool TGame::FormCloseQuery() {
+    if (State.ErsterStart)
+        return true;
+    return FDialogs.AskQuit();
+}
+
+void TGame::IntroCloseRequested() {
+    if (!Intro.FormCloseQuery())
+        return;
+    // At the first start there is no game to go back to: closing the menu means leaving.
+    if (State.ErsterStart) {
+        FDialogs.EndIntro(TIntroResult::Quit);
+        return;
+    }
+    Intro.TransparentBtn9Click();
+}
+
+void TGame::FangClick() {
+    Sound.Play(kClick);
+}
+
+void TGame::Button6Click() {
+    SetActivePage(TGameState::kFishingPage);
+}
+
+void TGame::PaintBox1MouseUp(bool shift, bool ctrl, bool alt) {
+    if (shift && ctrl && alt)
+        SetActivePage(TGameState::kObserverPage);
+}
+
+void TGame::SetActivePage(int page) {
+    State.ActivePage = page;
+    Weiher1.Picture().SetDisplayed(page == TGameState::kObserverPage);
+}
+
+void TGame::SoundTimerTimer() {
+    SoundTimer->SetInterval(kSoundTimerMin + Random(kSoundTimerSpread));
+    Sound.Play(Random(3) == 0 ? kBirdSong : kAmbientMix);
+}
+
+} // namespace sq

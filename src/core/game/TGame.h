@@ -1,0 +1,55 @@
+#pragma once
+#include "core/common/Timer.h"
+#include "core/game/IGameDialogs.h"
+#include "core/game/TDayCycle.h"
+#include "core/game/TIntro.h"
+#include "core/game/TSoundBoard.h"
+#include "core/pond/TWeiher.h"
+#include "core/state/TGameState.h"
+
+#include <memory>
+#include <string>
+
+namespace sq {
+
+// The main window's logic: it owns the game state, the pond and the timers, and wires the day
+// cycle, the intro and the sound to them. The window forwards its input here and mirrors State.
+class TGame {
+  public:
+    static constexpr int kSoundTimerStart = 3000;
+    static constexpr int kSoundTimerMin = 5000;
+    static constexpr int kSoundTimerSpread = 12000;
+    static constexpr std::uint16_t kPondInterval = 10;
+
+    TGame(ITimerFactory& timers, IMessagePump& pump, IAudioPort& audio, IGameDialogs& dialogs);
+    virtual ~TGame();
+    TGame(const TGame&) = delete;
+    TGame& operator=(const TGame&) = delete;
+
+    TGameState State;
+    TWeiher Weiher1;
+    TSoundBoard Sound;
+    std::unique_ptr<ITimer> SoundTimer;
+    TIntro Intro;
+    TDayCycle DayCycle;
+
+    // Life cycle of the main window
+    void FormCreate(const std::string& progPfad);
+    void FormActivate();
+    void MenuClick();
+    bool FormCloseQuery();
+
+    // The intro was asked to close by the window system (its close command or Escape).
+    void IntroCloseRequested();
+
+    void FangClick();
+    void Button6Click();
+    void PaintBox1MouseUp(bool shift, bool ctrl, bool alt);
+    void SetActivePage(int page);
+    void SoundTimerTimer();
+
+  protected:
+    IGameDialogs& FDialogs;
+};
+
+} // namespace sq

@@ -1,0 +1,125 @@
+#include "core/game/TIntro.h"
+
+#include "core/game/TDayCycle.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace sq {
+
+namespace {
+constexpr unsigned kClick = 3;
+constexpr unsigned kMusic = 5;
+} // namespace
+
+TIntro::TIntro(TGameState& state, TWeiher& pond, ISoundBoard& sound, ITimer& soundTimer,
+               IGameDialogs& dialogs)
+    : FState(state), FPond(pond), FSound(sound), FSoundTimer(soundTimer), FDialogs(dialogs) {}
+
+void TIntro::FormActivate() {
+    FSound.Play(kMusic);
+    FSoundTimer.SetEnabled(false);
+    View.cbFisch = 0;
+    View.Label6Visible = false;
+    View.Panel1Visible = true;
+    View.StockButtonsVisible = true;
+    View.TrackBar1Visible = false;
+    View.DatumVisible = false;
+}
+
+bool TIntro::FormCloseQuery() const {
+    return FPond.StepInterval() != TDayCycle::kRunInInterval;
+}
+
+void TIntro::TransparentBtn1Click() {
+    FPond.SetStepInterval(TDayCycle::kRunInInterval);
+    FPond.SetStep(false);
+    FSound.Play(kClick);
+    View.Page = 2;
+}
+
+void TIntro::TransparentBtn4Click() {
+    // Leaving the story changes no phase: nothing of the new game has begun, so a running game can
+    // still be resumed with "&Abbrechen".
+    FSound.Play(kClick);
+    View.Page = 1;
+    FPond.SetStepInterval(TDayCycle::kNightInterval);
+}
+
+void TIntro::TransparentBtn5Click() {
+    FSound.Play(kClick);
+    View.Page = 3;
+}
+
+void TIntro::TransparentBtn3Click() {
+    FSound.Play(kClick);
+    View.Page = 2;
+}
+
+void TIntro::SetStockChoice(int index) {
+    View.cbFisch = std::clamp(index, 0, kStockChoices - 1);
+}
+
+void TIntro::TransparentBtn2Click() {
+    FState.Fangliste.clear();
+    FState.ResetBaitsForNewGame();
+    FPond.FMinutes = 0;
+    FPond.Clear();
+    FState.Phase = 0;
+    FSound.Play(kMusic);
+    for (int i = 0; i <= View.cbFisch; ++i)
+        FPond.Stock();
+    FPond.SetStepUnit(4);
+    FPond.FHungerPeriod = TDayCycle::kRunInHungerPeriod;
+    FPond.SetStepInterval(TDayCycle::kRunInInterval);
+    FPond.SetStep(true);
+    View.Label6Visible = true;
+    View.Panel1Visible = false;
+    View.StockButtonsVisible = false;
+    View.TrackBar1Visible = true;
+    View.DatumVisible = true;
+}
+
+void TIntro::TransparentBtn7Click() {
+    FSound.Play(kClick);
+    if (FDialogs.AskQuit())
+        FDialogs.EndIntro(TIntroResult::Quit);
+}
+
+void TIntro::TransparentBtn9Click() {
+    FSound.Play(kClick);
+    FDialogs.EndIntro(TIntroResult::Close);
+    FPond.SetStepInterval(static_cast<std::uint16_t>(FState.sbSpeed));
+    FPond.SetStep(true);
+}
+
+void TIntro::TransparentBtn6Click() {
+    FSound.Play(kClick);
+    FSoundTimer.SetEnabled(true);
+    auto file = FDialogs.AskOpenFile();
+    if (!file || !LoadGameFiles)
+        return;
+    try {
+        LoadGameFiles(*file);
+    } catch (const std::exception& error) {
+        FDialogs.ShowError(error.what());
+        return;
+    }
+    FDialogs.EndIntro(TIntroResult::Close);
+}
+
+void TIntro::TransparentBtn8Click() {
+    FSound.Play(kClick);
+    auto file = FDialogs.AskSaveFile();
+    if (!file || !SaveGameFiles)
+        return;
+    try {
+        SaveGameFiles(*file);
+    } catch (const std::exception& error) {
+        FDialogs.ShowError(error.what());
+        return;
+    }
+    FDialogs.EndIntro(TIntroResult::Close);
+}
+
+} // namespace sq

@@ -1,0 +1,50 @@
+#pragma once
+#include "core/common/Timer.h"
+#include "core/game/IGameDialogs.h"
+#include "core/game/TViewStates.h"
+#include "core/pond/TWeiher.h"
+#include "core/state/ISoundBoard.h"
+#include "core/state/TGameState.h"
+
+#include <functional>
+#include <string>
+
+namespace sq {
+
+// The intro: the game's menu, the story, the stocking choice and the start of a new game, loading
+// and saving. It keeps no game state of its own; its view state is in View.
+class TIntro {
+  public:
+    static constexpr int kStockChoices = 5;
+
+    TIntro(TGameState& state, TWeiher& pond, ISoundBoard& sound, ITimer& soundTimer, IGameDialogs& dialogs);
+
+    TIntroState View;
+
+    // The file work of saving and loading; each throws with a message for the player, and a load
+    // that throws has changed nothing.
+    std::function<void(const std::string& chosenFile)> SaveGameFiles;
+    std::function<void(const std::string& chosenFile)> LoadGameFiles;
+
+    void FormActivate();
+    bool FormCloseQuery() const;
+    void TransparentBtn1Click(); // "&Neues Spiel"
+    void TransparentBtn4Click(); // story page "&Zurück"
+    void TransparentBtn5Click(); // story page "&Weiter"
+    void TransparentBtn3Click(); // stocking page "&Zurück"
+    void TransparentBtn2Click(); // stocking page "&Weiter": the new game
+    void TransparentBtn7Click(); // "Spiel  &beenden"
+    void TransparentBtn9Click(); // "&Abbrechen"
+    void TransparentBtn6Click(); // "Spiel &laden"
+    void TransparentBtn8Click(); // "Spiel &speichern"
+    void SetStockChoice(int index);
+
+  private:
+    TGameState& FState;
+    TWeiher& FPond;
+    ISoundBoard& FSound;
+    ITimer& FSoundTimer;
+    IGameDialogs& FDialogs;
+};
+
+} // namespace sq

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace sq {
+
+// What the intro window shows; the window mirrors it.
+struct TIntroState {
+    int Page = 1;
+    bool AbbrechenVisible = false;
+    bool SpeichernVisible = false;
+    int cbFisch = 0;
+    bool Label6Visible = false;
+    bool Panel1Visible = true;
+    bool StockButtonsVisible = true;
+    bool TrackBar1Visible = false;
+    std::int32_t TrackBar1Position = 0;
+    bool DatumVisible = false;
+    std::string Datum;
+};
+
+// What the day-over dialog shows and what the player chose in it.
+struct TDayOverState {
+    int Page = 1;
+    std::string Caption = "Der Tag neigt sich dem Ende !";
+    int Choice = 0;
+};
+
+} // namespace sq
