@@ -1,0 +1,43 @@
+#pragma once
+#include "core/common/TextLines.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sq {
+
+// An INI file as its lines. Reading finds a key in the first section of that name; writing
+// changes that key's line or adds it at the end of the section, or adds the section at the end of
+// the file. Every other line (other sections and keys, comments, blank lines, stray text) stays as
+// it was, in its place. Section and key names compare without regard to ASCII case.
+class TIniModel {
+  public:
+    TIniModel() = default;
+    explicit TIniModel(TStringList lines) : FLines(std::move(lines)) {}
+
+    // The raw text of a key's value (blanks around it trimmed), if the key is there.
+    std::optional<std::string> ReadString(std::string_view section, std::string_view key) const;
+    // Decimal, or hexadecimal after "0x"/"0X", within 32 bits; anything else gives the default.
+    std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const;
+    // Written as decimal text in the form key=value.
+    void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
+
+    const TStringList& Lines() const { return FLines; }
+
+  private:
+    struct TSectionRange {
+        std::size_t Header;
+        std::size_t End; // one past the section's last line
+    };
+    std::optional<TSectionRange> FindSection(std::string_view section) const;
+    std::optional<std::size_t> FindKey(const TSectionRange& range, std::string_view key) const;
+
+    TStringList FLines;
+};
+
+// The strict reading of an INI integer, exposed for the tests of its edge cases.
+std::optional<std::int32_t> ParseIniInteger(std::string_view text);
+
+} // namespace sq
