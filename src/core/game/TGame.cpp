@@ -1,6 +1,7 @@
 #include "core/game/TGame.h"
 
 #include "core/common/Random.h"
+#include "core/savegame/TSaveGame.h"
 
 namespace sq {
 
@@ -10,16 +11,22 @@ constexpr unsigned kBirdSong = 0;
 constexpr unsigned kAmbientMix = 1;
 } // namespace
 
-TGame::TGame(ITimerFactory& timers, IMessagePump& pump, IAudioPort& audio, IGameDialogs& dialogs)
+TGame::TGame(ITimerFactory& timers, IMessagePump& pump, IAudioPort& audio, IGameDialogs& dialogs,
+             IAnglingDialogs& anglingDialogs)
     : Weiher1(timers), Sound(State, audio), SoundTimer(timers.CreateTimer()),
       Intro(State, Weiher1, Sound, *SoundTimer, dialogs),
-      DayCycle(State, Weiher1, Sound, *SoundTimer, pump, dialogs, Intro.View), FDialogs(dialogs) {
+      DayCycle(State, Weiher1, Sound, *SoundTimer, pump, dialogs, Intro.View),
+      Angling(State, Weiher1, timers, Sound, anglingDialogs), FDialogs(dialogs) {
     SoundTimer->SetInterval(kSoundTimerStart);
     SoundTimer->SetEnabled(false);
     SoundTimer->SetOnTimer([this] { SoundTimerTimer(); });
     Weiher1.SetStepInterval(kPondInterval);
     Weiher1.OnStep = [this](TWeiher&) { DayCycle.Weiher1Step(); };
     Weiher1.OnYear = [this](TWeiher&) { DayCycle.Weiher1Year(); };
+    Weiher1.OnBiss = [this](TWeiher&) { Angling.Weiher1Biss(); };
+    DayCycle.SetDrillTimer(&Angling.DrillTimer());
+    Intro.SaveGameFiles = [this](const std::string& file) { SaveGame(file, Weiher1, State); };
+    Intro.LoadGameFiles = [this](const std::string& file) { LoadGame(file, Weiher1, State); };
 }
 
 TGame::~TGame() {

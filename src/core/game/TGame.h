@@ -1,4 +1,5 @@
 #pragma once
+#include "core/angling/TAngling.h"
 #include "core/common/Timer.h"
 #include "core/game/IGameDialogs.h"
 #include "core/game/TDayCycle.h"
@@ -21,7 +22,8 @@ class TGame {
     static constexpr int kSoundTimerSpread = 12000;
     static constexpr std::uint16_t kPondInterval = 10;
 
-    TGame(ITimerFactory& timers, IMessagePump& pump, IAudioPort& audio, IGameDialogs& dialogs);
+    TGame(ITimerFactory& timers, IMessagePump& pump, IAudioPort& audio, IGameDialogs& dialogs,
+          IAnglingDialogs& anglingDialogs);
     virtual ~TGame();
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
@@ -32,6 +34,7 @@ class TGame {
     std::unique_ptr<ITimer> SoundTimer;
     TIntro Intro;
     TDayCycle DayCycle;
+    TAngling Angling;
 
     // Life cycle of the main window
     void FormCreate(const std::string& progPfad);

@@ -17,7 +17,8 @@ struct DayCycleFixture : ::testing::Test {
     TVirtualClock clock;
     TRecordingAudio audio;
     TScriptedGameDialogs dialogs;
-    TGame game{clock, clock, audio, dialogs};
+    TNullAnglingDialogs anglingDialogs;
+    TGame game{clock, clock, audio, dialogs, anglingDialogs};
 
     void SetUp() override {
         game.FormCreate("/nonexistent/");
@@ -94,7 +95,7 @@ TEST_F(DayCycleFixture, EachComeBackChoiceResumesOnItsDayAndSpoilsItsBaits) {
         SCOPED_TRACE(c.name);
         TScriptedGameDialogs localDialogs;
         TVirtualClock localClock;
-        TGame local{localClock, localClock, audio, localDialogs};
+        TGame local{localClock, localClock, audio, localDialogs, anglingDialogs};
         local.FormCreate("/nonexistent/");
         local.State.KoederVorrat = {"4", "5", "5", "5", "5", "5", "999"};
         local.Weiher1.FMinutes = c.start;

@@ -16,7 +16,8 @@ struct GameFixture : ::testing::Test {
     TVirtualClock clock;
     TRecordingAudio audio;
     TScriptedGameDialogs dialogs;
-    TGame game{clock, clock, audio, dialogs};
+    TNullAnglingDialogs anglingDialogs;
+    TGame game{clock, clock, audio, dialogs, anglingDialogs};
     void SetUp() override {
         game.FormCreate("/nonexistent/");
         SeedRandom(99);
@@ -145,4 +146,34 @@ TEST_F(GameFixture, AmbientTimerWaitsThreeSecondsThenFiveToSeventeen) {
         ASSERT_LE(interval, 16999);
         clock.Advance(interval);
     }
+}
+
+TEST_F(GameFixture, SaveThenLoadThroughTheMenuAndAFailedLoadKeepsTheMenuOpen) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::temp_directory_path() / "sq_intro_save_test";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    game.State.ErsterStart = false;
+    game.Weiher1.Stock();
+    game.State.Vermoegen = 42;
+    dialogs.SaveFile = (folder / "Spiel.sav").string();
+    game.Intro.TransparentBtn8Click();
+    EXPECT_EQ(dialogs.IntroEnds, 1);
+    ASSERT_TRUE(dialogs.Errors.empty()) << dialogs.Errors.front();
+
+    game.State.Vermoegen = 0;
+    dialogs.OpenFile = (folder / "Fehlt.sav").string();
+    game.Intro.TransparentBtn6Click();
+    EXPECT_EQ(dialogs.Errors.size(), 1u);
+    EXPECT_EQ(dialogs.IntroEnds, 1) << "the menu stays open";
+    EXPECT_TRUE(game.SoundTimer->Enabled());
+    EXPECT_EQ(game.State.Vermoegen, 0);
+
+    dialogs.OpenFile = (folder / "Spiel.sav").string();
+    game.Intro.TransparentBtn6Click();
+    EXPECT_EQ(dialogs.IntroEnds, 2);
+    EXPECT_EQ(game.State.Vermoegen, 42);
+    EXPECT_EQ(game.State.Phase, TDayCycle::kPhaseFishing);
+    EXPECT_EQ(game.Weiher1.FFishCount, 60);
+    fs::remove_all(folder);
 }
