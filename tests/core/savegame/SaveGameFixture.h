@@ -1,0 +1,94 @@
+#pragma once
+#include "core/common/VirtualClock.h"
+#include "core/pond/TWeiher.h"
+#include "core/savegame/TSaveGame.h"
+#include "core/state/TGameState.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace sqtest {
+
+namespace fs = std::filesystem;
+
+// Everything a load may change, so a test can say "nothing changed" in one comparison.
+struct TGameSnapshot {
+    sq::TStringList FishList, Fangliste, KoederVorrat;
+    std::int32_t Minutes, Peaceful, Predators, Fish, Meals, Vermoegen, Phase, sbSpeed, Koeder;
+    std::uint16_t StepInterval;
+    bool Step;
+    std::vector<std::pair<bool, bool>> Boxes;
+    sq::TFloatIcon Icon;
+
+    static TGameSnapshot Of(const sq::TWeiher& w, const sq::TGameState& s) {
+        TGameSnapshot g{w.FFishList,      s.Fangliste,  s.KoederVorrat,   w.FMinutes,  w.FPeacefulCount,
+                        w.FPredatorCount, w.FFishCount, w.FMeals,         s.Vermoegen, s.Phase,
+                        s.sbSpeed,        s.Koeder,     w.StepInterval(), w.Step(),    {},
+                        s.Pose.Icon};
+        for (const auto& k : s.K)
+            g.Boxes.emplace_back(k.Checked, k.Enabled);
+        for (const auto& p : s.P)
+            g.Boxes.emplace_back(p.Checked, p.Enabled);
+        return g;
+    }
+    bool operator==(const TGameSnapshot&) const = default;
+};
+
+inline std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+inline void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A folder of its own for every test, a pond on a clock that never moves, and a small game in it.
+class SaveGameTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "sq-savegame-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        Dir = pattern;
+        SetUpSmallGame();
+    }
+    void TearDown() override { fs::remove_all(Dir); }
+
+    void SetUpSmallGame() {
+        Weiher.FFishList = {"12-40+967680_1#3", "X", "0-0+0_0#0", "139-79+5_0#7"};
+        Weiher.FMinutes = 2540160;
+        Weiher.SetStepInterval(250);
+        Weiher.FPeacefulCount = 2;
+        Weiher.FPredatorCount = 1;
+        Weiher.FFishCount = 3;
+        Weiher.FMeals = 4;
+        State.Vermoegen = 1234;
+        State.Fangliste = {"06.00 Uhr Samstag     1.      Märzwoche 2005", "Hecht", "1,234 Kg"};
+        State.KoederVorrat = {"1", "2", "3", "4", "5", "6", "7"};
+    }
+
+    std::string Path(const std::string& name) const { return (Dir / name).string(); }
+
+    std::vector<std::string> FilesInDir() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(Dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path Dir;
+    sq::TVirtualClock Clock;
+    sq::TWeiher Weiher{Clock};
+    sq::TGameState State;
+};
+
+} // namespace sqtest
