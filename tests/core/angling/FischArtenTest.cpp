@@ -44,7 +44,8 @@ TEST(FischArten, CascadeGivesTheShares) {
         raub[ArtWaehlen(1)]++;
         fried[ArtWaehlen(0)]++;
     }
-    const std::array<double, 10> erwartet{1.0 / 3, 2.0 / 15, 8.0 / 45, 16.0 / 45, 0.05, 0.095, 0.171, 0.1368, 0.1824, 0.3648};
+    const std::array<double, 10> erwartet{1.0 / 3, 2.0 / 15, 8.0 / 45, 16.0 / 45, 0.05,
+                                          0.095,   0.171,    0.1368,   0.1824,    0.3648};
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(raub[i] / double(n), erwartet[i], 0.008) << i;
         EXPECT_EQ(fried[i], 0) << i;
