@@ -1,0 +1,168 @@
+#include "SaveGameFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace sq;
+using namespace sqtest;
+
+namespace {
+
+// What a load of the folder gives, reduced to what tells one save from another.
+struct TLoaded {
+    TStringList FishList, Fangliste, KoederVorrat;
+    std::int32_t Minutes, Vermoegen;
+    bool operator==(const TLoaded&) const = default;
+};
+
+TLoaded LoadInto(const std::string& chosen) {
+    TVirtualClock clock;
+    TWeiher weiher(clock);
+    TGameState state;
+    LoadGame(chosen, weiher, state);
+    return {weiher.FFishList, state.Fangliste, state.KoederVorrat, weiher.FMinutes, state.Vermoegen};
+}
+
+struct TInjectedFailure : TSaveGameError {
+    TInjectedFailure(const std::string& path) : TSaveGameError("Die Datei \"" + path + "\" klemmt.", path) {}
+};
+
+} // namespace
+
+class CrashSafetyTest : public SaveGameTest {
+  protected:
+    void SetUp() override {
+        SaveGameTest::SetUp();
+        SaveGame(Path("Spiel.sav"), Weiher, State);
+        OldBytes = SetBytes();
+        OldGame = LoadInto(Path("Spiel.sav"));
+        // The game moves on: the next save differs in every file.
+        Weiher.FFishList.push_back("1-1+1_0#1");
+        Weiher.FMinutes += 60;
+        State.Fangliste.clear();
+        State.KoederVorrat[0] = "42";
+        State.Vermoegen = 99;
+    }
+
+    std::vector<std::string> SetBytes() const {
+        std::vector<std::string> bytes;
+        for (const char* name : {"Spiel.sav", "Spiel.lst", "Spiel.box", "Spiel.dat"})
+            bytes.push_back(ReadBytes(Dir / name));
+        return bytes;
+    }
+
+    std::vector<std::string> OldBytes;
+    TLoaded OldGame;
+};
+
+TEST_F(CrashSafetyTest, AFailureBeforeTheCommitLeavesTheOldSetAndNoTemps) {
+    const std::vector<std::pair<TFileSetStep, std::string>> failures = {
+        {TFileSetStep::WriteTemp, "Spiel.sav.tmp"}, {TFileSetStep::WriteTemp, "Spiel.lst.tmp"},
+        {TFileSetStep::WriteTemp, "Spiel.box.tmp"}, {TFileSetStep::WriteTemp, "Spiel.dat.tmp"},
+        {TFileSetStep::Commit, "Spiel.sav.commit"},
+    };
+    for (const auto& [failStep, failName] : failures) {
+        TFileSetWriter writer;
+        writer.BeforeStep = [&, failStep = failStep, failName = failName](TFileSetStep step,
+                                                                          const std::string& path) {
+            if (step == failStep && path == Path(failName))
+                throw TInjectedFailure(path);
+        };
+        try {
+            SaveGame(Path("Spiel.sav"), Weiher, State, writer);
+            ADD_FAILURE() << failName << ": saved";
+        } catch (const TSaveGameError& error) {
+            EXPECT_EQ(error.File, Path(failName));
+        }
+        EXPECT_EQ(SetBytes(), OldBytes) << failName;
+        EXPECT_EQ(FilesInDir(),
+                  (std::vector<std::string>{"Spiel.box", "Spiel.dat", "Spiel.lst", "Spiel.sav"}))
+            << failName;
+        EXPECT_EQ(LoadInto(Path("Spiel.sav")), OldGame) << failName;
+    }
+}
+
+TEST_F(CrashSafetyTest, AFileThatCannotBeCreatedFailsTheSaveWithTheOldSetIntact) {
+    // A folder where the bait stock's temp would go, with something in it so that no clean-up
+    // can clear the way: the disk itself refuses.
+    fs::create_directory(Dir / "Spiel.box.tmp");
+    WriteBytes(Dir / "Spiel.box.tmp" / "drin", "x");
+    try {
+        SaveGame(Path("Spiel.sav"), Weiher, State);
+        ADD_FAILURE() << "saved";
+    } catch (const TSaveGameError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find(Path("Spiel.box.tmp")), std::string::npos) << message;
+        EXPECT_NE(message.find("kann nicht erstellt werden"), std::string::npos) << message;
+    }
+    EXPECT_EQ(SetBytes(), OldBytes);
+    EXPECT_EQ(FilesInDir(), (std::vector<std::string>{"Spiel.box", "Spiel.box.tmp", "Spiel.dat", "Spiel.lst",
+                                                      "Spiel.sav"}));
+    EXPECT_EQ(LoadInto(Path("Spiel.sav")), OldGame);
+}
+
+TEST_F(CrashSafetyTest, SavingIntoAMissingFolderFailsAndCreatesNothing) {
+    EXPECT_THROW(SaveGame(Path("fehlt/Spiel.sav"), Weiher, State), TSaveGameError);
+    EXPECT_FALSE(fs::exists(Dir / "fehlt"));
+    EXPECT_EQ(SetBytes(), OldBytes);
+}
+
+TEST_F(CrashSafetyTest, AKillAtAnyMomentLeavesAWholeSetOldOrNew) {
+    // At every step we copy the folder as a kill at that moment would leave it, then load each copy.
+    std::vector<std::pair<std::string, fs::path>> copies;
+    TFileSetWriter writer;
+    writer.BeforeStep = [&](TFileSetStep, const std::string& path) {
+        const fs::path copy = Dir.string() + "-kill" + std::to_string(copies.size());
+        fs::remove_all(copy);
+        fs::copy(Dir, copy);
+        copies.emplace_back(fs::path(path).filename().string(), copy);
+    };
+    SaveGame(Path("Spiel.sav"), Weiher, State, writer);
+    const TLoaded newGame = LoadInto(Path("Spiel.sav"));
+    ASSERT_NE(newGame, OldGame);
+
+    int oldCount = 0;
+    int newCount = 0;
+    for (const auto& [step, copy] : copies) {
+        const TLoaded loaded = LoadInto((copy / "Spiel.sav").string());
+        EXPECT_TRUE(loaded == OldGame || loaded == newGame) << "killed before " << step;
+        (loaded == OldGame ? oldCount : newCount) += 1;
+        // The load has put the copy in order: no temps or marks are left to confuse the next one.
+        for (const auto& entry : fs::directory_iterator(copy))
+            EXPECT_EQ(entry.path().extension().string().size(), 4u) << entry.path();
+        EXPECT_EQ(LoadInto((copy / "Spiel.sav").string()), loaded) << "a second load agrees";
+        fs::remove_all(copy);
+    }
+    EXPECT_EQ(oldCount, 5) << "four temps and the mark: until the mark stands the old set counts";
+    EXPECT_EQ(newCount, 5) << "four moves and the mark's removal";
+}
+
+TEST_F(CrashSafetyTest, AMoveThatFailsAfterTheCommitIsFinishedByTheNextLoad) {
+    TFileSetWriter writer;
+    writer.BeforeStep = [&](TFileSetStep step, const std::string& path) {
+        if (step == TFileSetStep::MoveIntoPlace && path == Path("Spiel.box"))
+            throw TInjectedFailure(path);
+    };
+    EXPECT_NO_THROW(SaveGame(Path("Spiel.sav"), Weiher, State, writer)) << "the new set is safe: no alarm";
+    EXPECT_TRUE(fs::exists(Dir / "Spiel.sav.commit"));
+    const TLoaded loaded = LoadInto(Path("Spiel.sav"));
+    EXPECT_EQ(loaded.Vermoegen, 99);
+    EXPECT_EQ(loaded.KoederVorrat[0], "42") << "the bait stock comes from the new set";
+    EXPECT_EQ(FilesInDir(), (std::vector<std::string>{"Spiel.box", "Spiel.dat", "Spiel.lst", "Spiel.sav"}));
+}
+
+TEST_F(CrashSafetyTest, TempsWithoutACommitMarkAreIgnoredAndSweptAway) {
+    WriteBytes(Dir / "Spiel.sav.tmp", "halb geschrieben");
+    WriteBytes(Dir / "Spiel.box.tmp", "1\r\n");
+    EXPECT_EQ(LoadInto(Path("Spiel.sav")), OldGame);
+    EXPECT_EQ(FilesInDir(), (std::vector<std::string>{"Spiel.box", "Spiel.dat", "Spiel.lst", "Spiel.sav"}));
+}
+
+TEST_F(CrashSafetyTest, ACommittedSetIsReadFromItsTempsWhileTheyCannotBeMoved) {
+    // A folder we may not write to cannot be finished; the committed set is read where it lies.
+    WriteBytes(Dir / "Spiel.box.tmp", "9\r\n9\r\n9\r\n9\r\n9\r\n9\r\n9\r\n");
+    WriteBytes(Dir / "Spiel.sav.commit", "Spiel.sav\r\n");
+    EXPECT_EQ(CommittedPathOf(Path("Spiel.box"), Path("Spiel.sav.commit")), Path("Spiel.box.tmp"));
+    EXPECT_EQ(CommittedPathOf(Path("Spiel.lst"), Path("Spiel.sav.commit")), Path("Spiel.lst"));
+    fs::remove(Dir / "Spiel.sav.commit");
+    EXPECT_EQ(CommittedPathOf(Path("Spiel.box"), Path("Spiel.sav.commit")), Path("Spiel.box"));
+}
