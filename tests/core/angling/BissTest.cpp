@@ -55,17 +55,22 @@ TEST_F(AnglingTest, BissPruefenTable) {
         bool cover, want;
     };
     const Case cases[] = {
-        {0, 6, 7, 400000, false, true},                                   // light float up to 400000
-        {0, 6, 7, 400001, false, false}, {1, 6, 7, 499999, false, false}, // the gap: no float at all
-        {1, 6, 7, 500000, false, true},  {2, 0, 0, 1999999, false, false}, {2, 0, 0, 2000000, false, true},
-        {0, 6, 7, 1000, true, false},                                    // the evening cover
-        {0, 6, 5, 1000, false, false},                                   // no noble fish takes maize
-        {0, 4, 5, 1000, false, true},                                    // Karpfen on Teig
-        {1, 3, 5, 600000, false, false},                                 // but not on Maden
-        {1, 0, 1, 600000, false, true},                                  // Zander on bait fish
-        {1, 1, 1, 600000, false, false}, {1, 5, 8, 600000, false, true}, // Kartoffel: Karpfen, Rotauge,
-                                                                         // Brassen
-        {1, 5, 7, 600000, false, false}, {1, 2, 6, 600000, false, true}, // Aal on Tauwurm
+        {0, 6, 7, 400000, false, true}, // light float up to 400000
+        {0, 6, 7, 400001, false, false},
+        {1, 6, 7, 499999, false, false}, // the gap: no float at all
+        {1, 6, 7, 500000, false, true},
+        {2, 0, 0, 1999999, false, false},
+        {2, 0, 0, 2000000, false, true},
+        {0, 6, 7, 1000, true, false},    // the evening cover
+        {0, 6, 5, 1000, false, false},   // no noble fish takes maize
+        {0, 4, 5, 1000, false, true},    // Karpfen on Teig
+        {1, 3, 5, 600000, false, false}, // but not on Maden
+        {1, 0, 1, 600000, false, true},  // Zander on bait fish
+        {1, 1, 1, 600000, false, false},
+        {1, 5, 8, 600000, false, true}, // Kartoffel: Karpfen, Rotauge,
+                                        // Brassen
+        {1, 5, 7, 600000, false, false},
+        {1, 2, 6, 600000, false, true}, // Aal on Tauwurm
     };
     for (const Case& c : cases) {
         SelectTackle(c.p, c.bait);
