@@ -1,0 +1,55 @@
+#include "PondFixture.h"
+
+#include <cstdio>
+
+namespace sq::test {
+namespace {
+
+std::uint64_t Fnv1a(const std::string& text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+// A fixed seed, the game's values and a watched pond: any change to the rules or to the order of
+// the random draws shows up here. The values were taken once from a run whose yearly figures
+// looked like a living pond (see the simulator), and are kept to catch unintended changes.
+TEST(PondGolden, SeededRunGivesTheStoredPond) {
+    SeedRandom(20000101);
+    TVirtualClock clock;
+    TWeiher pond(clock);
+    pond.FHungerPeriod = 967680;
+    pond.FPeacefulLifeYears = 7;
+    pond.FPredatorBrood = 8;
+    pond.FPeacefulBrood = 3;
+    pond.Picture().SetDisplayed(true);
+    pond.Clear();
+    for (int i = 0; i < 3; ++i)
+        pond.Stock();
+    pond.SetStepUnit(4);
+    std::int32_t bites = 0;
+    pond.OnBiss = [&](TWeiher&) { ++bites; };
+    pond.SetFloat(70, 40);
+    for (int i = 0; i < 60; ++i)
+        pond.Tick();
+    pond.SetStepUnit(2);
+    for (int i = 0; i < 200; ++i)
+        pond.Tick();
+
+    std::string all;
+    for (const std::string& line : pond.FFishList)
+        all += line + "\n";
+    char summary[200];
+    std::snprintf(summary, sizeof summary, "%d %d %d %d %d %d %zu %d %016llx", pond.FMinutes,
+                  pond.FPeacefulCount, pond.FPredatorCount, pond.FFishCount, pond.FCapacity, pond.FMeals,
+                  pond.FFishList.size(), bites, static_cast<unsigned long long>(Fnv1a(all)));
+    EXPECT_STREQ(summary, "2707200 465 53 518 469 54 831 16 cb821d52acef4319");
+    EXPECT_GT(pond.FPredatorCount, 20);
+    EXPECT_GT(pond.FPeacefulCount, 100);
+}
+
+} // namespace
+} // namespace sq::test
