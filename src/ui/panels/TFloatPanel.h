@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class TMPanel;
+
+// The small always-on-top tool window that hosts a managed panel while it floats. Closing it gives the
+// panel back to the bar it came from, open, and frees the window.
+class TFloatPanel : public QWidget {
+    Q_OBJECT
+  public:
+    // Takes the panel out of its parent into a new window, not yet shown.
+    static TFloatPanel* CreateFloat(TMPanel* panel);
+
+    TMPanel* Panel() const { return FPanel; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override; // FormClose
+
+  private:
+    explicit TFloatPanel(QWidget* owner);
+
+    QPointer<TMPanel> FPanel;
+    QPointer<QWidget> FHomeParent;
+};

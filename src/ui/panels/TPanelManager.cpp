@@ -1,0 +1,289 @@
+#include "ui/panels/TPanelManager.h"
+
+#include "ui/panels/TColorMap.h"
+#include "ui/panels/TFloatPanel.h"
+#include "ui/panels/TMPanel.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+panels::TPanelId IdOf(const TPanel* panel) {
+    return reinterpret_cast<panels::TPanelId>(panel);
+}
+TPanel* PanelOf(panels::TPanelId id) {
+    return reinterpret_cast<TPanel*>(id);
+}
+} // namespace
+
+TPanelManager::TPanelManager(QWidget* parent) : TPanel(parent), FBar(*this) {
+    SetBevelOuter(panels::bvNone);
+    FBar.OnPanelAction = [this](panels::TPanelId id, panels::TPanelAction action, bool& canDo) {
+        if (OnPanelAction)
+            OnPanelAction(PanelOf(id), action, canDo);
+    };
+    FBar.OnPanelChange = [this](panels::TPanelId id) {
+        if (OnPanelChange)
+            OnPanelChange(PanelOf(id));
+    };
+    SetAlign(TAlign::alTop);
+}
+
+void TPanelManager::SetTabHighLight(bool value) {
+    FBar.SetTabHighLight(value);
+    setMouseTracking(value);
+}
+
+void TPanelManager::SetAlign(TAlign value) {
+    FAlign = value;
+    if (FWatchedParent != parentWidget()) {
+        if (FWatchedParent != nullptr)
+            FWatchedParent->removeEventFilter(this);
+        FWatchedParent = parentWidget();
+        if (FWatchedParent != nullptr)
+            FWatchedParent->installEventFilter(this);
+    }
+    PlaceInParent(height());
+}
+
+void TPanelManager::PlaceInParent(int height) {
+    QWidget* parent = parentWidget();
+    if (parent == nullptr || isWindow() || FAlign == TAlign::alNone) {
+        resize(width(), height);
+        return;
+    }
+    const int top = FAlign == TAlign::alTop ? 0 : parent->height() - height;
+    setGeometry(0, top, parent->width(), height);
+}
+
+void TPanelManager::BevelsChanged() {
+    panels::TBevels& bevels = FBar.Bevels();
+    bevels.Outer = BevelOuter();
+    bevels.Inner = BevelInner();
+    bevels.Width = BevelWidth();
+    bevels.BorderWidth = BorderWidth();
+    RealignUnlessBusy();
+}
+
+void TPanelManager::LayoutPanels() {
+    FBar.LayoutPanels();
+    RealignUnlessBusy(); // moved children realign the bar, as they would on their own
+}
+
+void TPanelManager::AlignControls() {
+    FBar.AlignControls();
+}
+
+void TPanelManager::RealignUnlessBusy() {
+    if (!FBar.Busy())
+        FBar.AlignControls();
+}
+
+void TPanelManager::RequestAlign() {
+    QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+}
+
+int TPanelManager::TabAt(int x, int y, bool act) {
+    return FBar.TabAt(x, y, act);
+}
+
+bool TPanelManager::DoPanelAction(TPanel* panel, panels::TPanelAction action) {
+    return FBar.DoPanelAction(IdOf(panel), action);
+}
+
+void TPanelManager::PanelToggled(TPanel* panel) {
+    if (panel != nullptr)
+        FBar.PanelToggled(IdOf(panel), !panel->isHidden());
+}
+
+QList<QWidget*> TPanelManager::ChildControls() const {
+    QList<QWidget*> result;
+    for (QObject* child : children())
+        if (auto* widget = qobject_cast<QWidget*>(child); widget != nullptr && !widget->isWindow())
+            result.push_back(widget);
+    return result;
+}
+
+QWidget* TPanelManager::ChildAt(int index) const {
+    const QList<QWidget*> controls = ChildControls();
+    return index >= 0 && index < controls.size() ? controls[index] : nullptr;
+}
+
+int TPanelManager::ChildCount() const {
+    return static_cast<int>(ChildControls().size());
+}
+
+panels::TPanelChild TPanelManager::Child(int index) const {
+    panels::TPanelChild child;
+    QWidget* widget = ChildAt(index);
+    if (widget == nullptr)
+        return child;
+    child.Visible = !widget->isHidden();
+    child.Top = widget->y();
+    child.Height = widget->height();
+    auto* panel = qobject_cast<TPanel*>(widget);
+    if (panel == nullptr)
+        return child;
+    child.Id = IdOf(panel);
+    child.IsPanel = true;
+    if (auto* managed = qobject_cast<TMPanel*>(panel)) {
+        child.IsManaged = true;
+        child.TabCaption = managed->TabCaption().toStdString();
+        if (!managed->TabCaption().isEmpty())
+            child.CaptionWidth = fontMetrics().horizontalAdvance(managed->TabCaption() + QLatin1Char('a'));
+        child.ParentTabColor = managed->ParentTabColor();
+        child.TabColor = managed->TabColor();
+        child.TabHighColor = managed->TabHighColor();
+        child.Floatable = managed->Floatable();
+    }
+    return child;
+}
+
+int TPanelManager::TextHeight() const {
+    return fontMetrics().height();
+}
+
+void TPanelManager::SetChildVisible(int index, bool visible) {
+    if (QWidget* widget = ChildAt(index)) {
+        ++FHostChange;
+        widget->setVisible(visible);
+        --FHostChange;
+        RealignUnlessBusy();
+    }
+}
+
+void TPanelManager::SetChildTop(int index, int top) {
+    if (QWidget* widget = ChildAt(index)) {
+        ++FHostChange;
+        widget->move(widget->x(), top);
+        --FHostChange;
+        RealignUnlessBusy();
+    }
+}
+
+void TPanelManager::SetChildBounds(int index, int left, int top, int width, int height) {
+    if (QWidget* widget = ChildAt(index)) {
+        ++FHostChange;
+        widget->setGeometry(left, top, width, height);
+        --FHostChange;
+    }
+}
+
+void TPanelManager::SetBarHeight(int height) {
+    PlaceInParent(height);
+}
+
+void TPanelManager::CreateFloat(int index) {
+    if (auto* panel = qobject_cast<TMPanel*>(ChildAt(index)))
+        FLastFloat = TFloatPanel::CreateFloat(panel);
+}
+
+void TPanelManager::ShowFloat(int x, int y) {
+    if (FLastFloat == nullptr)
+        return;
+    FLastFloat->move(mapToGlobal(QPoint(x, y)));
+    FLastFloat->show();
+}
+
+bool TPanelManager::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest) {
+        RealignUnlessBusy();
+        return true;
+    }
+    if (event->type() == QEvent::ParentChange)
+        SetAlign(FAlign);
+    return TPanel::event(event);
+}
+
+bool TPanelManager::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FWatchedParent && event->type() == QEvent::Resize) {
+        PlaceInParent(height());
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->parent() != this || widget->isWindow() || FHostChange > 0)
+        return false;
+    switch (event->type()) {
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+    case QEvent::Move:
+    case QEvent::Resize:
+        RealignUnlessBusy();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void TPanelManager::childEvent(QChildEvent* event) {
+    // A child is only half built when it arrives, so the realignment waits for the event loop.
+    if (event->added() && event->child()->isWidgetType())
+        event->child()->installEventFilter(this);
+    if (event->added() || event->removed())
+        RequestAlign();
+    TPanel::childEvent(event);
+}
+
+void TPanelManager::resizeEvent(QResizeEvent* event) {
+    TPanel::resizeEvent(event);
+    RealignUnlessBusy();
+}
+
+void TPanelManager::showEvent(QShowEvent* event) {
+    TPanel::showEvent(event);
+    RealignUnlessBusy();
+}
+
+void TPanelManager::paintEvent(QPaintEvent*) {
+    const panels::TPaintList paint = FBar.Paint();
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    const QFontMetrics metrics = fontMetrics();
+    painter.setFont(font());
+    painter.setPen(colours.color(QPalette::WindowText));
+    for (const panels::TPaintOp& op : paint.Ops()) {
+        using TKind = panels::TPaintOp::TKind;
+        switch (op.Kind) {
+        case TKind::FillRect:
+            painter.fillRect(QRect(op.X0, op.Y0, op.X1 - op.X0, op.Y1 - op.Y0), ToQColor(op.Color, colours));
+            break;
+        case TKind::Span:
+            painter.fillRect(QRect(op.X0, op.Y0, op.X1 - op.X0 + 1, 1), ToQColor(op.Color, colours));
+            break;
+        case TKind::Pixel:
+            painter.fillRect(QRect(op.X0, op.Y0, 1, 1), ToQColor(op.Color, colours));
+            break;
+        case TKind::Text:
+            painter.drawText(QPoint(op.X0, op.Y0 + metrics.ascent()), QString::fromStdString(op.Text));
+            break;
+        }
+    }
+}
+
+void TPanelManager::mousePressEvent(QMouseEvent* event) {
+    setCursor(Qt::DragMoveCursor);
+    const QPoint at = event->position().toPoint();
+    FBar.MouseDown(at.x(), at.y());
+    event->accept(); // keeps the mouse until the release, wherever it goes
+}
+
+void TPanelManager::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    FBar.MouseMove(at.x(), at.y());
+}
+
+void TPanelManager::mouseReleaseEvent(QMouseEvent* event) {
+    unsetCursor();
+    const QPoint at = event->position().toPoint();
+    FBar.MouseUp(at.x(), at.y(), event->button() == Qt::LeftButton);
+    event->accept();
+}
+
+void TPanelManager::leaveEvent(QEvent* event) {
+    // Qt tells us when the pointer leaves; the highlight must not stay behind.
+    if (!FBar.Pressed())
+        FBar.SetHotIndex(-1);
+    TPanel::leaveEvent(event);
+}
