@@ -14,11 +14,17 @@ std::uint64_t TRandom::Next() {
     return z ^ (z >> 31);
 }
 
-double TRandom::Uniform() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
+double TRandom::Uniform() {
+    return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0);
+}
 
-double TRandom::Range(double low, double high) { return low + (high - low) * Uniform(); }
+double TRandom::Range(double low, double high) {
+    return low + (high - low) * Uniform();
+}
 
-int TRandom::Int(int n) { return n <= 1 ? 0 : static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
+int TRandom::Int(int n) {
+    return n <= 1 ? 0 : static_cast<int>(Next() % static_cast<std::uint64_t>(n));
+}
 
 double TRandom::Gauss() {
     double u1 = Uniform();

@@ -5,9 +5,13 @@
 
 namespace assets {
 
-int SamplesFor(double seconds) { return std::max(0, static_cast<int>(std::lround(seconds * SampleRate))); }
+int SamplesFor(double seconds) {
+    return std::max(0, static_cast<int>(std::lround(seconds * SampleRate)));
+}
 
-TSamples Silence(double seconds) { return TSamples(static_cast<size_t>(SamplesFor(seconds)), 0.0); }
+TSamples Silence(double seconds) {
+    return TSamples(static_cast<size_t>(SamplesFor(seconds)), 0.0);
+}
 
 void MixAt(TSamples& dst, const TSamples& src, double atSeconds, double gain) {
     const size_t start = static_cast<size_t>(SamplesFor(atSeconds));
@@ -143,9 +147,15 @@ void Filter(TSamples& s, TFilterKind kind, const std::function<double(double)>& 
         if (i % 32 == 0) {
             const double u = n > 1 ? static_cast<double>(i) / static_cast<double>(n - 1) : 0.0;
             switch (kind) {
-            case TFilterKind::LowPass: f.LowPass(hz(u), q); break;
-            case TFilterKind::HighPass: f.HighPass(hz(u), q); break;
-            case TFilterKind::BandPass: f.BandPass(hz(u), q); break;
+            case TFilterKind::LowPass:
+                f.LowPass(hz(u), q);
+                break;
+            case TFilterKind::HighPass:
+                f.HighPass(hz(u), q);
+                break;
+            case TFilterKind::BandPass:
+                f.BandPass(hz(u), q);
+                break;
             }
         }
         s[i] = f.Process(s[i]);
@@ -153,7 +163,8 @@ void Filter(TSamples& s, TFilterKind kind, const std::function<double(double)>& 
 }
 
 void Filter(TSamples& s, TFilterKind kind, double hz, double q) {
-    Filter(s, kind, [hz](double) { return hz; }, q);
+    Filter(
+        s, kind, [hz](double) { return hz; }, q);
 }
 
 void Shape(TSamples& s, const std::function<double(double)>& gain) {
@@ -165,8 +176,9 @@ void Shape(TSamples& s, const std::function<double(double)>& gain) {
 namespace {
 
 class TComb {
-public:
-    TComb(int length, double feedback, double damp) : FBuffer(static_cast<size_t>(length)), FFeedback(feedback), FDamp(damp) {}
+  public:
+    TComb(int length, double feedback, double damp)
+        : FBuffer(static_cast<size_t>(length)), FFeedback(feedback), FDamp(damp) {}
     double Process(double x) {
         const double y = FBuffer[FIndex];
         FStore = y * (1.0 - FDamp) + FStore * FDamp;
@@ -175,7 +187,7 @@ public:
         return y;
     }
 
-private:
+  private:
     std::vector<double> FBuffer;
     double FFeedback;
     double FDamp;
@@ -184,7 +196,7 @@ private:
 };
 
 class TAllPass {
-public:
+  public:
     explicit TAllPass(int length) : FBuffer(static_cast<size_t>(length)) {}
     double Process(double x) {
         const double b = FBuffer[FIndex];
@@ -194,7 +206,7 @@ public:
         return y;
     }
 
-private:
+  private:
     std::vector<double> FBuffer;
     size_t FIndex = 0;
 };

@@ -8,7 +8,6 @@
 namespace assets {
 
 constexpr int SampleRate = 22050;
-constexpr double TwoPi = 6.283185307179586;
 
 using TSamples = std::vector<double>;
 
@@ -42,13 +41,13 @@ TSamples BrownNoise(TRandom& rng, double seconds);
 
 // RBJ biquad; the coefficient setters keep the state, so a sweeping filter stays smooth.
 class TBiquad {
-public:
+  public:
     void LowPass(double hz, double q);
     void HighPass(double hz, double q);
     void BandPass(double hz, double q);
     double Process(double x);
 
-private:
+  private:
     void Set(double b0, double b1, double b2, double a0, double a1, double a2);
     double FB0 = 1, FB1 = 0, FB2 = 0, FA1 = 0, FA2 = 0;
     double FX1 = 0, FX2 = 0, FY1 = 0, FY2 = 0;
