@@ -1,0 +1,69 @@
+#include "ui/trade/TBoxForm.h"
+
+#include "ui/trade/TTradeGrid.h"
+#include "ui/trade/TTradeLayout.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+
+namespace sq {
+
+TBoxForm::TBoxForm(TGameState& state, QWidget* parent) : QDialog(parent), FBox(state) {
+    setObjectName(QStringLiteral("BoxForm"));
+    MakeFixedDialog(this, QStringLiteral("Köderbox"), kClientWidth, kClientHeight);
+
+    Grid = new TTradeGrid(TKoederBox::kColumnCount, {142, 39}, this);
+    Grid->setGeometry(0, 0, kClientWidth, kClientHeight - kCashPanelHeight);
+    Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid->SetRows(TKoederBox::kRowCount);
+    connect(Grid, &TTradeGrid::GridMouseUp, this, &TBoxForm::GridMouseUp);
+
+    Cashlabel = BuildCashPanel(this, QStringLiteral("Vermögen :"), 65, 130).Cashlabel;
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Kaufen1 = PopupMenu1->addAction(QString::fromStdString(FBox.Kaufen1().Caption));
+    Kaufen1->setObjectName(QStringLiteral("Kaufen1"));
+    connect(Kaufen1, &QAction::triggered, this, &TBoxForm::Kaufen1Click);
+}
+
+void TBoxForm::showEvent(QShowEvent* event) {
+    FormShow();
+    CentreOnScreen(this);
+    QDialog::showEvent(event);
+}
+
+void TBoxForm::FormShow() {
+    for (int zeile = 0; zeile < TKoederBox::kRowCount; ++zeile)
+        for (int spalte = 0; spalte < TKoederBox::kColumnCount; ++spalte)
+            Grid->SetCell(spalte, zeile, FBox.Cell(spalte, zeile));
+    Cashlabel->setText(QString::fromStdString(FBox.CashText()));
+}
+
+void TBoxForm::RefreshCounts() {
+    for (int zeile = 1; zeile < TKoederBox::kRowCount; ++zeile)
+        Grid->SetCell(1, zeile, FBox.Cell(1, zeile));
+    Cashlabel->setText(QString::fromStdString(FBox.CashText()));
+}
+
+void TBoxForm::GridMouseUp(int spalte, int zeile, QPoint globalPos) {
+    bool priced = false;
+    TradeGuarded(this, [&] {
+        FBox.GridMouseUp(spalte, zeile);
+        priced = true;
+    });
+    if (!priced)
+        return;
+    Kaufen1->setText(QString::fromStdString(FBox.Kaufen1().Caption));
+    Kaufen1->setEnabled(FBox.Kaufen1().Enabled);
+    PopupMenu1->popup(globalPos);
+}
+
+void TBoxForm::Kaufen1Click() {
+    TradeGuarded(this, [&] { FBox.Kaufen1Click(); });
+    // The day may have emptied a count meanwhile; the grid catches up here either way.
+    RefreshCounts();
+}
+
+} // namespace sq

@@ -1,0 +1,73 @@
+#include "ui/trade/TFangForm.h"
+
+#include "ui/trade/TTradeGrid.h"
+#include "ui/trade/TTradeLayout.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+
+namespace sq {
+
+TFangForm::TFangForm(TGameState& state, QWidget* parent) : QDialog(parent), FListe(state) {
+    setObjectName(QStringLiteral("FangForm"));
+    MakeFixedDialog(this, QStringLiteral("Bisheriger Fang"), kClientWidth, kClientHeight);
+
+    Grid = new TTradeGrid(TFangListe::kColumnCount, {210, 90, 52}, this);
+    Grid->setGeometry(0, 0, kClientWidth, kClientHeight - kCashPanelHeight);
+    Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(Grid, &TTradeGrid::GridMouseUp, this, &TFangForm::GridMouseUp);
+
+    Cashlabel = BuildCashPanel(this, QStringLiteral("Vermögen : "), 64, 320).Cashlabel;
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Lschen1 = PopupMenu1->addAction(QString::fromStdString(FListe.Lschen1().Caption));
+    Lschen1->setObjectName(QStringLiteral("Lschen1"));
+    Verkaufen1 = PopupMenu1->addAction(QString::fromStdString(FListe.Verkaufen1().Caption));
+    Verkaufen1->setObjectName(QStringLiteral("Verkaufen1"));
+    Verkaufen1->setEnabled(FListe.Verkaufen1().Enabled);
+    connect(Lschen1, &QAction::triggered, this, &TFangForm::Lschen1Click);
+    connect(Verkaufen1, &QAction::triggered, this, &TFangForm::Verkaufen1Click);
+}
+
+void TFangForm::showEvent(QShowEvent* event) {
+    FormShow();
+    CentreOnScreen(this);
+    QDialog::showEvent(event);
+}
+
+void TFangForm::FormShow() {
+    Cashlabel->setText(QString::fromStdString(FListe.CashText()));
+    FillCells();
+}
+
+void TFangForm::FillCells() {
+    Grid->SetRows(FListe.RowCount());
+    for (int zeile = 0; zeile < FListe.RowCount(); ++zeile)
+        for (int spalte = 0; spalte < TFangListe::kColumnCount; ++spalte)
+            Grid->SetCell(spalte, zeile, FListe.Cell(spalte, zeile));
+}
+
+void TFangForm::GridMouseUp(int spalte, int zeile, QPoint globalPos) {
+    bool open = false;
+    TradeGuarded(this, [&] { open = FListe.GridMouseUp(spalte, zeile); });
+    if (!open)
+        return;
+    Verkaufen1->setText(QString::fromStdString(FListe.Verkaufen1().Caption));
+    Verkaufen1->setEnabled(FListe.Verkaufen1().Enabled);
+    PopupMenu1->popup(globalPos);
+}
+
+void TFangForm::Lschen1Click() {
+    TradeGuarded(this, [&] { FListe.Lschen1Click(); });
+    FillCells();
+}
+
+void TFangForm::Verkaufen1Click() {
+    TradeGuarded(this, [&] { FListe.Verkaufen1Click(); });
+    FillCells();
+    Cashlabel->setText(QString::fromStdString(FListe.CashText()));
+}
+
+} // namespace sq

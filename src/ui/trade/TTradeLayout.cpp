@@ -1,0 +1,50 @@
+#include "ui/trade/TTradeLayout.h"
+
+#include "ui/trade/TTradeGrid.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace sq {
+
+TCashPanel BuildCashPanel(QDialog* dialog, const QString& caption, int cashLeft, int buttonLeft) {
+    auto* panel = new QFrame(dialog);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(0, dialog->height() - kCashPanelHeight, dialog->width(), kCashPanelHeight);
+    TCashPanel result;
+    result.Caption = new QLabel(caption, panel);
+    result.Caption->move(8, 8);
+    result.Cashlabel = new QLabel(panel);
+    result.Cashlabel->setObjectName(QStringLiteral("Cashlabel"));
+    result.Cashlabel->setGeometry(cashLeft, 8, buttonLeft - cashLeft - 4,
+                                  result.Caption->sizeHint().height());
+    result.Button1 = new QPushButton(QStringLiteral("&OK"), panel);
+    result.Button1->setObjectName(QStringLiteral("Button1"));
+    result.Button1->setGeometry(buttonLeft, 7, 51, 25);
+    QObject::connect(result.Button1, &QPushButton::clicked, dialog, &QDialog::accept);
+    return result;
+}
+
+void MakeFixedDialog(QDialog* dialog, const QString& caption, int clientWidth, int clientHeight) {
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+    dialog->setWindowTitle(caption);
+    dialog->setFont(SansFont(11));
+    dialog->setFixedSize(clientWidth, clientHeight);
+}
+
+void CentreOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+} // namespace sq

@@ -1,0 +1,24 @@
+#pragma once
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace sq {
+
+// The bottom panel both trade dialogs share: "Vermögen :", the money, and "&OK".
+struct TCashPanel {
+    QLabel* Caption = nullptr;
+    QLabel* Cashlabel = nullptr;
+    QPushButton* Button1 = nullptr;
+};
+
+inline constexpr int kCashPanelHeight = 37;
+
+TCashPanel BuildCashPanel(QDialog* dialog, const QString& caption, int cashLeft, int buttonLeft);
+
+// A fixed dialog border with only the close button, centred on the screen when shown.
+void MakeFixedDialog(QDialog* dialog, const QString& caption, int clientWidth, int clientHeight);
+void CentreOnScreen(QWidget* window);
+
+} // namespace sq

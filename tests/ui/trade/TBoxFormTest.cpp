@@ -1,0 +1,119 @@
+#include "ui/trade/TBoxForm.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace sq;
+
+class TBoxFormTest : public QObject {
+    Q_OBJECT
+
+    static QString Cell(TBoxForm& form, int spalte, int zeile) {
+        auto* grid = form.findChild<QTableWidget*>("Grid");
+        return grid->item(zeile, spalte) ? grid->item(zeile, spalte)->text() : QString();
+    }
+
+    // A right click on a cell, the way the player opens the menu.
+    static void ClickCell(TBoxForm& form, int spalte, int zeile) {
+        auto* grid = form.findChild<QTableWidget*>("Grid");
+        const QPoint at = grid->visualRect(grid->model()->index(zeile, spalte)).center();
+        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, at);
+    }
+
+  private slots:
+    void LayoutAndCaption() {
+        TGameState state;
+        TBoxForm form(state);
+        QCOMPARE(form.windowTitle(), QStringLiteral("Köderbox"));
+        QCOMPARE(form.size(), QSize(186, 192));
+        auto* grid = form.findChild<QTableWidget*>("Grid");
+        QCOMPARE(grid->columnCount(), 2);
+        QCOMPARE(grid->rowCount(), 8);
+        QCOMPARE(grid->columnWidth(0), 142);
+        QCOMPARE(grid->columnWidth(1), 39);
+        QCOMPARE(grid->rowHeight(7), 18);
+        QCOMPARE(form.findChild<QAction*>("Kaufen1")->text(), QStringLiteral("&Kaufen"));
+    }
+
+    void ShowingFillsGridAndMoney() {
+        TGameState state;
+        state.Vermoegen = 321;
+        state.KoederVorrat = {"1", "2", "3", "4", "5", "6", "999"};
+        TBoxForm form(state);
+        form.show();
+        QCOMPARE(Cell(form, 0, 0), QStringLiteral("Köder"));
+        QCOMPARE(Cell(form, 1, 0), QStringLiteral("#"));
+        QCOMPARE(Cell(form, 0, 6), QStringLiteral("Kartoffeln"));
+        QCOMPARE(Cell(form, 1, 1), QStringLiteral("1"));
+        QCOMPARE(Cell(form, 1, 7), QStringLiteral("999"));
+        QCOMPARE(form.findChild<QLabel*>("Cashlabel")->text(), QStringLiteral("321"));
+        // A change made while the box was closed shows at the next opening.
+        form.hide();
+        state.KoederVorrat[3] = "0";
+        form.show();
+        QCOMPARE(Cell(form, 1, 4), QStringLiteral("0"));
+    }
+
+    void ClickOpensOfferAndBuyingRefreshes() {
+        TGameState state;
+        state.Vermoegen = 150;
+        TBoxForm form(state);
+        form.show();
+        auto* menu = form.findChild<QMenu*>("PopupMenu1");
+        auto* kaufen = form.findChild<QAction*>("Kaufen1");
+
+        ClickCell(form, 0, 2);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(kaufen->text(), QStringLiteral("10 Rotwurm kaufen (100)"));
+        QVERIFY(kaufen->isEnabled());
+        kaufen->trigger();
+        menu->hide();
+        QCOMPARE(state.KoederVorrat[1], std::string("15"));
+        QCOMPARE(state.Vermoegen, 50);
+        QCOMPARE(Cell(form, 1, 2), QStringLiteral("15"));
+        QCOMPARE(form.findChild<QLabel*>("Cashlabel")->text(), QStringLiteral("50"));
+
+        ClickCell(form, 1, 3);
+        QCOMPARE(kaufen->text(), QStringLiteral("5 Tauwurm kaufen (100)"));
+        QVERIFY(!kaufen->isEnabled());
+        menu->hide();
+
+        ClickCell(form, 0, 1);
+        QCOMPARE(kaufen->text(), QStringLiteral("Köderfisch = unbezahlbar"));
+        QVERIFY(!kaufen->isEnabled());
+        menu->hide();
+    }
+
+    void HeaderKeepsOfferAndBuysNothing() {
+        TGameState state;
+        state.Vermoegen = 20;
+        TBoxForm form(state);
+        form.show();
+        auto* kaufen = form.findChild<QAction*>("Kaufen1");
+        ClickCell(form, 0, 6);
+        form.findChild<QMenu*>("PopupMenu1")->hide();
+        ClickCell(form, 1, 0);
+        QCOMPARE(kaufen->text(), QStringLiteral("5 Kartoffeln kaufen (100)"));
+        QVERIFY(kaufen->isEnabled());
+        kaufen->trigger();
+        QCOMPARE(state.Vermoegen, 20);
+        QCOMPARE(state.KoederVorrat[5], std::string("5"));
+    }
+
+    void CornAboveLimitIsRefused() {
+        TGameState state;
+        state.KoederVorrat[6] = "1001";
+        TBoxForm form(state);
+        form.show();
+        ClickCell(form, 0, 7);
+        auto* kaufen = form.findChild<QAction*>("Kaufen1");
+        QCOMPARE(kaufen->text(), QStringLiteral("Genug jetzt!"));
+        QVERIFY(!kaufen->isEnabled());
+    }
+};
+
+QTEST_MAIN(TBoxFormTest)
+#include "TBoxFormTest.moc"

@@ -1,0 +1,135 @@
+#include "ui/trade/TFangForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+using namespace sq;
+
+class TFangFormTest : public QObject {
+    Q_OBJECT
+
+    static QString Cell(TFangForm& form, int spalte, int zeile) {
+        auto* grid = form.findChild<QTableWidget*>("Grid");
+        return grid->item(zeile, spalte) ? grid->item(zeile, spalte)->text() : QString();
+    }
+
+    static void ClickCell(TFangForm& form, int spalte, int zeile) {
+        auto* grid = form.findChild<QTableWidget*>("Grid");
+        const QPoint at = grid->visualRect(grid->model()->index(zeile, spalte)).center();
+        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, at);
+    }
+
+    static void FillThree(TGameState& state) {
+        state.AppendCatch("Mo 1. Woche Mai 2003 08.15", "Aal", "1,000 Kg");
+        state.AppendCatch("Mo 1. Woche Mai 2003 09.40", "Hecht", "2,345 Kg");
+        state.AppendCatch("Di 1. Woche Mai 2003 10.05", "Brassen", "1,250 Kg");
+    }
+
+  private slots:
+    void LayoutAndCaption() {
+        TGameState state;
+        TFangForm form(state);
+        QCOMPARE(form.windowTitle(), QStringLiteral("Bisheriger Fang"));
+        QCOMPARE(form.size(), QSize(379, 229));
+        auto* grid = form.findChild<QTableWidget*>("Grid");
+        QCOMPARE(grid->columnCount(), 3);
+        QCOMPARE(grid->columnWidth(0), 210);
+        QCOMPARE(grid->columnWidth(1), 90);
+        QCOMPARE(grid->columnWidth(2), 52);
+        QCOMPARE(form.findChild<QAction*>("Lschen1")->text(), QStringLiteral("Löschen"));
+        QVERIFY(!form.findChild<QAction*>("Verkaufen1")->isEnabled());
+    }
+
+    void GridShowsTheCatchList() {
+        TGameState state;
+        state.Vermoegen = 77;
+        FillThree(state);
+        TFangForm form(state);
+        form.show();
+        auto* grid = form.findChild<QTableWidget*>("Grid");
+        QCOMPARE(grid->rowCount(), 4);
+        QCOMPARE(Cell(form, 0, 0), QStringLiteral("Datum"));
+        QCOMPARE(Cell(form, 1, 0), QStringLiteral("Fischart"));
+        QCOMPARE(Cell(form, 2, 0), QStringLiteral("Gewicht"));
+        QCOMPARE(Cell(form, 1, 2), QStringLiteral("Hecht"));
+        QCOMPARE(Cell(form, 2, 3), QStringLiteral("1,250 Kg"));
+        QCOMPARE(form.findChild<QLabel*>("Cashlabel")->text(), QStringLiteral("77"));
+    }
+
+    void SellingTheMiddleRow() {
+        TGameState state;
+        state.Vermoegen = 3;
+        FillThree(state);
+        TFangForm form(state);
+        form.show();
+        auto* menu = form.findChild<QMenu*>("PopupMenu1");
+        auto* verkaufen = form.findChild<QAction*>("Verkaufen1");
+        ClickCell(form, 1, 2);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(verkaufen->text(), QStringLiteral("Verkaufen (117)"));
+        QVERIFY(verkaufen->isEnabled());
+        verkaufen->trigger();
+        menu->hide();
+        QCOMPARE(state.Vermoegen, 120);
+        QCOMPARE(form.findChild<QTableWidget*>("Grid")->rowCount(), 3);
+        QCOMPARE(Cell(form, 1, 1), QStringLiteral("Aal"));
+        QCOMPARE(Cell(form, 1, 2), QStringLiteral("Brassen"));
+        QCOMPARE(form.findChild<QLabel*>("Cashlabel")->text(), QStringLiteral("120"));
+
+        ClickCell(form, 0, 2);
+        QCOMPARE(verkaufen->text(), QStringLiteral("Verkaufen"));
+        QVERIFY(!verkaufen->isEnabled());
+        QVERIFY(form.findChild<QAction*>("Lschen1")->isEnabled());
+        form.findChild<QAction*>("Lschen1")->trigger();
+        menu->hide();
+        QCOMPARE(state.Vermoegen, 120);
+        QCOMPARE(state.CatchCount(), 1);
+        QCOMPARE(form.findChild<QTableWidget*>("Grid")->rowCount(), 2);
+    }
+
+    void NoMenuOnHeaderOrEmptyList() {
+        TGameState state;
+        TFangForm form(state);
+        form.show();
+        auto* menu = form.findChild<QMenu*>("PopupMenu1");
+        ClickCell(form, 1, 0);
+        QVERIFY(!menu->isVisible());
+        state.AppendCatch("d", "Aal", "1,000 Kg");
+        form.hide();
+        form.show();
+        ClickCell(form, 1, 0);
+        QVERIFY(!menu->isVisible());
+        ClickCell(form, 1, 1);
+        QVERIFY(menu->isVisible());
+        menu->hide();
+    }
+
+    void MalformedWeightShowsMessageAndChangesNothing() {
+        TGameState state;
+        state.Vermoegen = 5;
+        state.AppendCatch("d", "Hecht", "zwei Kilo");
+        TFangForm form(state);
+        form.show();
+        QString message;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                message = box->text();
+                box->accept();
+            }
+        });
+        ClickCell(form, 2, 1);
+        QVERIFY(message.contains(QStringLiteral("zwei Kilo")));
+        QVERIFY(!form.findChild<QMenu*>("PopupMenu1")->isVisible());
+        QCOMPARE(state.CatchCount(), 1);
+        QCOMPARE(state.Vermoegen, 5);
+    }
+};
+
+QTEST_MAIN(TFangFormTest)
+#include "TFangFormTest.moc"
