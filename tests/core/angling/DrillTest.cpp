@@ -179,10 +179,10 @@ TEST_F(DrillTest, SnagRowOutsideTheGapAndTheFirstOutcomeEndsTheTick) {
     EXPECT_GT(snags, 120);
     EXPECT_LT(snags, 180);
 
-    // Left 555 stays within 550..575 whichever way the fish pulls.
-    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+    // From 555 the float ends at 550 or 555, from 575 at 570 or 575: both ends of the gap are safe.
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         SeedRandom(seed);
-        StartFight(9, 1.0, 600000, 1, 4, 555, 405);
+        StartFight(9, 1.0, 600000, 1, 4, seed % 2 ? 555 : 575, 405);
         Dialogs.Captions.clear();
         Angling.DrillTimerTimer();
         EXPECT_TRUE(Dialogs.Captions.empty()) << seed;
