@@ -33,9 +33,12 @@ std::string Quoted(const std::string& line) {
     return "\"" + shown + "\"";
 }
 
-[[noreturn]] void FailAt(const std::string& file, int line, const std::string& what) {
-    throw TSaveGameError(
-        "Die Datei \"" + file + "\" ist fehlerhaft: Zeile " + std::to_string(line) + " " + what, file, line);
+[[noreturn]] void FailAt(const std::string& file, int line, const std::string& detail) {
+    throw TSaveGameError("Die Datei \"" + file + "\" ist fehlerhaft.\n" + detail, file, line);
+}
+
+std::string LineLabel(std::size_t index) {
+    return "Zeile " + std::to_string(index + 1) + ": ";
 }
 
 TStringList DecodeLines(const std::string& bytes) {
@@ -68,6 +71,8 @@ std::optional<std::string> FishLineProblem(const std::string& line) {
 std::string ReadFile(const std::string& path) {
     try {
         std::error_code ec;
+        if (!std::filesystem::exists(path, ec))
+            throw TFileError("Die Datei \"" + path + "\" gehört zum Spielstand, ist aber nicht vorhanden.");
         if (std::filesystem::is_directory(path, ec))
             throw TFileError("Die Datei \"" + path + "\" kann nicht gelesen werden: dort steht ein Ordner.");
         return ReadWholeFile(path);
@@ -132,7 +137,8 @@ TSaveGame ParseSaveGame(const TSaveGameFiles& files, const TSaveGameNames& names
     game.FishList = DecodeLines(files.FishList);
     for (std::size_t i = 0; i < game.FishList.size(); ++i)
         if (auto problem = FishLineProblem(game.FishList[i]))
-            FailAt(names.FishList, static_cast<int>(i + 1), Quoted(game.FishList[i]) + " " + *problem + ".");
+            FailAt(names.FishList, static_cast<int>(i + 1),
+                   LineLabel(i) + Quoted(game.FishList[i]) + " " + *problem + ".");
 
     // The catch list is text; its weights are checked where a sale reads them.
     game.Fangliste = DecodeLines(files.CatchList);
@@ -140,12 +146,14 @@ TSaveGame ParseSaveGame(const TSaveGameFiles& files, const TSaveGameNames& names
     TStringList bait = DecodeLines(files.BaitStock);
     if (bait.size() < kBaitLines)
         FailAt(names.BaitStock, static_cast<int>(bait.size() + 1),
-               "fehlt: Der Ködervorrat braucht sieben Zeilen, die Datei hat nur " +
+               "Zeile " + std::to_string(bait.size() + 1) +
+                   " fehlt: Der Ködervorrat braucht sieben Zeilen, die Datei hat nur " +
                    std::to_string(bait.size()) + ".");
     bait.resize(kBaitLines); // lines past the seventh belong to no bait
     for (std::size_t i = 0; i < kBaitLines; ++i)
         if (!TryStrToInt(bait[i]))
-            FailAt(names.BaitStock, static_cast<int>(i + 1), Quoted(bait[i]) + " ist keine ganze Zahl.");
+            FailAt(names.BaitStock, static_cast<int>(i + 1),
+                   LineLabel(i) + Quoted(bait[i]) + " ist keine ganze Zahl.");
     game.KoederVorrat = std::move(bait);
 
     if (files.Settings)
@@ -201,8 +209,10 @@ void LoadGame(const std::string& chosen, TWeiher& weiher, TGameState& state) {
     ApplySaveGame(ReadSaveGame(chosen), weiher, state);
 }
 
-void SaveGame(const std::string& chosen, const TWeiher& weiher, const TGameState& state,
-              const TFileSetWriter& writer) {
+namespace {
+
+void WriteSaveGame(const std::string& chosen, const TWeiher& weiher, const TGameState& state,
+                   const TFileSetWriter& writer) {
     const TSaveGameNames names = DeriveSaveGameNames(chosen);
     const std::vector<std::string> targets{names.FishList, names.CatchList, names.BaitStock, names.Settings};
     // The settings file we write over may hold lines of others; they are read from the set as
@@ -219,6 +229,19 @@ void SaveGame(const std::string& chosen, const TWeiher& weiher, const TGameState
                   {names.BaitStock, EncodeLines(game.KoederVorrat)},
                   {names.Settings, EncodeLines(ini.Lines())}},
                  CommitMarkOf(names));
+}
+
+} // namespace
+
+void SaveGame(const std::string& chosen, const TWeiher& weiher, const TGameState& state,
+              const TFileSetWriter& writer) {
+    try {
+        WriteSaveGame(chosen, weiher, state, writer);
+    } catch (const TSaveGameError& error) {
+        throw TSaveGameError(std::string("Das Spiel konnte nicht gespeichert werden.\n") + error.what() +
+                                 "\nDer bisherige Spielstand ist unverändert.",
+                             error.File, error.Line);
+    }
 }
 
 } // namespace sq
