@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <functional>
 
-class TFloatPanel;
+#include "ui/panels/TFloatPanel.h"
 
 // The panel bar: stacks its TPanel children, each with a tab; click a tab to open or close its panel,
 // drag it onto another tab to move the panel in front, drag a managed panel's tab out to float it.
