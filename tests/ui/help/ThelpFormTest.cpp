@@ -1,0 +1,126 @@
+#include "ui/help/ThelpForm.h"
+#include "core/help/HelpTexts.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace sq;
+
+class ThelpFormTest : public QObject {
+    Q_OBJECT
+
+    static QStringList Lines(QPlainTextEdit* memo) { return memo->toPlainText().split(QLatin1Char('\n')); }
+
+    static QStringList ToQt(const TStringList& lines) {
+        QStringList result;
+        for (const auto& line : lines)
+            result << QString::fromStdString(line);
+        return result;
+    }
+
+    static void Click(ThelpForm& form, const char* button) {
+        QTest::mouseClick(form.findChild<QToolButton*>(button), Qt::LeftButton);
+    }
+
+  private slots:
+    void LayoutPagesAndFixedTexts() {
+        TGameState state;
+        ThelpForm form(state);
+        QCOMPARE(form.windowTitle(), QStringLiteral("Hilfe zu Sumpfquell 1.0"));
+        QCOMPARE(form.size(), QSize(392, 372));
+        auto* book = form.findChild<QTabWidget*>("TabbedNotebook1");
+        QCOMPARE(book->count(), 4);
+        const QStringList tabs = {"Bedienung", "Fischlexikon", "Autor", "Über"};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(book->tabText(i), tabs[i]);
+        // The text boxes hold the lines to the character: tabs and trailing blanks included.
+        QCOMPARE(Lines(form.findChild<QPlainTextEdit*>("Memo1")), ToQt(BedienungText()));
+        QCOMPARE(Lines(form.findChild<QPlainTextEdit*>("Memo4")), ToQt(UeberText()));
+        QCOMPARE(Lines(form.findChild<QPlainTextEdit*>("Memo5")), ToQt(MehrInfoText()));
+        QVERIFY(Lines(form.findChild<QPlainTextEdit*>("Memo1"))[19].endsWith(QStringLiteral("Brassen} ")));
+    }
+
+    void EncyclopediaStartsOnTheEelAndWraps() {
+        TGameState state;
+        ThelpForm form(state);
+        auto* title = form.findChild<QLabel*>("Label3");
+        auto* sheet = form.findChild<QPlainTextEdit*>("Memo3");
+        QCOMPARE(title->text(), QStringLiteral("Der Aal"));
+        QCOMPARE(Lines(sheet).size(), 32);
+        QCOMPARE(Lines(sheet).first(), QStringLiteral("lateinisch:     Anguilla vulgaris"));
+        Click(form, "ExplorerButton2");
+        QCOMPARE(title->text(), QStringLiteral("Der Zander"));
+        QCOMPARE(Lines(sheet).first(), QStringLiteral("lateinisch:     Lucioperca lucioperca"));
+        Click(form, "ExplorerButton1");
+        QCOMPARE(title->text(), QStringLiteral("Der Aal"));
+        for (int i = 0; i < 9; ++i)
+            Click(form, "ExplorerButton1");
+        QCOMPARE(form.Lexikon().LexikonSeite(), 0);
+        Click(form, "ExplorerButton1");
+        QCOMPARE(title->text(), QStringLiteral("Der Flußbarsch"));
+        QCOMPARE(Lines(sheet).size(), 26);
+    }
+
+    void OpensOnBedienungAndKeepsEntryAndMehrInfo() {
+        TGameState state;
+        ThelpForm form(state);
+        auto* book = form.findChild<QTabWidget*>("TabbedNotebook1");
+        auto* mehr = form.findChild<QCheckBox*>("MehrInfo");
+        auto* longer = form.findChild<QPlainTextEdit*>("Memo5");
+        auto* title = form.findChild<QLabel*>("Label3");
+        form.show();
+        QCOMPARE(book->currentIndex(), 0);
+        book->setCurrentIndex(1);
+        Click(form, "ExplorerButton1");
+        Click(form, "ExplorerButton1");
+        QTest::mouseClick(mehr, Qt::LeftButton, {}, QPoint(5, mehr->height() / 2));
+        QVERIFY(mehr->isChecked());
+        QVERIFY(longer->isVisible());
+        QVERIFY(!title->isVisible());
+        form.hide();
+
+        form.show();
+        QCOMPARE(book->currentIndex(), 0);
+        book->setCurrentIndex(1);
+        QVERIFY(mehr->isChecked());
+        QVERIFY(longer->isVisible());
+        QVERIFY(!title->isVisible());
+        QCOMPARE(title->text(), QStringLiteral("Der Brassen / Blei"));
+        QTest::mouseClick(mehr, Qt::LeftButton, {}, QPoint(5, mehr->height() / 2));
+        QVERIFY(!longer->isVisible());
+        QVERIFY(title->isVisible());
+    }
+
+    void PicturesLoadWhateverTheirLetterCase() {
+        // "pic\Aal.bmp" finds pic/aal.bmp; a missing picture leaves title and sheet in step.
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("pic"));
+        QImage picture(120, 60, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(dir.filePath("pic/aal.bmp"), "BMP"));
+        TGameState state;
+        state.ProgPfad = dir.path().toStdString() + "/";
+        ThelpForm form(state);
+        auto* image = form.findChild<QLabel*>("Image1");
+        QVERIFY(form.BildGeladen());
+        QCOMPARE(image->pixmap().size(), QSize(120, 60));
+        QCOMPARE(image->size(), QSize(120, 60));
+
+        Click(form, "ExplorerButton1");
+        QVERIFY(!form.BildGeladen());
+        QVERIFY(image->pixmap().isNull());
+        QCOMPARE(form.findChild<QLabel*>("Label3")->text(), QStringLiteral("Der Flußbarsch"));
+        QCOMPARE(Lines(form.findChild<QPlainTextEdit*>("Memo3")).first(),
+                 QStringLiteral("lateinisch:     Perca fluviatilis"));
+        QCOMPARE(form.Lexikon().LexikonSeite(), 1);
+    }
+};
+
+QTEST_MAIN(ThelpFormTest)
+#include "ThelpFormTest.moc"
