@@ -1,0 +1,91 @@
+#include "ui/angling/TFischForm.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace sq {
+
+namespace {
+constexpr int kBildHoeheMax = 116;
+constexpr int kTextTop = 120;
+constexpr int kTextHoehe = 24;
+constexpr int kKnopfTop = 150;
+constexpr int kKnopfHoehe = 32;
+constexpr int kRand = 6;
+constexpr int kHalbe = TFischForm::kClientWidth / 2;
+} // namespace
+
+TFischForm::TFischForm(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Fisch gefangen !"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(kClientWidth, kClientHeight);
+    setModal(true);
+    QFont font = this->font();
+    font.setFamily(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    setFont(font);
+    QFont gross = font;
+    gross.setPixelSize(16);
+    gross.setBold(true);
+
+    FFischbild = new QLabel(this);
+    FFischbild->setObjectName(QStringLiteral("Fischbild"));
+    FFischbild->setGeometry(0, 0, kClientWidth, kBildHoeheMax);
+
+    FFischname = new QLabel(this);
+    FFischname->setObjectName(QStringLiteral("Fischname"));
+    FFischname->setGeometry(0, kTextTop, kHalbe, kTextHoehe);
+    FFischname->setAlignment(Qt::AlignCenter);
+    FFischname->setFont(gross);
+
+    FLabel1 = new QLabel(this);
+    FLabel1->setObjectName(QStringLiteral("Label1"));
+    FLabel1->setGeometry(kHalbe, kTextTop, kClientWidth - kHalbe, kTextHoehe);
+    FLabel1->setAlignment(Qt::AlignCenter);
+    FLabel1->setFont(gross);
+
+    const int breite = kHalbe - 2 * kRand;
+    FReinsetzen = new QPushButton(QStringLiteral("&Vorsichtig wieder reinsetzen"), this);
+    FReinsetzen->setObjectName(QStringLiteral("Reinsetzen"));
+    FReinsetzen->setGeometry(kRand, kKnopfTop, breite, kKnopfHoehe);
+    FMitnehmen = new QPushButton(QStringLiteral("&Töten und mitnehmen"), this);
+    FMitnehmen->setObjectName(QStringLiteral("Mitnehmen"));
+    FMitnehmen->setGeometry(kHalbe + kRand, kKnopfTop, breite, kKnopfHoehe);
+    FKoederbox = new QPushButton(QStringLiteral("&In die Köderbox"), this);
+    FKoederbox->setObjectName(QStringLiteral("Koederbox"));
+    FKoederbox->setGeometry(kHalbe + kRand, kKnopfTop, breite, kKnopfHoehe);
+    FKoederbox->hide();
+
+    connect(FMitnehmen, &QPushButton::clicked, this, [this] { done(kFangMitnehmen); });
+    connect(FReinsetzen, &QPushButton::clicked, this, [this] { done(kFangReinsetzen); });
+    connect(FKoederbox, &QPushButton::clicked, this, [this] { done(kFangKoederbox); });
+}
+
+void TFischForm::Fuellen(const TFangAnzeige& fang) {
+    QPixmap bild(QString::fromStdString(fang.BildPfad));
+    if (bild.isNull()) {
+        // The picture is missing: the dialog still weighs and decides, only without a likeness.
+        FFischbild->clear();
+        FFischbild->setGeometry(0, 0, kClientWidth, kBildHoeheMax);
+    } else {
+        if (bild.width() > kClientWidth || bild.height() > kBildHoeheMax)
+            bild = bild.scaled(kClientWidth, kBildHoeheMax, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        FFischbild->setPixmap(bild);
+        FFischbild->setGeometry(0, 0, bild.width(), bild.height());
+    }
+    FFischname->setText(QString::fromStdString(fang.Fischname));
+    FLabel1->setText(QString::fromStdString(fang.Gewicht));
+    FMitnehmen->setEnabled(fang.MitnehmenAktiv);
+    FMitnehmen->setVisible(fang.MitnehmenSichtbar);
+    FKoederbox->setVisible(fang.KoederboxSichtbar);
+    FReinsetzen->setVisible(true);
+    FReinsetzen->setDefault(true);
+    FReinsetzen->setFocus();
+}
+
+void TFischForm::reject() {}
+
+} // namespace sq
