@@ -28,10 +28,10 @@ void PaintBody(QPainter& p, const QPainterPath& body, const TBodyColours& c) {
     p.drawPath(body);
 }
 
-void Fin(QPainter& p, const std::vector<QPointF>& outline, const QColor& membrane, const QColor& rays,
-         int rayCount) {
+QPainterPath Fin(QPainter& p, const std::vector<QPointF>& outline, const QColor& membrane, const QColor& rays,
+                 int rayCount) {
     if (outline.size() < 3)
-        return;
+        return {};
     QPainterPath fin = SmoothPath(outline, true);
     p.setPen(QPen(WithAlpha(membrane.darker(130), 200), 1.5));
     QLinearGradient g(outline.front(), outline[outline.size() / 2]);
@@ -53,10 +53,11 @@ void Fin(QPainter& p, const std::vector<QPointF>& outline, const QColor& membran
         p.drawLine(base, base + (tip - base) * 0.97);
     }
     p.restore();
+    return fin;
 }
 
-void SpinyFin(QPainter& p, QPointF from, QPointF to, const std::vector<double>& heights, double lean,
-              const QColor& membrane, const QColor& spines) {
+QPainterPath SpinyFin(QPainter& p, QPointF from, QPointF to, const std::vector<double>& heights, double lean,
+                      const QColor& membrane, const QColor& spines) {
     const int n = static_cast<int>(heights.size());
     std::vector<QPointF> tips;
     for (int i = 0; i < n; ++i) {
@@ -88,6 +89,21 @@ void SpinyFin(QPainter& p, QPointF from, QPointF to, const std::vector<double>& 
         const double t = n > 1 ? static_cast<double>(i) / (n - 1) : 0.0;
         p.drawLine(from + (to - from) * t, tips[static_cast<size_t>(i)]);
     }
+    return m;
+}
+
+void Speckle(QPainter& p, const QPainterPath& area, TRandom& rng, int count, const QColor& colour,
+             double size) {
+    const QRectF r = area.boundingRect();
+    p.save();
+    p.setClipPath(area);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < count; ++i) {
+        p.setBrush(WithAlpha(colour, static_cast<int>(colour.alpha() * rng.Range(0.5, 1.0))));
+        p.drawEllipse(QPointF(rng.Range(r.left(), r.right()), rng.Range(r.top(), r.bottom())),
+                      size * rng.Range(0.5, 1.2), size * rng.Range(0.4, 1.0));
+    }
+    p.restore();
 }
 
 void Tail(QPainter& p, QPointF stalkTop, QPointF stalkBottom, double length, double spread, double fork,

@@ -17,15 +17,20 @@ QPainterPath BodyOutline(const std::vector<QPointF>& top, const std::vector<QPoi
 // Fills the body with its back-to-belly colours, the light from above and a darker rim.
 void PaintBody(QPainter& p, const QPainterPath& body, const TBodyColours& colours);
 
+// The fin painters return the membrane's outline.
 // A fin whose first and last points sit on the body; rays run from the base to the free edge.
-void Fin(QPainter& p, const std::vector<QPointF>& outline, const QColor& membrane, const QColor& rays,
-         int rayCount);
+QPainterPath Fin(QPainter& p, const std::vector<QPointF>& outline, const QColor& membrane, const QColor& rays,
+                 int rayCount);
 // A spiny dorsal: spines rise from the base with the membrane hanging between their tips.
-void SpinyFin(QPainter& p, QPointF from, QPointF to, const std::vector<double>& heights, double lean,
-              const QColor& membrane, const QColor& spines);
+QPainterPath SpinyFin(QPainter& p, QPointF from, QPointF to, const std::vector<double>& heights, double lean,
+                      const QColor& membrane, const QColor& spines);
 // The tail fin from the stalk; fork 0 is a straight edge, negative a rounded one.
 void Tail(QPainter& p, QPointF stalkTop, QPointF stalkBottom, double length, double spread, double fork,
           const QColor& membrane, const QColor& rays);
+
+// Dark spots inside a fin or body, as ruffe and zander wear them.
+void Speckle(QPainter& p, const QPainterPath& area, TRandom& rng, int count, const QColor& colour,
+             double size);
 
 void Eye(QPainter& p, QPointF centre, double radius, const QColor& iris, double pupil = 0.5);
 void GillCover(QPainter& p, QPointF top, QPointF bottom, double bulge, const QColor& colour);

@@ -22,6 +22,9 @@ void Shade(QPainter& p, const QPainterPath& body) {
         p.drawPath(body);
     }
     p.restore();
+    p.setPen(QPen(QColor(20, 24, 16, 110), 2.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(body);
 }
 
 double TopAt(const TPts& top, double x) {
@@ -76,7 +79,8 @@ void Zander(QPainter& p, TRandom& rng) {
                       {560, 66}, {700, 50}, {800, 38}, {840, 34}};
     const QColor fin(180, 184, 176), ray(70, 72, 66);
     std::vector<double> spines{70, 92, 96, 94, 88, 80, 72, 64, 56, 48, 40, 30, 22};
-    SpinyFin(p, {290, -76}, {500, -80}, spines, 0.25, fin, QColor(80, 82, 76));
+    const QPainterPath spiny = SpinyFin(p, {290, -76}, {500, -80}, spines, 0.25, fin, QColor(80, 82, 76));
+    Speckle(p, spiny, rng, 40, QColor(50, 50, 44, 200), 5);
     Fin(p, {{530, -76}, {560, -140}, {640, -136}, {720, -80}, {730, -56}}, fin, ray, 10);
     Fin(p, {{600, 64}, {630, 118}, {690, 116}, {720, 70}, {722, 50}}, fin, ray, 8);
     Tail(p, {840, -32}, {840, 32}, 160, 100, 70, fin, ray);
@@ -91,21 +95,16 @@ void Zander(QPainter& p, TRandom& rng) {
     p.restore();
     Scales(p, body, 22, QColor(90, 96, 90, 40), QColor(255, 255, 255, 30));
     Shade(p, body);
-    // Dark spots in rows on the spiny dorsal.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(50, 50, 44, 200));
-    for (int i = 0; i < 12; ++i)
-        for (int k = 0; k < 2; ++k)
-            p.drawEllipse(QPointF(300 + i * 17 + k * 6, -92 - k * 26 + i * 1.5), 5, 4);
     GillCover(p, {200, -55}, {185, 60}, 32, QColor(160, 170, 160));
     p.setPen(QPen(QColor(50, 50, 40), 3.5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(2, 3), QPointF(115, 20));
     Fin(p, {{230, 30}, {280, 80}, {310, 76}, {280, 32}}, WithAlpha(fin, 190), ray, 6);
     Fin(p, {{330, 66}, {360, 112}, {392, 108}, {380, 70}}, fin, ray, 6);
     // The glassy, light-gathering eye of a twilight hunter.
-    Eye(p, {118, -28}, 19, QColor(214, 224, 228), 0.42);
-    p.setBrush(QColor(255, 255, 255, 90));
-    p.drawEllipse(QPointF(118, -28), 19, 19);
+    Eye(p, {118, -28}, 17, QColor(176, 190, 184), 0.55);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(235, 245, 240, 80));
+    p.drawEllipse(QPointF(118, -28), 17, 17);
 }
 
 void BarschFamily(QPainter& p, TRandom& rng, bool kaulbarsch) {
@@ -121,9 +120,13 @@ void BarschFamily(QPainter& p, TRandom& rng, bool kaulbarsch) {
     const QColor spotFin(170, 156, 110);
     if (kaulbarsch) {
         // One joined dorsal: the spiny front runs straight into the soft back part.
-        SpinyFin(p, {230, -102}, {520, -92}, {60, 92, 100, 100, 96, 90, 84, 78, 70, 64, 58, 54, 50, 46}, 0.2,
-                 spotFin, QColor(90, 80, 54));
-        Fin(p, {{510, -92}, {540, -150}, {640, -132}, {700, -74}, {710, -60}}, spotFin, ray, 9);
+        const QPainterPath spiny =
+            SpinyFin(p, {230, -102}, {520, -92}, {60, 92, 100, 100, 96, 90, 84, 78, 70, 64, 58, 54, 50, 46},
+                     0.2, spotFin, QColor(90, 80, 54));
+        Speckle(p, spiny, rng, 60, QColor(50, 40, 24, 220), 5);
+        const QPainterPath soft =
+            Fin(p, {{510, -92}, {540, -150}, {640, -132}, {700, -74}, {710, -60}}, spotFin, ray, 9);
+        Speckle(p, soft, rng, 30, QColor(50, 40, 24, 200), 5);
     } else {
         SpinyFin(p, {210, -134}, {470, -128}, {90, 118, 124, 120, 112, 102, 92, 80, 66, 52, 40, 30}, 0.22,
                  greyFin, QColor(70, 66, 44));
@@ -132,6 +135,11 @@ void BarschFamily(QPainter& p, TRandom& rng, bool kaulbarsch) {
     Fin(p, {{580, 92}, {610, 150}, {670, 146}, {700, 80}, {705, 64}}, kaulbarsch ? spotFin : red, ray, 7);
     Tail(p, {820, -40}, {820, 40}, 170, kaulbarsch ? 95 : 110, 40,
          kaulbarsch ? spotFin : Mix(red, greyFin, 0.45), ray);
+    if (kaulbarsch) {
+        QPainterPath tailArea;
+        tailArea.addEllipse(QPointF(920, 0), 80, 90);
+        Speckle(p, tailArea, rng, 30, QColor(50, 40, 24, 170), 4);
+    }
     QPainterPath body = BodyOutline(top, bottom);
     if (kaulbarsch)
         PaintBody(p, body, {QColor(94, 86, 50), QColor(168, 154, 94), QColor(232, 222, 190)});
@@ -164,16 +172,9 @@ void BarschFamily(QPainter& p, TRandom& rng, bool kaulbarsch) {
     p.restore();
     Scales(p, body, 20, QColor(40, 40, 20, 45), QColor(255, 255, 220, 30));
     Shade(p, body);
-    if (kaulbarsch) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(60, 50, 30, 200));
-        for (int i = 0; i < 40; ++i)
-            p.drawEllipse(QPointF(rng.Range(240, 690), rng.Range(-170, -110)), 4, 3.5);
-        for (int i = 0; i < 25; ++i)
-            p.drawEllipse(QPointF(rng.Range(860, 980), rng.Range(-80, 80)), 4, 3.5);
-    } else {
+    if (!kaulbarsch) {
         // The black blotch at the back of the first dorsal.
-        SoftBlob(p, {430, -175}, 28, 24, QColor(10, 10, 10, 230));
+        SoftBlob(p, {405, -158}, 26, 20, QColor(10, 10, 10, 230));
     }
     GillCover(p, {200, -70}, {185, 80}, 34, QColor(170, 160, 90));
     p.setPen(QPen(QColor(60, 40, 30), 3.5, Qt::SolidLine, Qt::RoundCap));
@@ -243,7 +244,9 @@ void Karpfen(QPainter& p, TRandom& rng) {
 void Aal(QPainter& p, TRandom& rng) {
     // The eel is built along a gently winding midline.
     const int n = 120;
-    auto mid = [](double u) { return QPointF(u * 1000.0, 40.0 * std::sin(u * 7.0 - 0.6) * (0.3 + 0.7 * u)); };
+    auto mid = [](double u) {
+        return QPointF(u * 1000.0, 70.0 * std::sin(u * 8.5 - 0.9) * (0.25 + 0.75 * u));
+    };
     auto half = [](double u) {
         if (u < 0.1)
             return 10.0 + 26.0 * std::sin(u / 0.1 * M_PI / 2);
@@ -370,7 +373,8 @@ void Weissfisch(QPainter& p, TRandom& rng, int art) {
         p.drawLine(QPointF(2, 4), QPointF(36, 12));
     else
         p.drawLine(QPointF(4, 14), QPointF(30, 18)); // the bream's mouth points down to the mud
-    Fin(p, {{190, 50}, {240, 104}, {280, 100}, {250, 50}}, WithAlpha(lowColour, 200), ray, 6);
+    Fin(p, {{190, 50}, {240, 104}, {280, 100}, {250, 50}},
+        art == 9 ? QColor(150, 150, 140, 150) : WithAlpha(lowColour, 200), ray, 6);
     const double pelvicX = art == 9 ? 300 : 420;
     const double pelvicY = art == 9 ? 150 : rotfeder ? 116 : 100;
     Fin(p,

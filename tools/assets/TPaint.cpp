@@ -149,13 +149,14 @@ void Reed(QPainter& p, QPointF base, double height, double lean, const QColor& c
         p.save();
         p.translate(a);
         p.rotate(angle);
-        QLinearGradient g(-width * 1.6, 0, width * 1.6, 0);
+        QLinearGradient g(-width * 1.2, 0, width * 1.2, 0);
         g.setColorAt(0, QColor(70, 42, 22));
         g.setColorAt(0.4, QColor(128, 82, 44));
         g.setColorAt(1, QColor(60, 36, 20));
         p.setBrush(g);
-        p.drawRoundedRect(QRectF(-width * 1.5, -height * 0.09, width * 3.0, height * 0.13), width * 1.5,
-                          width * 1.5);
+        const double clubWidth = std::max(2.6, width * 2.2);
+        p.drawRoundedRect(QRectF(-clubWidth / 2, -height * 0.1, clubWidth, height * 0.2), clubWidth / 2,
+                          clubWidth / 2);
         p.restore();
     }
 }

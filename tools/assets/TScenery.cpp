@@ -207,6 +207,17 @@ QImage Teich() {
     PaintPond(image, look, rng, ShoreY, 530);
     QPainter p(&image);
     Prepare(p);
+    // Gusts darken and brighten the water in broad bands; the reeds shade the water along the banks.
+    for (int i = 0; i < 9; ++i) {
+        const double y = ShoreY + 30 + i * 50 + rng.Range(-15, 15);
+        const double depth = (y - ShoreY) / (H - ShoreY);
+        SoftBlob(p, QPointF(rng.Range(100, 700), y), rng.Range(200, 380), 6 + 22 * depth,
+                 i % 2 ? QColor(200, 230, 240, 30) : QColor(10, 40, 50, 30));
+    }
+    for (int y = static_cast<int>(ShoreY) + 20; y < H; y += 30) {
+        SoftBlob(p, QPointF(30, y), 34, 40, QColor(10, 40, 30, 60));
+        SoftBlob(p, QPointF(738, y), 34, 40, QColor(10, 40, 30, 60));
+    }
     // Lily pads in two bays, well inside the water, with a few flowers.
     const QPointF beds[] = {{110, 360}, {640, 230}, {420, 140}};
     const int pads[] = {14, 10, 6};
@@ -249,6 +260,19 @@ QImage Teich() {
     };
     sideBank(true);
     sideBank(false);
+    // Two old trees frame the picture; the left one keeps the date legible on its dark leaves.
+    Tree(p, rng, QPointF(6, ShoreY + 4), 150, 130, QColor(16, 44, 22), QColor(90, 140, 54));
+    Tree(p, rng, QPointF(792, ShoreY + 6), 160, 140, QColor(16, 44, 22), QColor(100, 150, 60));
+    // Meadow flowers on the banks.
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 90; ++i) {
+        const bool left = i % 2 == 0;
+        const QPointF c(left ? rng.Range(0, 18) : rng.Range(752, 800), rng.Range(ShoreY + 20, H - 20));
+        p.setBrush(i % 3 == 0   ? QColor(250, 230, 80)
+                   : i % 3 == 1 ? QColor(250, 250, 250)
+                                : QColor(200, 150, 230));
+        p.drawEllipse(c, 1.6, 1.4);
+    }
     // Reeds along the near bank, only in the corners where no float goes.
     ReedBed(p, rng, QRectF(0, 470, 120, 130), 70, 60, 140, QColor(56, 92, 38), QColor(160, 186, 84));
     ReedBed(p, rng, QRectF(690, 470, 110, 130), 70, 60, 140, QColor(56, 92, 38), QColor(160, 186, 84));

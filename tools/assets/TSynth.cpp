@@ -76,9 +76,12 @@ TSamples Tone(double seconds, const TToneShape& shape) {
         phase += TwoPi * hz / SampleRate;
         double v = 0.0;
         for (size_t h = 0; h < shape.Harmonics.size(); ++h) {
-            // Harmonics above Nyquist would fold back as whistles.
-            if (hz * static_cast<double>(h + 1) < SampleRate * 0.45)
-                v += shape.Harmonics[h] * std::sin(phase * static_cast<double>(h + 1));
+            // Harmonics above Nyquist would fold back as whistles; fade them out gently, since
+            // switching one off in the middle of a sweep clicks.
+            const double over = hz * static_cast<double>(h + 1);
+            const double keep = std::clamp((SampleRate * 0.45 - over) / (SampleRate * 0.08), 0.0, 1.0);
+            if (keep > 0.0)
+                v += keep * shape.Harmonics[h] * std::sin(phase * static_cast<double>(h + 1));
         }
         out[static_cast<size_t>(i)] = v * shape.Amplitude(u);
     }
