@@ -251,27 +251,39 @@ QImage Entwischt() {
     const QPointF swirl(118, 60);
     RippleRings(p, swirl, 60, 5, QColor(235, 248, 250, 200));
     p.save();
-    p.translate(swirl + QPointF(4, -2));
-    p.rotate(-18);
+    p.translate(swirl + QPointF(2, 2));
+    p.rotate(-12);
+    // The tail fin of the fish going down: a stalk rising from the water and two lobes.
     QPainterPath tail;
-    tail.moveTo(-4, 6);
-    tail.quadTo(-6, -8, -22, -22);
-    tail.quadTo(-4, -16, 2, -10);
-    tail.quadTo(8, -18, 26, -20);
-    tail.quadTo(8, -6, 6, 6);
+    tail.moveTo(-5, 6);
+    tail.lineTo(-3.5, -5);
+    tail.quadTo(-10, -12, -20, -27);
+    tail.quadTo(-8, -21, 0, -17);
+    tail.quadTo(8, -22, 21, -29);
+    tail.quadTo(11, -12, 3.5, -5);
+    tail.lineTo(5, 6);
     tail.closeSubpath();
-    QLinearGradient tg(0, -22, 0, 6);
-    tg.setColorAt(0, QColor(150, 120, 70));
-    tg.setColorAt(1, QColor(70, 60, 40));
-    p.setPen(QPen(QColor(50, 40, 30), 0.8));
+    QLinearGradient tg(0, -28, 0, 6);
+    tg.setColorAt(0, QColor(120, 110, 70));
+    tg.setColorAt(0.6, QColor(86, 90, 50));
+    tg.setColorAt(1, QColor(50, 60, 36));
+    p.setPen(QPen(QColor(40, 40, 26), 0.8));
     p.setBrush(tg);
     p.drawPath(tail);
+    p.setClipPath(tail);
+    p.setPen(QPen(QColor(40, 40, 20, 120), 0.6));
+    for (int i = 0; i <= 10; ++i) {
+        const double a = -1.0 + i / 5.0;
+        p.drawLine(QPointF(0, -3), QPointF(a * 22, -18 - std::fabs(a) * 11));
+    }
     p.restore();
-    SoftBlob(p, swirl + QPointF(0, 6), 24, 6, QColor(240, 250, 250, 150));
+    SoftBlob(p, swirl + QPointF(2, 8), 26, 6, QColor(240, 250, 250, 160));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(240, 250, 255, 220));
-    for (int i = 0; i < 9; ++i)
-        p.drawEllipse(swirl + QPointF(rng.Range(-26, 26), rng.Range(-30, -6)), 1.4, 1.8);
+    for (int i = 0; i < 10; ++i) {
+        const double side = i % 2 ? 1.0 : -1.0;
+        p.drawEllipse(swirl + QPointF(side * rng.Range(24, 36), rng.Range(-22, 4)), 1.3, 1.7);
+    }
     // The line comes back empty: a bare hook, swinging.
     p.setPen(QPen(QColor(250, 250, 245, 200), 0.9));
     p.drawLine(QPointF(30, -2), QPointF(44, 42));

@@ -155,7 +155,7 @@ void Reed(QPainter& p, QPointF base, double height, double lean, const QColor& c
         g.setColorAt(1, QColor(60, 36, 20));
         p.setBrush(g);
         const double clubWidth = std::max(2.6, width * 2.2);
-        p.drawRoundedRect(QRectF(-clubWidth / 2, -height * 0.1, clubWidth, height * 0.2), clubWidth / 2,
+        p.drawRoundedRect(QRectF(-clubWidth / 2, -height * 0.07, clubWidth, height * 0.14), clubWidth / 2,
                           clubWidth / 2);
         p.restore();
     }
@@ -171,7 +171,7 @@ void ReedBed(QPainter& p, TRandom& rng, QRectF area, int count, double minHeight
         const double h = rng.Range(minHeight, maxHeight);
         const QColor c = Mix(dark, light, depth * 0.7 + rng.Range(0.0, 0.3));
         Reed(p, base, h, rng.Range(-0.25, 0.25) * h, c, std::max(1.2, h * rng.Range(0.025, 0.04)),
-             rng.Chance(0.12));
+             rng.Chance(0.05));
     }
 }
 

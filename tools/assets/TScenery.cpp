@@ -127,7 +127,7 @@ void PaintWater(QPainter& p, const TPondLook& look, TRandom& rng, const QImage& 
             p.drawLine(QPointF(x - len / 2, y), QPointF(x + len / 2, y));
         }
     }
-    Ripples(p, rng, water, width * 2, look.RippleLight, look.RippleDark);
+    Ripples(p, rng, water, width * 3 / 2, look.RippleLight, look.RippleDark);
 }
 
 void PaintIce(QPainter& p, const TPondLook& look, TRandom& rng, int width, int height, double shoreY) {
@@ -215,8 +215,8 @@ QImage Teich() {
                  i % 2 ? QColor(200, 230, 240, 30) : QColor(10, 40, 50, 30));
     }
     for (int y = static_cast<int>(ShoreY) + 20; y < H; y += 30) {
-        SoftBlob(p, QPointF(30, y), 34, 40, QColor(10, 40, 30, 60));
-        SoftBlob(p, QPointF(738, y), 34, 40, QColor(10, 40, 30, 60));
+        SoftBlob(p, QPointF(26, y), 50, 40, QColor(10, 40, 30, 40));
+        SoftBlob(p, QPointF(742, y), 50, 40, QColor(10, 40, 30, 40));
     }
     // Lily pads in two bays, well inside the water, with a few flowers.
     const QPointF beds[] = {{110, 360}, {640, 230}, {420, 140}};
@@ -261,8 +261,22 @@ QImage Teich() {
     sideBank(true);
     sideBank(false);
     // Two old trees frame the picture; the left one keeps the date legible on its dark leaves.
-    Tree(p, rng, QPointF(6, ShoreY + 4), 150, 130, QColor(16, 44, 22), QColor(90, 140, 54));
-    Tree(p, rng, QPointF(792, ShoreY + 6), 160, 140, QColor(16, 44, 22), QColor(100, 150, 60));
+    // Their leaves thin out before the fishing water, so every cast lands on open water.
+    QImage trees = Canvas(W, H);
+    {
+        QPainter t(&trees);
+        Prepare(t);
+        Tree(t, rng, QPointF(4, 150), 190, 150, QColor(16, 44, 22), QColor(90, 140, 54));
+        Tree(t, rng, QPointF(794, 160), 200, 150, QColor(16, 44, 22), QColor(100, 150, 60));
+        QImage mask = Canvas(W, H);
+        QPainter m(&mask);
+        m.fillRect(QRect(40, 86, 684, 388), Qt::black);
+        m.end();
+        Blur(mask, 4);
+        t.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        t.drawImage(0, 0, mask);
+    }
+    p.drawImage(0, 0, trees);
     // Meadow flowers on the banks.
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 90; ++i) {
