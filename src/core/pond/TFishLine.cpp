@@ -1,6 +1,8 @@
 #include "core/pond/TFishLine.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace sq {
 
@@ -17,9 +19,51 @@ bool ReadField(std::string_view text, std::int32_t& value) {
     return ec == std::errc() && ptr == last;
 }
 
-} // namespace
+// Reads an optionally negative decimal up to the given separator (or to the end for 0), moving p
+// past it. Anything unusual (a sign elsewhere, more digits than fit) is left to the careful reader.
+bool ScanField(const char*& p, const char* end, char separator, std::int32_t& value) {
+    bool negative = false;
+    if (p != end && *p == '-') {
+        negative = true;
+        ++p;
+    }
+    const char* first = p;
+    std::int64_t number = 0;
+    while (p != end && *p >= '0' && *p <= '9') {
+        number = number * 10 + (*p - '0');
+        ++p;
+    }
+    const auto digits = p - first;
+    if (digits == 0 || digits > 10)
+        return false;
+    if (negative)
+        number = -number;
+    if (number < INT32_MIN || number > INT32_MAX)
+        return false;
+    if (separator) {
+        if (p == end || *p != separator)
+            return false;
+        ++p;
+    } else if (p != end) {
+        return false;
+    }
+    value = static_cast<std::int32_t>(number);
+    return true;
+}
 
-std::optional<TFishLine> ReadFishLine(std::string_view line) {
+// The lines the pond writes itself: five numbers in separator order, read in one pass. Where this
+// accepts a line, it reads it exactly as the field-by-field rule does.
+bool ReadPlainFishLine(std::string_view line, TFishLine& fish) {
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    if (p == end || *p == '-')
+        return false;
+    return ScanField(p, end, '-', fish.X) && p != end && *p != '-' && ScanField(p, end, '+', fish.Y) &&
+           ScanField(p, end, '_', fish.Age) && ScanField(p, end, '#', fish.Kind) &&
+           ScanField(p, end, 0, fish.Direction);
+}
+
+std::optional<TFishLine> ReadFishLineCarefully(std::string_view line) {
     // Each field ends at the first occurrence of its own separator, wherever the others stand.
     const auto minus = line.find('-');
     const auto plus = line.find('+');
@@ -37,25 +81,87 @@ std::optional<TFishLine> ReadFishLine(std::string_view line) {
         !ReadField(line.substr(underscore + 1, hash - underscore - 1), fish.Kind) ||
         !ReadField(line.substr(hash + 1), fish.Direction))
         return std::nullopt;
+    return fish;
+}
+
+} // namespace
+
+std::optional<TFishLine> ReadFishLine(std::string_view line) {
+    TFishLine fish;
+    if (!ReadPlainFishLine(line, fish)) {
+        auto careful = ReadFishLineCarefully(line);
+        if (!careful)
+            return std::nullopt;
+        fish = *careful;
+    }
     if (fish.X < 0 || fish.X >= kGridColumns || fish.Y < 0 || fish.Y >= kGridRows)
         return std::nullopt; // no heading would ever bring it back into the pond
     return fish;
 }
 
+namespace {
+
+// Pairs of digits, so that a number takes half as many steps to write.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+int DigitCount(std::uint32_t value) {
+    int count = 1;
+    while (value >= 100) {
+        value /= 100;
+        count += 2;
+    }
+    return value >= 10 ? count + 1 : count;
+}
+
+// Writes from the last digit backwards into a place measured beforehand; no copying about.
+char* WriteNumber(char* p, std::int32_t value) {
+    std::uint32_t magnitude = static_cast<std::uint32_t>(value);
+    if (value < 0) {
+        *p++ = '-';
+        magnitude = 0u - magnitude;
+    }
+    if (magnitude < 10) {
+        *p++ = static_cast<char>('0' + magnitude);
+        return p;
+    }
+    char* const end = p + DigitCount(magnitude);
+    char* q = end;
+    while (magnitude >= 100) {
+        const std::uint32_t pair = (magnitude % 100) * 2;
+        magnitude /= 100;
+        *--q = kDigitPairs[pair + 1];
+        *--q = kDigitPairs[pair];
+    }
+    if (magnitude >= 10) {
+        *--q = kDigitPairs[magnitude * 2 + 1];
+        *--q = kDigitPairs[magnitude * 2];
+    } else {
+        *--q = static_cast<char>('0' + magnitude);
+    }
+    return end;
+}
+
+} // namespace
+
+std::size_t WriteFishLine(const TFishLine& fish, char* buffer) {
+    char* p = WriteNumber(buffer, fish.X);
+    *p++ = '-';
+    p = WriteNumber(p, fish.Y);
+    *p++ = '+';
+    p = WriteNumber(p, fish.Age);
+    *p++ = '_';
+    p = WriteNumber(p, fish.Kind);
+    *p++ = '#';
+    p = WriteNumber(p, fish.Direction);
+    return static_cast<std::size_t>(p - buffer);
+}
+
 void WriteFishLine(const TFishLine& fish, std::string& text) {
     char buffer[64];
-    char* p = buffer;
-    char* const end = buffer + sizeof buffer;
-    p = std::to_chars(p, end, fish.X).ptr;
-    *p++ = '-';
-    p = std::to_chars(p, end, fish.Y).ptr;
-    *p++ = '+';
-    p = std::to_chars(p, end, fish.Age).ptr;
-    *p++ = '_';
-    p = std::to_chars(p, end, fish.Kind).ptr;
-    *p++ = '#';
-    p = std::to_chars(p, end, fish.Direction).ptr;
-    text.assign(buffer, p);
+    text.assign(buffer, WriteFishLine(fish, buffer));
 }
 
 std::string FishLineText(const TFishLine& fish) {

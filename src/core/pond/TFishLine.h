@@ -25,6 +25,8 @@ std::optional<TFishLine> ReadFishLine(std::string_view line);
 
 // Writes the line into text, reusing its storage: the tick rewrites every line, so no allocation.
 void WriteFishLine(const TFishLine& fish, std::string& text);
+// The same into a buffer of at least 64 characters (more than the longest line); returns its length.
+std::size_t WriteFishLine(const TFishLine& fish, char* buffer);
 std::string FishLineText(const TFishLine& fish);
 
 // The index of the first line that is neither a tombstone nor a fish, if any; loaders check a

@@ -152,6 +152,7 @@ void TWeiher::Stock() {
 void TWeiher::Clear() {
     FMinutes = 0;
     FFishList.clear();
+    FCache.Clear();
     FMeals = 0;
     FPeacefulCount = 0;
     FPredatorCount = 0;
@@ -218,6 +219,7 @@ void TWeiher::Tick() {
     FMinutes = static_cast<std::int32_t>(static_cast<std::uint32_t>(FMinutes) +
                                          static_cast<std::uint32_t>(FStepMinutes));
     FDateText = DateText(FMinutes);
+    FCache.Follow(FFishList.size());
     // The bound is taken once: young inserted below the current index push lines past it.
     for (std::size_t i = FFishList.size(); i-- > 0;) {
         if (i >= FFishList.size() || IsTombstone(FFishList[i]))
@@ -259,6 +261,7 @@ void TWeiher::InsertAtRandom(std::string line, std::size_t* own) {
     // Before an existing line, never after the last one.
     const auto at = static_cast<std::size_t>(Random(static_cast<std::int32_t>(FFishList.size()) - 1));
     FFishList.insert(FFishList.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+    FCache.Insert(at);
     if (own && at <= *own)
         ++*own;
 }
@@ -266,13 +269,12 @@ void TWeiher::InsertAtRandom(std::string line, std::size_t* own) {
 void TWeiher::MoveFish(std::size_t index) {
     if (index >= FFishList.size())
         return;
-    const std::optional<TFishLine> read = ReadFishLine(FFishList[index]);
-    if (!read) {
+    TFishLine fish;
+    if (!FCache.Read(index, FFishList[index], fish)) {
         // A line the pond cannot read is no fish and was never counted; it goes with the next purge.
         FFishList[index] = kTombstone;
         return;
     }
-    const TFishLine fish = *read;
     // Where the fish's line stands, while it stands.
     std::size_t own = index;
     bool standing = true;
@@ -307,6 +309,7 @@ void TWeiher::MoveFish(std::size_t index) {
         if (colour == TPondPicture::kPredatorRed) {
             if (FMeals < FPredatorCount) {
                 FFishList.erase(FFishList.begin() + static_cast<std::ptrdiff_t>(index));
+                FCache.Erase(index);
                 standing = false;
                 LoseFish(fish.Kind);
                 ++FMeals;
@@ -324,8 +327,10 @@ void TWeiher::MoveFish(std::size_t index) {
                 if (at >= FFishList.size() || FFishList[at] != bitten)
                     at = static_cast<std::size_t>(std::find(FFishList.begin(), FFishList.end(), bitten) -
                                                   FFishList.begin());
-                if (at < FFishList.size())
+                if (at < FFishList.size()) {
                     FFishList.erase(FFishList.begin() + static_cast<std::ptrdiff_t>(at));
+                    FCache.Erase(at);
+                }
                 standing = false;
                 LoseFish(fish.Kind);
             } else {
@@ -334,7 +339,7 @@ void TWeiher::MoveFish(std::size_t index) {
                 moved.Y = newY;
                 moved.Age = Clamp32(static_cast<std::int64_t>(fish.Age) + FStepMinutes);
                 moved.Direction = direction;
-                WriteFishLine(moved, FFishList[index]);
+                FCache.Write(index, moved, FFishList[index]);
             }
         }
     }
@@ -375,6 +380,7 @@ void TWeiher::MoveFish(std::size_t index) {
                 if (FPeacefulCount >= FCapacity)
                     continue;
                 FFishList.push_back(FishLineText(TFishLine{newX, newY, youngAge, 0, direction}));
+                FCache.PushBack();
                 ++FPeacefulCount;
                 ++FFishCount;
             }
@@ -398,6 +404,7 @@ void TWeiher::ReckonHunger() {
     }
     FMeals = 0;
     std::erase_if(FFishList, IsTombstone);
+    FCache.Clear();
 }
 
 void TWeiher::DrawCapacity() {

@@ -2,6 +2,7 @@
 #include "core/common/TextLines.h"
 #include "core/common/Timer.h"
 #include "core/pond/TFishLine.h"
+#include "core/pond/TFishLineCache.h"
 #include "core/pond/TPondPicture.h"
 
 #include <cstddef>
@@ -106,6 +107,7 @@ class TWeiher {
     bool FStep = false;
     std::uint16_t FStepInterval = 10;
     TPondPicture FPicture;
+    TFishLineCache FCache;
 };
 
 // The pond's date text for a minute count, 42 characters for four-digit years.
