@@ -77,7 +77,7 @@ TSamples Musik() {
             const int pattern[] = {0, 2, 1, 3, 2, 1, 3, 2};
             for (int e = 0; e < 8; ++e) {
                 const int tone = c.Tones[pattern[e]];
-                MixAt(guitar, Pluck(rng, Hz(tone), 1.2, 0.45, 0.997), barStart + e * Beat / 2,
+                MixAt(guitar, Pluck(rng, Hz(tone), 1.2, 0.3, 0.997), barStart + e * Beat / 2,
                       e == 0 ? 0.9 : 0.65);
             }
         }
@@ -103,7 +103,7 @@ TSamples Musik() {
         x *= 0.55;
     MixAt(out, bass, 0.0, 0.45);
     MixAt(out, flute, 0.0, 0.42);
-    Filter(out, TFilterKind::LowPass, 7000, 0.7);
+    Filter(out, TFilterKind::LowPass, 4500, 0.7); // soft, like a guitar heard across the water
     Reverb(out, 0.3, 0.6);
     FadeEdges(out, 0.05, 1.5);
     return out;
