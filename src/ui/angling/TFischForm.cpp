@@ -13,8 +13,12 @@ constexpr int kTextTop = 120;
 constexpr int kTextHoehe = 24;
 constexpr int kKnopfTop = 150;
 constexpr int kKnopfHoehe = 32;
-constexpr int kRand = 6;
+constexpr int kRand = 4;
 constexpr int kHalbe = TFischForm::kClientWidth / 2;
+// The release caption is the longest: its button takes more of the row.
+constexpr int kReinsetzenBreite = 172;
+constexpr int kRechtsLinks = kRand + kReinsetzenBreite + kRand;
+constexpr int kRechtsBreite = TFischForm::kClientWidth - kRechtsLinks - kRand;
 } // namespace
 
 TFischForm::TFischForm(QWidget* parent) : QDialog(parent) {
@@ -47,16 +51,15 @@ TFischForm::TFischForm(QWidget* parent) : QDialog(parent) {
     FLabel1->setAlignment(Qt::AlignCenter);
     FLabel1->setFont(gross);
 
-    const int breite = kHalbe - 2 * kRand;
     FReinsetzen = new QPushButton(QStringLiteral("&Vorsichtig wieder reinsetzen"), this);
     FReinsetzen->setObjectName(QStringLiteral("Reinsetzen"));
-    FReinsetzen->setGeometry(kRand, kKnopfTop, breite, kKnopfHoehe);
+    FReinsetzen->setGeometry(kRand, kKnopfTop, kReinsetzenBreite, kKnopfHoehe);
     FMitnehmen = new QPushButton(QStringLiteral("&Töten und mitnehmen"), this);
     FMitnehmen->setObjectName(QStringLiteral("Mitnehmen"));
-    FMitnehmen->setGeometry(kHalbe + kRand, kKnopfTop, breite, kKnopfHoehe);
+    FMitnehmen->setGeometry(kRechtsLinks, kKnopfTop, kRechtsBreite, kKnopfHoehe);
     FKoederbox = new QPushButton(QStringLiteral("&In die Köderbox"), this);
     FKoederbox->setObjectName(QStringLiteral("Koederbox"));
-    FKoederbox->setGeometry(kHalbe + kRand, kKnopfTop, breite, kKnopfHoehe);
+    FKoederbox->setGeometry(kRechtsLinks, kKnopfTop, kRechtsBreite, kKnopfHoehe);
     FKoederbox->hide();
 
     connect(FMitnehmen, &QPushButton::clicked, this, [this] { done(kFangMitnehmen); });
