@@ -1,5 +1,5 @@
 // One pond tick at a population like the one a new game's run-in reaches: five stockings grown
-// for three pond years while watched. The run-in ticks every 9 ms, so a tick must stay far below.
+// for five pond years while watched. The run-in ticks every 9 ms, so a tick must stay far below.
 #include "core/common/Random.h"
 #include "core/common/VirtualClock.h"
 #include "core/pond/TWeiher.h"
@@ -38,7 +38,7 @@ const TGrownPond& GrownPond() {
         for (int i = 0; i < 5; ++i)
             pond.Stock();
         pond.SetStepUnit(kStepMonth);
-        for (int i = 0; i < 36 - 1; ++i)
+        for (int i = 0; i < 5 * 12 - 1; ++i)
             pond.Tick();
         return TGrownPond{pond.FFishList,  pond.FMinutes, pond.FPeacefulCount, pond.FPredatorCount,
                           pond.FFishCount, pond.FMeals,   pond.FCapacity};

@@ -144,10 +144,42 @@ char* WriteNumber(char* p, std::int32_t value) {
     return end;
 }
 
+// A column or row below 1000, written as one to three digits.
+char* WriteSmall(char* p, std::int32_t value) {
+    if (value >= 100) {
+        *p++ = static_cast<char>('0' + value / 100);
+        value %= 100;
+        *p++ = kDigitPairs[value * 2];
+        *p++ = kDigitPairs[value * 2 + 1];
+    } else if (value >= 10) {
+        *p++ = kDigitPairs[value * 2];
+        *p++ = kDigitPairs[value * 2 + 1];
+    } else {
+        *p++ = static_cast<char>('0' + value);
+    }
+    return p;
+}
+
 } // namespace
 
 std::size_t WriteFishLine(const TFishLine& fish, char* buffer) {
-    char* p = WriteNumber(buffer, fish.X);
+    char* p = buffer;
+    // The pond's own lines: a cell of the grid, a kind and a heading of one digit each.
+    const bool plain = fish.X >= 0 && fish.X < 1000 && fish.Y >= 0 && fish.Y < 1000 && fish.Kind >= 0 &&
+                       fish.Kind < 10 && fish.Direction >= 0 && fish.Direction < 10;
+    if (plain) {
+        p = WriteSmall(p, fish.X);
+        *p++ = '-';
+        p = WriteSmall(p, fish.Y);
+        *p++ = '+';
+        p = WriteNumber(p, fish.Age);
+        *p++ = '_';
+        *p++ = static_cast<char>('0' + fish.Kind);
+        *p++ = '#';
+        *p++ = static_cast<char>('0' + fish.Direction);
+        return static_cast<std::size_t>(p - buffer);
+    }
+    p = WriteNumber(p, fish.X);
     *p++ = '-';
     p = WriteNumber(p, fish.Y);
     *p++ = '+';
