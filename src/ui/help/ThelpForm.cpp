@@ -52,8 +52,11 @@ QPlainTextEdit* NewMemo(QWidget* parent, const char* name, const QFont& font, bo
     // Tab stops every eight characters, as the sheets and the bait table were laid out for.
     memo->setTabStopDistance(kTabStopColumns * QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
     memo->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Only at blanks: the history's rules are meant to run the full width, not to fold in two.
+    memo->setWordWrapMode(QTextOption::WordWrap);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    if (wrap)
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return memo;
 }
 
@@ -94,7 +97,9 @@ ThelpForm::ThelpForm(const TGameState& state, QWidget* parent) : QDialog(parent)
     const QFont sans11 = SystemFont(QFontDatabase::GeneralFont, 11);
     const QFont sans12 = SystemFont(QFontDatabase::GeneralFont, 12);
 
-    Memo1 = NewMemo(nullptr, "Memo1", sans11, true);
+    // The instructions carry their own line ends; folding them again leaves orphaned words.
+    Memo1 = NewMemo(nullptr, "Memo1", sans11, false);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setPlainText(MemoText(BedienungText()));
     TabbedNotebook1->addTab(Memo1, QStringLiteral("Bedienung"));
 

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace sq {
 
 TFangForm::TFangForm(TGameState& state, QWidget* parent) : QDialog(parent), FListe(state) {
@@ -14,6 +16,9 @@ TFangForm::TFangForm(TGameState& state, QWidget* parent) : QDialog(parent), FLis
     MakeFixedDialog(this, QStringLiteral("Bisheriger Fang"), kClientWidth, kClientHeight);
 
     Grid = new TTradeGrid(TFangListe::kColumnCount, {210, 90, 52}, this);
+    // A font wider than the one the columns were measured for must not cut the weights short.
+    const int weightWidth = Grid->fontMetrics().horizontalAdvance(QStringLiteral("00,000 Kg")) + 8;
+    Grid->setColumnWidth(2, std::max(Grid->columnWidth(2), weightWidth));
     Grid->setGeometry(0, 0, kClientWidth, kClientHeight - kCashPanelHeight);
     Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(Grid, &TTradeGrid::GridMouseUp, this, &TFangForm::GridMouseUp);

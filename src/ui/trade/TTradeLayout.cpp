@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace sq {
 
 TCashPanel BuildCashPanel(QDialog* dialog, const QString& caption, int cashLeft, int buttonLeft) {
@@ -20,8 +22,10 @@ TCashPanel BuildCashPanel(QDialog* dialog, const QString& caption, int cashLeft,
     result.Caption->move(8, 8);
     result.Cashlabel = new QLabel(panel);
     result.Cashlabel->setObjectName(QStringLiteral("Cashlabel"));
-    result.Cashlabel->setGeometry(cashLeft, 8, buttonLeft - cashLeft - 4,
-                                  result.Caption->sizeHint().height());
+    result.Caption->adjustSize();
+    // The layout was made for a narrower font; the money must never cover the caption's colon.
+    const int left = std::max(cashLeft, result.Caption->geometry().right() + 4);
+    result.Cashlabel->setGeometry(left, 8, buttonLeft - left - 4, result.Caption->height());
     result.Button1 = new QPushButton(QStringLiteral("&OK"), panel);
     result.Button1->setObjectName(QStringLiteral("Button1"));
     result.Button1->setGeometry(buttonLeft, 7, 51, 25);
