@@ -1,3 +1,4 @@
+#include "core/angling/TFischArten.h"
 #include "core/common/Convert.h"
 #include "core/trade/TFangListe.h"
 #include "core/trade/VerkaufsPreis.h"
@@ -146,4 +147,17 @@ TEST(GewichtText, GramsFromWeightText) {
     EXPECT_EQ(GrammAusGewichtText("12,500 Kg"), 12500);
     EXPECT_EQ(GrammAusGewichtText("1,2345"), 1234); // only three digits after the comma count
     EXPECT_EQ(GrammAusGewichtText(WeightText(2.3456)), 2346);
+}
+
+TEST(VerkaufsPreis, AgreesWithTheSpeciesTable) {
+    // The trade keeps its own price list so it needs no angling code; it must never drift from the table.
+    for (const TFischArt& art : FischArten) {
+        const auto preis = VerkaufsPreis(art.Name);
+        if (art.Edelfisch) {
+            ASSERT_TRUE(preis) << art.Name;
+            EXPECT_EQ(*preis, art.Preis) << art.Name;
+        } else {
+            EXPECT_FALSE(preis) << art.Name;
+        }
+    }
 }
