@@ -1,0 +1,63 @@
+// Feeds one buffer, cut into the four files at "\n====\n", to the checks a load makes. Whatever
+// passes must survive being written and read again unchanged; nothing may crash on the way.
+#include "core/common/TextLines.h"
+#include "core/common/Windows1252.h"
+#include "core/savegame/TSaveGame.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kCut = "\n====\n";
+
+std::string Encode(const sq::TStringList& lines) {
+    return sq::Utf8ToWindows1252(sq::JoinLines(lines));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view rest(reinterpret_cast<const char*>(data), size);
+    std::string parts[4];
+    int count = 0;
+    while (count < 3) {
+        const auto cut = rest.find(kCut);
+        if (cut == std::string_view::npos)
+            break;
+        parts[count++] = std::string(rest.substr(0, cut));
+        rest.remove_prefix(cut + kCut.size());
+    }
+    parts[count++] = std::string(rest);
+
+    const sq::TSaveGameNames names{"f.sav", "f.lst", "f.box", "f.dat"};
+    sq::TSaveGameFiles files{parts[0], parts[1], parts[2], std::nullopt};
+    if (count == 4)
+        files.Settings = parts[3];
+    sq::TSaveGame game;
+    try {
+        game = sq::ParseSaveGame(files, names);
+    } catch (const sq::TSaveGameError& error) {
+        if (error.File.empty())
+            std::abort(); // every rejection names its file
+        return 0;
+    }
+    if (game.KoederVorrat.size() != 7)
+        std::abort();
+
+    sq::TIniModel ini;
+    game.Settings.WriteTo(ini);
+    const sq::TSaveGameFiles again{Encode(game.FishList), Encode(game.Fangliste), Encode(game.KoederVorrat),
+                                   Encode(ini.Lines())};
+    const sq::TSaveGame back = sq::ParseSaveGame(again, names);
+    const auto& s = game.Settings;
+    const auto& b = back.Settings;
+    if (back.FishList != game.FishList || back.Fangliste != game.Fangliste ||
+        back.KoederVorrat != game.KoederVorrat || b.Minutes != s.Minutes ||
+        b.StepInterval != s.StepInterval || b.PeacefulCount != s.PeacefulCount ||
+        b.PredatorCount != s.PredatorCount || b.Meals != s.Meals || b.Vermoegen != s.Vermoegen)
+        std::abort();
+    return 0;
+}
