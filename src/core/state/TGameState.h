@@ -65,8 +65,8 @@ struct TGameState {
     std::array<TCheckBoxState, kFloatCount> P{};
     bool Sound = true;
     bool Musik = true;
-    // MPanel1..MPanel4 shown in the panel bar (whether a shown panel is open or closed is the bar's)
-    std::array<bool, kPanelCount> MPanelVisible{true, true, true, true};
+    // MPanel1..MPanel4: a shown panel is open in the panel bar, a hidden one shows only its tab
+    std::array<bool, kPanelCount> MPanelVisible{true, false, false, false};
 
     // Controls of the observer page
     int ActivePage = kFishingPage;

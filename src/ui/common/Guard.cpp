@@ -1,0 +1,18 @@
+#include "ui/common/Guard.h"
+
+#include <QMessageBox>
+#include <QString>
+
+#include <exception>
+
+namespace sq {
+
+void Guarded(QWidget* parent, const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        QMessageBox::critical(parent, QStringLiteral("Sumpfquell"), QString::fromUtf8(error.what()));
+    }
+}
+
+} // namespace sq

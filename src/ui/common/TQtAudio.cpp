@@ -1,0 +1,23 @@
+#include "ui/common/TQtAudio.h"
+
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace sq {
+
+TQtAudio::TQtAudio() : FEffect(std::make_unique<QSoundEffect>()) {}
+
+TQtAudio::~TQtAudio() = default;
+
+void TQtAudio::Stop() {
+    FEffect->stop();
+}
+
+void TQtAudio::PlayFile(const std::string& path) {
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
+    if (FEffect->source() != url)
+        FEffect->setSource(url);
+    FEffect->play(); // waits for the load by itself
+}
+
+} // namespace sq

@@ -1,0 +1,165 @@
+#include "ui/game/TIntroForm.h"
+
+#include "core/common/DataPath.h"
+#include "ui/common/Guard.h"
+#include "ui/common/TDbMeter.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace sq {
+
+namespace {
+
+QLabel* Picture(QWidget* page, const std::string& progPfad, const char* file, int x, int y, int w, int h) {
+    auto* label = new QLabel(page);
+    label->setGeometry(x, y, w, h);
+    label->setAlignment(Qt::AlignCenter);
+    QPixmap pixmap(QString::fromStdString(ResolveDataPath(progPfad, file)));
+    if (!pixmap.isNull())
+        label->setPixmap(pixmap.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return label;
+}
+
+QPushButton* Button(QWidget* page, const char* text, int x, int y, int w, int h) {
+    auto* button = new QPushButton(QString::fromUtf8(text), page);
+    button->setGeometry(x, y, w, h);
+    return button;
+}
+
+QLabel* Text(QWidget* page, const char* text, int x, int y) {
+    auto* label = new QLabel(QString::fromUtf8(text), page);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TIntroForm::TIntroForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(game) {
+    setWindowTitle(QStringLiteral("Sumpfquell 1.0"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(402, 302);
+    QFont font(QGuiApplication::font().family());
+    font.setPixelSize(11);
+    setFont(font);
+    const std::string& prog = FGame.State.ProgPfad;
+
+    Notebook1 = new QStackedWidget(this);
+    Notebook1->setGeometry(0, 0, 402, 302);
+    auto* menuPage = new QWidget;
+    auto* storyPage = new QWidget;
+    auto* stockPage = new QWidget;
+    Notebook1->addWidget(menuPage);
+    Notebook1->addWidget(storyPage);
+    Notebook1->addWidget(stockPage);
+
+    // Menu page "1"
+    Picture(menuPage, prog, "pic\\intro.bmp", 10, 10, 260, 280);
+    auto* neu = Button(menuPage, "&Neues Spiel", 285, 115, 106, 25);
+    auto* laden = Button(menuPage, "Spiel &laden", 285, 145, 106, 25);
+    Speichern = Button(menuPage, "Spiel &speichern", 285, 175, 106, 25);
+    auto* beenden = Button(menuPage, "Spiel  &beenden", 285, 205, 106, 25);
+    Abbrechen = Button(menuPage, "&Abbrechen", 285, 260, 106, 25);
+    connect(neu, &QPushButton::clicked, this, [this] { Act([&] { FGame.Intro.TransparentBtn1Click(); }); });
+    connect(laden, &QPushButton::clicked, this, [this] { Act([&] { FGame.Intro.TransparentBtn6Click(); }); });
+    connect(Speichern, &QPushButton::clicked, this,
+            [this] { Act([&] { FGame.Intro.TransparentBtn8Click(); }); });
+    connect(beenden, &QPushButton::clicked, this,
+            [this] { Act([&] { FGame.Intro.TransparentBtn7Click(); }); });
+    connect(Abbrechen, &QPushButton::clicked, this,
+            [this] { Act([&] { FGame.Intro.TransparentBtn9Click(); }); });
+
+    // Story page "2"
+    Picture(storyPage, prog, "pic\\intro2.bmp", 10, 10, 380, 200);
+    Text(storyPage, "Du hast zum Geburtstag eine  Angelausrüstung von Aldi geschenkt bekommen.", 10, 213);
+    Text(storyPage, "Du hast zwar etwas Angelerfahrung aus Deiner Jugend aber keinen Angelschein.", 11, 229);
+    Text(storyPage, "Auf einem Spaziergang entdeckst Du einen kleinen  gut versteckten See. Auf ", 10, 245);
+    Text(storyPage, "einen Schild steht PRIVAT. Du kommst näher", 90, 260);
+    Text(storyPage, "und siehst dort einen netten Herrn beim Angeln.", 90, 275);
+    auto* storyBack = Button(storyPage, "&Zurück", 5, 265, 71, 25);
+    auto* storyNext = Button(storyPage, "&Weiter", 325, 265, 71, 25);
+    connect(storyBack, &QPushButton::clicked, this,
+            [this] { Act([&] { FGame.Intro.TransparentBtn4Click(); }); });
+    connect(storyNext, &QPushButton::clicked, this,
+            [this] { Act([&] { FGame.Intro.TransparentBtn5Click(); }); });
+
+    // Stocking page "3"
+    Picture(stockPage, prog, "pic\\intro1.bmp", 10, 10, 380, 160);
+    Panel1 = new QWidget(stockPage);
+    Panel1->setGeometry(5, 180, 396, 76);
+    Text(Panel1, "Der Besitzer dieses Sees erlaubt Dir hier zu angeln. Er erzählt Dir er hat vor circa", 5,
+         3);
+    Text(Panel1, "5 Jahren den Teich mit je", 5, 23);
+    cbFisch = new QComboBox(Panel1);
+    cbFisch->setGeometry(135, 20, 41, 21);
+    cbFisch->addItems({"10", "20", "30", "40", "50"});
+    connect(cbFisch, &QComboBox::activated, this,
+            [this](int index) { Act([&] { FGame.Intro.SetStockChoice(index); }); });
+    Text(Panel1, "Raubfischen und 5 mal sovielen Friedfischen", 180, 23);
+    Text(Panel1, "unterschiedlichster  Art besetzt. Er weiß aber auch nicht mehr so genau welche", 5, 43);
+    Text(Panel1, "Fischarten es im einzelnen waren. Laß Dich überraschen, was es zu fangen gibt.", 5, 63);
+    Label6 = Text(stockPage, "Fischwachstum, Vermehrung und Umwelteinflüsse werden simuliert", 3, 192);
+    QFont labelFont = Label6->font();
+    labelFont.setPixelSize(13);
+    Label6->setFont(labelFont);
+    Label6->adjustSize();
+    Label6->move((402 - Label6->width()) / 2, 192);
+    TrackBar1 = new TDbMeter(
+        {{30, 232, QColor(0, 255, 0)}, {2, 248, QColor(240, 210, 40)}, {1, 256, QColor(220, 40, 30)}},
+        stockPage);
+    TrackBar1->setGeometry(24, 224, 363, 15);
+    Datum = new QLabel(stockPage);
+    Datum->move(62, 261);
+    QFont dateFont(QStringLiteral("Courier New"));
+    dateFont.setPixelSize(20);
+    dateFont.setBold(true);
+    Datum->setFont(dateFont);
+    StockBack = Button(stockPage, "&Zurück", 10, 265, 76, 25);
+    StockNext = Button(stockPage, "&Weiter", 315, 265, 76, 25);
+    connect(StockBack, &QPushButton::clicked, this,
+            [this] { Act([&] { FGame.Intro.TransparentBtn3Click(); }); });
+    connect(StockNext, &QPushButton::clicked, this,
+            [this] { Act([&] { FGame.Intro.TransparentBtn2Click(); }); });
+    Sync();
+}
+
+void TIntroForm::Act(const std::function<void()>& action) {
+    Guarded(this, action);
+    Sync();
+}
+
+void TIntroForm::Sync() {
+    const TIntroState& v = FGame.Intro.View;
+    Notebook1->setCurrentIndex(std::clamp(v.Page, 1, 3) - 1);
+    Speichern->setVisible(v.SpeichernVisible);
+    Abbrechen->setVisible(v.AbbrechenVisible);
+    Panel1->setVisible(v.Panel1Visible);
+    if (cbFisch->currentIndex() != v.cbFisch)
+        cbFisch->setCurrentIndex(v.cbFisch);
+    Label6->setVisible(v.Label6Visible);
+    StockBack->setVisible(v.StockButtonsVisible);
+    StockNext->setVisible(v.StockButtonsVisible);
+    TrackBar1->setVisible(v.TrackBar1Visible);
+    TrackBar1->SetPosition(v.TrackBar1Position);
+    Datum->setVisible(v.DatumVisible);
+    if (Datum->text() != QString::fromStdString(v.Datum)) {
+        Datum->setText(QString::fromStdString(v.Datum));
+        Datum->adjustSize();
+    }
+}
+
+void TIntroForm::reject() {
+    Act([&] { FGame.IntroCloseRequested(); });
+}
+
+void TIntroForm::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    reject();
+}
+
+} // namespace sq

@@ -1,0 +1,48 @@
+#pragma once
+#include "core/game/TGame.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QWidget;
+
+namespace sq {
+
+class TDbMeter;
+
+// The intro "Sumpfquell 1.0": menu, story and stocking choice, and the run-in's progress.
+class TIntroForm : public QDialog {
+    Q_OBJECT
+  public:
+    static constexpr int kClose = 1;
+    static constexpr int kQuit = 2;
+
+    TIntroForm(TGame& game, QWidget* parent = nullptr);
+    void Sync();
+
+  public slots:
+    void reject() override; // Escape and the window system's close
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void Act(const std::function<void()>& action);
+
+    TGame& FGame;
+    QStackedWidget* Notebook1 = nullptr;
+    QPushButton* Speichern = nullptr;
+    QPushButton* Abbrechen = nullptr;
+    QWidget* Panel1 = nullptr;
+    QComboBox* cbFisch = nullptr;
+    QLabel* Label6 = nullptr;
+    TDbMeter* TrackBar1 = nullptr;
+    QLabel* Datum = nullptr;
+    QPushButton* StockBack = nullptr;
+    QPushButton* StockNext = nullptr;
+};
+
+} // namespace sq

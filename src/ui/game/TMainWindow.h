@@ -1,0 +1,92 @@
+#pragma once
+#include "core/game/TGame.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <map>
+
+class QButtonGroup;
+class QCheckBox;
+class QDialog;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+class TMPanel;
+class TPanelManager;
+
+namespace sq {
+
+class TDbMeter;
+class TEveningCover;
+class TPondView;
+
+// The main window "Sumpfquell 1.0": the fishing page with the scenery, the float and the panel bar,
+// and the hidden observer page with the pond at work. It forwards input to the game and mirrors
+// the game's state after every event.
+class TMainWindow : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kClientWidth = 800;
+    static constexpr int kClientHeight = 600;
+
+    TMainWindow(TGame& game, const std::string& progPfad);
+
+    // The windows the buttons open; created after this one.
+    void SetWindows(QDialog* fangForm, QDialog* boxForm, QDialog* helpForm);
+    // Brings every control in line with the game's state.
+    void Sync();
+    // The first activation: the intro runs from here.
+    void Activate();
+    void MoveOutOfSight(bool outOfSight);
+    // Closing with the question answered; the program ends with it.
+    bool Closed() const { return FClosed; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildObserverPage(QWidget* page);
+    void BuildFishingPage(QWidget* page);
+    void BuildPanels(QWidget* page);
+    void Act(const std::function<void()>& action);
+    const QPixmap& FloatPixmap(TFloatIcon icon);
+
+    TGame& FGame;
+    bool FActivated = false;
+    bool FClosed = false;
+    QDialog* FFangForm = nullptr;
+    QDialog* FBoxForm = nullptr;
+    QDialog* FHelpForm = nullptr;
+
+    QStackedWidget* Book = nullptr;
+    QWidget* FObserverPage = nullptr;
+    QWidget* FFishingPage = nullptr;
+    // Observer page
+    TPondView* FPondView = nullptr;
+    QButtonGroup* RadioGroup1 = nullptr;
+    QSpinBox* spInterval = nullptr;
+    // Fishing page
+    QLabel* Image1 = nullptr;
+    QLabel* Pose = nullptr;
+    TEveningCover* Shape1 = nullptr;
+    QLabel* Datum = nullptr;
+    TPanelManager* PanelManager1 = nullptr;
+    std::array<TMPanel*, TGameState::kPanelCount> MPanel{};
+    QPushButton* Anhauen = nullptr;
+    QCheckBox* SoundBox = nullptr;
+    QCheckBox* MusikBox = nullptr;
+    TDbMeter* sbSpeed = nullptr;
+    TDbMeter* gDrill = nullptr;
+    TDbMeter* gbrems = nullptr;
+    std::array<QCheckBox*, TGameState::kBaitCount> K{};
+    std::array<QCheckBox*, TGameState::kFloatCount> P{};
+
+    std::map<TFloatIcon, QPixmap> FFloatPixmaps;
+    TFloatIcon FShownIcon = TFloatIcon::Light;
+    bool FIconShown = false;
+};
+
+} // namespace sq

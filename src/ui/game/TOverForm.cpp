@@ -1,0 +1,109 @@
+#include "ui/game/TOverForm.h"
+
+#include "core/common/DataPath.h"
+#include "ui/common/Guard.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace sq {
+
+namespace {
+
+constexpr int kWidth = 400;
+constexpr int kHeight = 301;
+constexpr int kButtonTop = 262;
+
+QWidget* PicturePage(const std::string& progPfad, const char* file) {
+    auto* page = new QWidget;
+    auto* picture = new QLabel(page);
+    picture->setGeometry(0, 0, kWidth, kButtonTop - 6);
+    picture->setAlignment(Qt::AlignCenter);
+    QPixmap pixmap(QString::fromStdString(ResolveDataPath(progPfad, file)));
+    if (!pixmap.isNull())
+        picture->setPixmap(
+            pixmap.scaled(picture->size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+    return page;
+}
+
+} // namespace
+
+TOverForm::TOverForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(game) {
+    setWindowTitle(QStringLiteral("Der Tag neigt sich dem Ende !"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(kWidth, kHeight);
+    QFont font(QGuiApplication::font().family());
+    font.setPixelSize(11);
+    setFont(font);
+    const std::string& prog = FGame.State.ProgPfad;
+
+    FPages = new QStackedWidget(this);
+    FPages->setGeometry(0, 0, kWidth, kHeight);
+
+    QWidget* evening = PicturePage(prog, "pic\\over.bmp");
+    auto* naJa = new QPushButton(QStringLiteral("&Na ja, dann muß ich wohl"), evening);
+    naJa->setGeometry(110, kButtonTop, 180, 27);
+    connect(naJa, &QPushButton::clicked, this, [this] {
+        Guarded(this, [&] { FGame.DayCycle.OverNaJaClick(); });
+        Sync();
+    });
+
+    auto* choicePage = new QWidget;
+    auto* group = new QGroupBox(QStringLiteral(" Wann willst Du wiederkommen ? "), choicePage);
+    group->setGeometry(16, 16, kWidth - 32, 220);
+    auto* column = new QVBoxLayout(group);
+    FChoice = new QButtonGroup(this);
+    const char* items[] = {"Morgen                    , schließlich bin ich arbeitslos",
+                           "Nächste Woche      , leider muß ich auch noch arbeiten",
+                           "Nächsten Monat     , vielleicht sind die Fische dann größer",
+                           "Gar nicht                 , ich will das Spiel beenden"};
+    for (int i = 0; i < 4; ++i) {
+        auto* radio = new QRadioButton(QString::fromUtf8(items[i]), group);
+        column->addWidget(radio);
+        FChoice->addButton(radio, i);
+    }
+    connect(FChoice, &QButtonGroup::idClicked, this, [this](int id) { FGame.DayCycle.Over.Choice = id; });
+    auto* ok = new QPushButton(QStringLiteral("&OK"), choicePage);
+    ok->setGeometry(160, kButtonTop, 80, 27);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        Guarded(this, [&] { FGame.DayCycle.OverOkClick(); });
+        accept();
+    });
+
+    QWidget* winter = PicturePage(prog, "pic\\winter.bmp");
+    auto* nextYear = new QPushButton(QStringLiteral("&Dann bis zum nächsten Jahr"), winter);
+    nextYear->setGeometry(100, kButtonTop, 200, 27);
+    connect(nextYear, &QPushButton::clicked, this, [this] {
+        Guarded(this, [&] { FGame.DayCycle.OverWinterClick(); });
+        accept();
+    });
+
+    FPages->addWidget(evening);
+    FPages->addWidget(choicePage);
+    FPages->addWidget(winter);
+}
+
+void TOverForm::Sync() {
+    const TDayOverState& over = FGame.DayCycle.Over;
+    setWindowTitle(QString::fromStdString(over.Caption));
+    FPages->setCurrentIndex(std::clamp(over.Page, 1, 3) - 1);
+    if (auto* button = FChoice->button(over.Choice))
+        button->setChecked(true);
+}
+
+void TOverForm::showEvent(QShowEvent* event) {
+    Sync();
+    if (auto* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+} // namespace sq
