@@ -30,7 +30,8 @@ bool ScanField(const char*& p, const char* end, char separator, std::int32_t& va
     const char* first = p;
     std::int64_t number = 0;
     while (p != end && *p >= '0' && *p <= '9') {
-        number = number * 10 + (*p - '0');
+        if (p - first < 11) // past eleven digits the field is refused anyway; stop before overflowing
+            number = number * 10 + (*p - '0');
         ++p;
     }
     const auto digits = p - first;

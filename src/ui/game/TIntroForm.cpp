@@ -1,11 +1,13 @@
 #include "ui/game/TIntroForm.h"
 
 #include "core/common/DataPath.h"
+#include "ui/common/FitText.h"
 #include "ui/common/Guard.h"
 #include "ui/common/TDbMeter.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -34,7 +36,7 @@ QPushButton* Button(QWidget* page, const char* text, int x, int y, int w, int h)
 QLabel* Text(QWidget* page, const char* text, int x, int y) {
     auto* label = new QLabel(QString::fromUtf8(text), page);
     label->move(x, y);
-    label->adjustSize();
+    FitText(label, page->width() - x - 2);
     return label;
 }
 
@@ -54,6 +56,8 @@ TIntroForm::TIntroForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(ga
     auto* menuPage = new QWidget;
     auto* storyPage = new QWidget;
     auto* stockPage = new QWidget;
+    for (QWidget* page : {menuPage, storyPage, stockPage})
+        page->resize(402, 302);
     Notebook1->addWidget(menuPage);
     Notebook1->addWidget(storyPage);
     Notebook1->addWidget(stockPage);
@@ -107,7 +111,7 @@ TIntroForm::TIntroForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(ga
     QFont labelFont = Label6->font();
     labelFont.setPixelSize(13);
     Label6->setFont(labelFont);
-    Label6->adjustSize();
+    FitText(Label6, 396);
     Label6->move((402 - Label6->width()) / 2, 192);
     TrackBar1 = new TDbMeter(
         {{30, 232, QColor(0, 255, 0)}, {2, 248, QColor(240, 210, 40)}, {1, 256, QColor(220, 40, 30)}},
@@ -115,7 +119,7 @@ TIntroForm::TIntroForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(ga
     TrackBar1->setGeometry(24, 224, 363, 15);
     Datum = new QLabel(stockPage);
     Datum->move(62, 261);
-    QFont dateFont(QStringLiteral("Courier New"));
+    QFont dateFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     dateFont.setPixelSize(20);
     dateFont.setBold(true);
     Datum->setFont(dateFont);

@@ -1,6 +1,7 @@
 #include "ui/game/TMainWindow.h"
 
 #include "core/common/DataPath.h"
+#include "ui/common/FitText.h"
 #include "ui/common/Guard.h"
 #include "ui/common/TDbMeter.h"
 #include "ui/game/TFishingWidgets.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -37,6 +39,10 @@ const QColor kRed(220, 40, 30);
 
 QFont PixelFont(const QString& family, int pixels, bool bold = false) {
     QFont font(family);
+    if (family.startsWith(QStringLiteral("Courier"))) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setStyleHint(QFont::TypeWriter);
+    }
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
@@ -136,7 +142,7 @@ void TMainWindow::BuildObserverPage(QWidget* page) {
     auto* angeln = MakeButton(page, QStringLiteral("Angeln"), 492, 429, 65, 25);
     connect(angeln, &QPushButton::clicked, this, [this] { Act([&] { FGame.Button6Click(); }); });
     auto* label2 = MakeLabel(page, QStringLiteral("Interval (1/1000s)"), 570, 437);
-    label2->resize(84, 13);
+    FitText(label2, 88);
     spInterval = new QSpinBox(page);
     spInterval->setGeometry(661, 429, 75, 22);
     spInterval->setRange(0, TDayCycle::kIntervalFieldMax);
@@ -190,7 +196,9 @@ void TMainWindow::BuildFishingPage(QWidget* page) {
     Datum = new QLabel(QStringLiteral("Datum"), page);
     Datum->move(5, 5);
     Datum->setFont(PixelFont(QStringLiteral("Courier New"), 13));
-    Datum->setStyleSheet(QStringLiteral("color: silver; background: transparent"));
+    // A faint shade behind the silver text keeps it readable over a bright summer sky.
+    Datum->setStyleSheet(QStringLiteral(
+        "color: silver; background: rgba(0, 0, 0, 110); border-radius: 3px; padding: 1px 4px"));
     Datum->adjustSize();
 
     BuildPanels(page);

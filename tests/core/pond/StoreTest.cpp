@@ -50,9 +50,9 @@ TEST(FishLine, ReadsFieldsBetweenTheFirstSeparators) {
 }
 
 TEST(FishLine, RefusesWhatTheTickCouldNotRead) {
-    for (const char* line :
-         {"X", "", "12-40+967680_1", "12-40+967680#3_1", "a-40+5_1#3", "12-40+5_1#", "12-40+5_1#3 ",
-          "140-0+5_0#0", "0-80+5_0#0", "-1-0+5_0#0", "1-2+99999999999_0#0"})
+    for (const char* line : {"X", "", "12-40+967680_1", "12-40+967680#3_1", "a-40+5_1#3", "12-40+5_1#",
+                             "12-40+5_1#3 ", "140-0+5_0#0", "0-80+5_0#0", "-1-0+5_0#0", "1-2+99999999999_0#0",
+                             "1-2+99999999999999999999999999_0#0"})
         EXPECT_FALSE(ReadFishLine(line)) << line;
     EXPECT_EQ(FindMalformedFishLine({"1-1+1_1#1", "X", "2-2+2_0#2", "oops", "nope"}), 3u);
     EXPECT_FALSE(FindMalformedFishLine({"1-1+1_1#1", "X"}));

@@ -1,0 +1,11 @@
+#pragma once
+
+class QLabel;
+
+namespace sq {
+
+// Our texts were laid out for a narrow dialog font; where the system font runs wider, the label
+// steps down its pixel size until the text fits, but no lower than a readable minimum.
+void FitText(QLabel* label, int maxWidth, int minPixelSize = 8);
+
+} // namespace sq
