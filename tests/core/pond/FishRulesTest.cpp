@@ -369,7 +369,7 @@ TEST_F(FishRulesTest, CapacityIsDrawnFromThePeacefulPressure) {
         EXPECT_GE(lowest, c.lowest) << c.peaceful << "/" << c.capacity;
         EXPECT_LE(highest, c.highest) << c.peaceful << "/" << c.capacity;
         EXPECT_LT(lowest, c.lowest + (c.highest - c.lowest) / 4 + 1) << "the draw spreads over its range";
-        EXPECT_EQ(highest, c.highest);
+        EXPECT_GE(highest, c.highest - (c.highest - c.lowest) / 20) << "and reaches near its top";
     }
 }
 

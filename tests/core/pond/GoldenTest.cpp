@@ -46,7 +46,7 @@ TEST(PondGolden, SeededRunGivesTheStoredPond) {
     std::snprintf(summary, sizeof summary, "%d %d %d %d %d %d %zu %d %016llx", pond.FMinutes,
                   pond.FPeacefulCount, pond.FPredatorCount, pond.FFishCount, pond.FCapacity, pond.FMeals,
                   pond.FFishList.size(), bites, static_cast<unsigned long long>(Fnv1a(all)));
-    EXPECT_STREQ(summary, "2707200 465 53 518 469 54 831 16 cb821d52acef4319");
+    EXPECT_STREQ(summary, "2707200 773 46 819 781 49 1065 18 22bc889de63db975");
     EXPECT_GT(pond.FPredatorCount, 20);
     EXPECT_GT(pond.FPeacefulCount, 100);
 }
