@@ -81,7 +81,8 @@ TMainWindow::TMainWindow(TGame& game, const std::string& progPfad) : QWidget(nul
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(kClientWidth, kClientHeight); // larger sizes come back to 800 x 600
+    setMaximumSize(kClientWidth, kClientHeight); // larger sizes come back to 800 x 600, smaller stay
+    resize(kClientWidth, kClientHeight);
     setFont(PixelFont(QGuiApplication::font().family(), 11));
 
     FGame.FormCreate(progPfad);
@@ -119,6 +120,7 @@ void TMainWindow::BuildObserverPage(QWidget* page) {
     label1->resize(393, 13);
     FPondView = new TPondView(FGame.Weiher1.Picture(), page);
     FPondView->move(40, 16);
+    FPondView->setObjectName(QStringLiteral("Weiher1"));
     auto* label10 = MakeLabel(page, QStringLiteral("0"), 40, 423);
     label10->setStyleSheet(QStringLiteral("color: green"));
     auto* label9 = MakeLabel(page, QStringLiteral("0"), 40, 438);
@@ -140,11 +142,13 @@ void TMainWindow::BuildObserverPage(QWidget* page) {
             [this](int id) { Act([&] { FGame.DayCycle.RadioGroup1Click(id); }); });
 
     auto* angeln = MakeButton(page, QStringLiteral("Angeln"), 492, 429, 65, 25);
+    angeln->setObjectName(QStringLiteral("Button6"));
     connect(angeln, &QPushButton::clicked, this, [this] { Act([&] { FGame.Button6Click(); }); });
     auto* label2 = MakeLabel(page, QStringLiteral("Interval (1/1000s)"), 570, 437);
     FitText(label2, 88);
     spInterval = new QSpinBox(page);
     spInterval->setGeometry(661, 429, 75, 22);
+    spInterval->setObjectName(QStringLiteral("spInterval"));
     spInterval->setRange(0, TDayCycle::kIntervalFieldMax);
     spInterval->setSingleStep(10);
     spInterval->setValue(FGame.State.spInterval);
@@ -178,9 +182,11 @@ void TMainWindow::BuildFishingPage(QWidget* page) {
         },
         page);
     paintBox1->setGeometry(730, 57, 13, 14);
+    paintBox1->setObjectName(QStringLiteral("PaintBox1"));
 
     Pose = new QLabel(page);
     Pose->setGeometry(752, 291, 33, 41);
+    Pose->setObjectName(QStringLiteral("Pose"));
     Pose->setAttribute(Qt::WA_TranslucentBackground);
     Pose->hide();
 
@@ -191,10 +197,12 @@ void TMainWindow::BuildFishingPage(QWidget* page) {
         },
         page);
     see->setGeometry(kSeeLeft, kSeeTop, kSeeWidth, kSeeHeight);
+    see->setObjectName(QStringLiteral("See"));
     see->setCursor(Qt::PointingHandCursor);
 
     Datum = new QLabel(QStringLiteral("Datum"), page);
     Datum->move(5, 5);
+    Datum->setObjectName(QStringLiteral("Datum"));
     Datum->setFont(PixelFont(QStringLiteral("Courier New"), 13));
     // A faint shade behind the silver text keeps it readable over a bright summer sky.
     Datum->setStyleSheet(QStringLiteral(
@@ -206,6 +214,7 @@ void TMainWindow::BuildFishingPage(QWidget* page) {
     Shape1 = new TEveningCover(page);
     Shape1->setGeometry(0, 0, kClientWidth, kClientHeight); // aligned to fill its page
     Shape1->hide();
+    Shape1->setObjectName(QStringLiteral("Shape1"));
     Datum->raise();
 }
 
@@ -215,6 +224,7 @@ void TMainWindow::BuildPanels(QWidget* page) {
     for (int i = 0; i < TGameState::kPanelCount; ++i) {
         MPanel[i] = new TMPanel(PanelManager1);
         MPanel[i]->SetTabCaption(QString::fromUtf8(kPanelCaptions[i]));
+        MPanel[i]->setObjectName(QStringLiteral("MPanel%1").arg(i + 1));
         MPanel[i]->setGeometry(0, i * kPanelHeight, 790, kPanelHeight);
         MPanel[i]->setVisible(FGame.State.MPanelVisible[i]);
     }

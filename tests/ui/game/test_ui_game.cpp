@@ -60,6 +60,77 @@ class TestGameWindows : public QObject {
         if (!qEnvironmentVariableIsEmpty("SQ_SHOTS"))
             window.grab().save(qEnvironmentVariable("SQ_SHOTS") + "/main.png");
     }
+
+    void controlsSitWhereTheLayoutPutsThem() {
+        TGame game(clock, clock, audio, dialogs, anglingDialogs);
+        TMainWindow window(game, SUMPFQUELL_DATA_DIR "/");
+        const struct {
+            const char* name;
+            QRect geometry;
+        } cases[] = {
+            {"See", {30, 72, 700, 400}},        {"PaintBox1", {730, 57, 13, 14}},
+            {"Pose", {752, 291, 33, 41}},       {"Weiher1", {40, 16, 702, 402}},
+            {"spInterval", {661, 429, 75, 22}}, {"Button6", {492, 429, 65, 25}},
+            {"Shape1", {0, 0, 800, 600}},
+        };
+        for (const auto& c : cases) {
+            auto* widget = window.findChild<QWidget*>(c.name);
+            QVERIFY2(widget, c.name);
+            QCOMPARE(widget->geometry(), c.geometry);
+        }
+        QCOMPARE(window.findChild<QWidget*>("See")->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(window.findChild<QWidget*>("Shape1")->cursor().shape(), Qt::ForbiddenCursor);
+        QVERIFY(!window.findChild<QWidget*>("MPanel1")->isHidden());
+        for (const char* closed : {"MPanel2", "MPanel3", "MPanel4"})
+            QVERIFY(window.findChild<QWidget*>(closed)->isHidden());
+    }
+
+    void theGestureNeedsAllThreeKeysAndShowsAFreshPond() {
+        TGame game(clock, clock, audio, dialogs, anglingDialogs);
+        TMainWindow window(game, SUMPFQUELL_DATA_DIR "/");
+        window.show();
+        auto* paintBox = window.findChild<QWidget*>("PaintBox1");
+        QTest::mouseClick(paintBox, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, QPoint(5, 5));
+        QCOMPARE(game.State.ActivePage, TGameState::kFishingPage);
+        QTest::mouseClick(paintBox, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier,
+                          QPoint(5, 5));
+        QCOMPARE(game.State.ActivePage, TGameState::kObserverPage);
+        auto* pond = window.findChild<QWidget*>("Weiher1");
+        QVERIFY(pond->isVisible());
+        game.Weiher1.Picture().DrawFish(10, 10, 1, 4838400, true); // a big red predator
+        window.Sync();
+        QCOMPARE(pond->grab().toImage().pixelColor(53, 53), QColor(255, 0, 0));
+        QTest::mouseClick(window.findChild<QWidget*>("Button6"), Qt::LeftButton);
+        QCOMPARE(game.State.ActivePage, TGameState::kFishingPage);
+        game.PaintBox1MouseUp(true, true, true);
+        window.Sync();
+        QImage picture = pond->grab().toImage();
+        QCOMPARE(picture.pixelColor(53, 53), QColor(255, 255, 255));
+        QCOMPARE(picture.pixelColor(0, 0), QColor(0, 0, 0));
+    }
+
+    void closingDuringAGameAsksAndNoKeepsTheWindow() {
+        TGame game(clock, clock, audio, dialogs, anglingDialogs);
+        TMainWindow window(game, SUMPFQUELL_DATA_DIR "/");
+        window.show();
+        game.State.ErsterStart = false;
+        dialogs.QuitAnswer = false;
+        const int asked = dialogs.QuitQuestions;
+        QVERIFY(!window.close());
+        QVERIFY(window.isVisible());
+        dialogs.QuitAnswer = true;
+        QVERIFY(window.close());
+        QCOMPARE(dialogs.QuitQuestions, asked + 2);
+    }
+
+    void largerSizesComeBackSmallerStay() {
+        TGame game(clock, clock, audio, dialogs, anglingDialogs);
+        TMainWindow window(game, SUMPFQUELL_DATA_DIR "/");
+        window.resize(1024, 768);
+        QCOMPARE(window.size(), QSize(800, 600));
+        window.resize(640, 480);
+        QCOMPARE(window.size(), QSize(640, 480));
+    }
 };
 
 QTEST_MAIN(TestGameWindows)
