@@ -90,6 +90,11 @@ TEST_F(DayCycleFixture, EachComeBackChoiceResumesOnItsDayAndSpoilsItsBaits) {
          -1,
          "06.00 Uhr Samstag    3.    Aprilwoche 2006",
          {"0", "0", "0", "0", "0", "0", "0"}},
+        {"Winter from the last week",
+         kMondayWeek3December2005At2059 + 10080,
+         -1,
+         "06.00 Uhr Samstag    4.    Aprilwoche 2006",
+         {"0", "0", "0", "0", "0", "0", "0"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
