@@ -1,5 +1,5 @@
 #pragma once
-#include "core/game/TSoundBoard.h"
+#include "core/common/AudioPort.h"
 
 #include <memory>
 

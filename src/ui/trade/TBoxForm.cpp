@@ -1,4 +1,5 @@
 #include "ui/trade/TBoxForm.h"
+#include "ui/common/Guard.h"
 
 #include "ui/trade/TTradeGrid.h"
 #include "ui/trade/TTradeLayout.h"
@@ -49,7 +50,7 @@ void TBoxForm::RefreshCounts() {
 
 void TBoxForm::GridMouseUp(int spalte, int zeile, QPoint globalPos) {
     bool priced = false;
-    TradeGuarded(this, [&] {
+    Guarded(this, [&] {
         FBox.GridMouseUp(spalte, zeile);
         priced = true;
     });
@@ -61,7 +62,7 @@ void TBoxForm::GridMouseUp(int spalte, int zeile, QPoint globalPos) {
 }
 
 void TBoxForm::Kaufen1Click() {
-    TradeGuarded(this, [&] { FBox.Kaufen1Click(); });
+    Guarded(this, [&] { FBox.Kaufen1Click(); });
     // The day may have emptied a count meanwhile; the grid catches up here either way.
     RefreshCounts();
 }

@@ -1,4 +1,5 @@
 #include "ui/trade/TFangForm.h"
+#include "ui/common/Guard.h"
 
 #include "ui/trade/TTradeGrid.h"
 #include "ui/trade/TTradeLayout.h"
@@ -56,7 +57,7 @@ void TFangForm::FillCells() {
 
 void TFangForm::GridMouseUp(int spalte, int zeile, QPoint globalPos) {
     bool open = false;
-    TradeGuarded(this, [&] { open = FListe.GridMouseUp(spalte, zeile); });
+    Guarded(this, [&] { open = FListe.GridMouseUp(spalte, zeile); });
     if (!open)
         return;
     Verkaufen1->setText(QString::fromStdString(FListe.Verkaufen1().Caption));
@@ -65,12 +66,12 @@ void TFangForm::GridMouseUp(int spalte, int zeile, QPoint globalPos) {
 }
 
 void TFangForm::Lschen1Click() {
-    TradeGuarded(this, [&] { FListe.Lschen1Click(); });
+    Guarded(this, [&] { FListe.Lschen1Click(); });
     FillCells();
 }
 
 void TFangForm::Verkaufen1Click() {
-    TradeGuarded(this, [&] { FListe.Verkaufen1Click(); });
+    Guarded(this, [&] { FListe.Verkaufen1Click(); });
     FillCells();
     Cashlabel->setText(QString::fromStdString(FListe.CashText()));
 }

@@ -78,12 +78,4 @@ QFont SansFont(int pixelSize) {
     return font;
 }
 
-void TradeGuarded(QWidget* parent, const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        QMessageBox::critical(parent, QStringLiteral("Sumpfquell"), QString::fromUtf8(error.what()));
-    }
-}
-
 } // namespace sq

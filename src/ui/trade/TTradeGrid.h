@@ -33,8 +33,4 @@ class TTradeGrid : public QTableWidget {
 // The system's sans-serif font at a pixel size; the dialogs were laid out for it.
 QFont SansFont(int pixelSize);
 
-// Runs one handler's game logic; a rule that throws stops the handler with a message and the game
-// goes on.
-void TradeGuarded(QWidget* parent, const std::function<void()>& action);
-
 } // namespace sq
