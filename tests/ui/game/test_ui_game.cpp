@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -121,6 +122,36 @@ class TestGameWindows : public QObject {
         dialogs.QuitAnswer = true;
         QVERIFY(window.close());
         QCOMPARE(dialogs.QuitQuestions, asked + 2);
+    }
+
+    void dayOverOffersTheFourChoicesAndStartsAtMorgen() {
+        TGame game(clock, clock, audio, dialogs, anglingDialogs);
+        game.FormCreate(SUMPFQUELL_DATA_DIR "/");
+        TOverForm over(game);
+        QCOMPARE(over.size(), QSize(400, 301));
+        QStringList items;
+        for (auto* radio : over.findChildren<QRadioButton*>())
+            items << radio->text();
+        QCOMPARE(items, (QStringList{"Morgen                    , schließlich bin ich arbeitslos",
+                                     "Nächste Woche      , leider muß ich auch noch arbeiten",
+                                     "Nächsten Monat     , vielleicht sind die Fische dann größer",
+                                     "Gar nicht                 , ich will das Spiel beenden"}));
+        game.DayCycle.Over.Choice = 2;
+        game.DayCycle.OverShown();
+        game.DayCycle.Over.Page = 1;
+        over.Sync();
+        auto* pages = over.findChild<QStackedWidget*>();
+        QCOMPARE(pages->currentIndex(), 0);
+        QPushButton* naJa = nullptr;
+        for (auto* button : pages->currentWidget()->findChildren<QPushButton*>())
+            naJa = button;
+        QVERIFY(naJa);
+        QCOMPARE(naJa->text(), QString("&Na ja, dann muß ich wohl"));
+        naJa->click();
+        QCOMPARE(pages->currentIndex(), 1);
+        QVERIFY(over.findChildren<QRadioButton*>().at(0)->isChecked());
+        if (!qEnvironmentVariableIsEmpty("SQ_SHOTS"))
+            over.grab().save(qEnvironmentVariable("SQ_SHOTS") + "/over.png");
     }
 
     void largerSizesComeBackSmallerStay() {
