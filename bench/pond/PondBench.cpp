@@ -1,5 +1,7 @@
 // One pond tick at a population like the one a new game's run-in reaches: five stockings grown
-// for five pond years while watched. The run-in ticks every 9 ms, so a tick must stay far below.
+// through the run-in (monthly ticks, unwatched, no hunger reckoning) into the sixth year, about
+// 1,150 fish on about 1,450 lines. The run-in ticks every 9 ms, so a tick must stay far below.
+// Figures: per_fish is CPU time per fish per tick; compare medians of several repetitions.
 #include "core/common/Random.h"
 #include "core/common/VirtualClock.h"
 #include "core/pond/TWeiher.h"
@@ -14,6 +16,10 @@ constexpr int kStepMinute = 0;
 constexpr int kStepMonth = 4;
 // Restoring the grown pond every so many ticks keeps the population near its starting size.
 constexpr int kTicksPerRestore = 64;
+// The run-in's own hunger period reaches beyond it, so no predator starves while the pond grows.
+constexpr std::int32_t kRunInHungerPeriod = 2903040;
+constexpr std::uint64_t kGrowSeed = 5;
+constexpr int kGrowMonths = 66;
 
 void SetGameValues(TWeiher& pond) {
     pond.FHungerPeriod = 967680;
@@ -29,16 +35,16 @@ struct TGrownPond {
 
 const TGrownPond& GrownPond() {
     static const TGrownPond grown = [] {
-        sq::SeedRandom(1234);
+        sq::SeedRandom(kGrowSeed);
         sq::TVirtualClock clock;
         TWeiher pond(clock);
         SetGameValues(pond);
-        pond.Picture().SetDisplayed(true);
+        pond.FHungerPeriod = kRunInHungerPeriod;
         pond.Clear();
         for (int i = 0; i < 5; ++i)
             pond.Stock();
         pond.SetStepUnit(kStepMonth);
-        for (int i = 0; i < 5 * 12 - 1; ++i)
+        for (int i = 0; i < kGrowMonths; ++i)
             pond.Tick();
         return TGrownPond{pond.FFishList,  pond.FMinutes, pond.FPeacefulCount, pond.FPredatorCount,
                           pond.FFishCount, pond.FMeals,   pond.FCapacity};

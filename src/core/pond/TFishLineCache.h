@@ -27,13 +27,17 @@ class TFishLineCache {
     void Clear() { FEntries.clear(); }
 
   private:
-    static constexpr std::size_t kLongest = 32;
+    // Every line the pond writes for a fish in the grid with an age below 10^8 fits; shorter lines
+    // than kShortest are never remembered, so a compare is always a few whole words.
+    static constexpr std::size_t kShortest = 8;
+    static constexpr std::size_t kLongest = 24;
     static constexpr std::uint8_t kEmpty = 0xFF;
     struct TEntry {
         char Text[kLongest];
-        std::uint8_t Length = kEmpty;
         TFishLine Fish;
+        std::uint8_t Length = kEmpty;
     };
+    bool ReadAndRemember(TEntry& entry, const std::string& line, TFishLine& fish);
     std::vector<TEntry> FEntries;
 };
 

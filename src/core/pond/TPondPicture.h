@@ -30,14 +30,23 @@ class TPondPicture {
     std::uint32_t Pixel(int px, int py) const;
 
     // Raw pixels row by row, for the view; meaningful only while displayed.
-    const std::vector<std::uint32_t>& Pixels() const { return FPixels; }
+    const std::vector<std::uint32_t>& Pixels() const;
     // Counts every change, so a view repaints only when something changed.
     std::uint64_t Revision() const { return FRevision; }
 
   private:
-    void SetPixel(int px, int py, std::uint32_t colour);
+    // Every square starts at its cell's top left pixel, so a cell is five nested rings (ring k: the
+    // pixels k in from the top or left edge, whichever is more), each of one colour. The tick keeps
+    // them in two bits each, small enough to stay in the processor's cache; the pixels are
+    // painted from them only when someone looks.
+    using TCell = std::uint16_t;
+    static constexpr TCell kChanged = 0x8000; // the cell is newer than its pixels
+    void PaintCell(std::size_t cell) const;
     bool FDisplayed = false;
-    std::vector<std::uint32_t> FPixels;
+    mutable std::vector<TCell> FCells;
+    mutable std::vector<std::uint32_t> FChangedCells;
+    mutable bool FFramePending = false;
+    mutable std::vector<std::uint32_t> FPixels;
     std::uint64_t FRevision = 0;
 };
 

@@ -76,6 +76,33 @@ TEST_F(PictureTest, HiddenPictureNeitherDrawsNorReadsAndIsWhiteWhenShownAgain) {
     EXPECT_EQ(Picture.Pixel(0, 0), TPondPicture::kBlack);
 }
 
+TEST_F(PictureTest, RawPixelsAgreeWithEveryRead) {
+    // The view shows the raw pixels, the fish rules read single ones: both must tell the same.
+    auto expectSame = [&] {
+        const auto& pixels = Picture.Pixels();
+        ASSERT_EQ(pixels.size(), std::size_t(TPondPicture::kWidth) * TPondPicture::kHeight);
+        for (int py = 0; py < TPondPicture::kHeight; ++py)
+            for (int px = 0; px < TPondPicture::kWidth; ++px)
+                ASSERT_EQ(pixels[std::size_t(py) * TPondPicture::kWidth + px], Picture.Pixel(px, py))
+                    << px << "," << py;
+    };
+    expectSame();
+    Picture.DrawFish(0, 0, 1, 4838400, true);
+    Picture.DrawFish(5, 6, 1, 2419200, true);
+    Picture.DrawFish(5, 6, 0, 0, true);
+    Picture.DrawFish(139, 79, 0, 1451520, true);
+    expectSame();
+    EXPECT_EQ(Picture.Pixel(5, 5), kRed);
+    Picture.DrawFish(0, 0, 0, 0, false);
+    Picture.DrawFish(70, 40, 1, 967680, true);
+    expectSame();
+    EXPECT_EQ(Picture.Pixel(5, 5), kWhite);
+    Picture.Repaint();
+    Picture.DrawFish(1, 1, 0, 648000, true);
+    expectSame();
+    EXPECT_EQ(Picture.Pixel(353, 203), kWhite);
+}
+
 class PondPictureTest : public PondTest {};
 
 TEST_F(PondPictureTest, ClearAndTheEmptyPondRepaint) {
