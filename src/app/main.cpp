@@ -14,7 +14,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 
 namespace {
@@ -44,7 +47,11 @@ class TLateAnglingDialogs : public sq::IAnglingDialogs {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sumpfquell"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Sumpfquell"));
+    // Qt's own dialog texts (Yes, No, the file dialogs) in German like the rest of the game.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
     // The main window hides while the intro runs; the program ends when the main window closes.
     QApplication::setQuitOnLastWindowClosed(false);
 

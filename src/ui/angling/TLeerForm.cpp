@@ -38,6 +38,15 @@ TLeerForm::TLeerForm(const std::string& progPfad, QWidget* parent) : QDialog(par
         bild.scaled(kClientWidth, kBildHoehe, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
             .copy(0, 0, kClientWidth, kBildHoehe));
 
+    // The message is the dialog's caption; it also stands on the picture, so a player whose window
+    // manager shows no title still reads why the fish is gone.
+    auto* meldung = new QLabel(this);
+    meldung->setObjectName(QStringLiteral("Meldung"));
+    meldung->setGeometry(0, kBildHoehe - 22, kClientWidth, 22);
+    meldung->setAlignment(Qt::AlignCenter);
+    meldung->setStyleSheet(QStringLiteral("color: white; background: rgba(0, 0, 0, 140); font-weight: bold"));
+    meldung->hide();
+
     FSchade = new QPushButton(QStringLiteral("      &Schade"), this);
     FSchade->setObjectName(QStringLiteral("BitBtn1"));
     FSchade->setGeometry(kRand, kBildHoehe + kRand, kClientWidth - 2 * kRand,
@@ -53,6 +62,10 @@ TLeerForm::TLeerForm(const std::string& progPfad, QWidget* parent) : QDialog(par
 
 void TLeerForm::SetMessage(const std::string& caption) {
     setWindowTitle(QString::fromStdString(caption));
+    if (auto* meldung = findChild<QLabel*>(QStringLiteral("Meldung"))) {
+        meldung->setText(QString::fromStdString(caption));
+        meldung->setVisible(caption != "Fisch ist entwischt !");
+    }
 }
 
 QPixmap TLeerForm::GemaltesBild(int width, int height) {

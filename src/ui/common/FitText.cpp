@@ -15,4 +15,24 @@ void FitText(QLabel* label, int maxWidth, int minPixelSize) {
     label->adjustSize();
 }
 
+void FitTogether(std::initializer_list<TFitLine> lines, int minPixelSize) {
+    if (lines.size() == 0)
+        return;
+    QFont font = lines.begin()->Label->font();
+    int size = font.pixelSize() > 0 ? font.pixelSize() : 11;
+    auto allFit = [&] {
+        QFontMetrics metrics(font);
+        for (const auto& line : lines)
+            if (metrics.horizontalAdvance(line.Label->text()) > line.MaxWidth)
+                return false;
+        return true;
+    };
+    while (size > minPixelSize && !allFit())
+        font.setPixelSize(--size);
+    for (const auto& line : lines) {
+        line.Label->setFont(font);
+        line.Label->adjustSize();
+    }
+}
+
 } // namespace sq

@@ -1,5 +1,7 @@
 #include "ui/common/TQtAudio.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -14,6 +16,9 @@ void TQtAudio::Stop() {
 }
 
 void TQtAudio::PlayFile(const std::string& path) {
+    // Without a sound device every play would only complain on the console.
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return;
     QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
     if (FEffect->source() != url)
         FEffect->setSource(url);

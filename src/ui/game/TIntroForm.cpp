@@ -36,7 +36,7 @@ QPushButton* Button(QWidget* page, const char* text, int x, int y, int w, int h)
 QLabel* Text(QWidget* page, const char* text, int x, int y) {
     auto* label = new QLabel(QString::fromUtf8(text), page);
     label->move(x, y);
-    FitText(label, page->width() - x - 2);
+    label->adjustSize();
     return label;
 }
 
@@ -80,11 +80,16 @@ TIntroForm::TIntroForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(ga
 
     // Story page "2"
     Picture(storyPage, prog, "pic\\intro2.bmp", 10, 10, 380, 200);
-    Text(storyPage, "Du hast zum Geburtstag eine  Angelausrüstung von Aldi geschenkt bekommen.", 10, 213);
-    Text(storyPage, "Du hast zwar etwas Angelerfahrung aus Deiner Jugend aber keinen Angelschein.", 11, 229);
-    Text(storyPage, "Auf einem Spaziergang entdeckst Du einen kleinen  gut versteckten See. Auf ", 10, 245);
-    Text(storyPage, "einen Schild steht PRIVAT. Du kommst näher", 90, 260);
-    Text(storyPage, "und siehst dort einen netten Herrn beim Angeln.", 90, 275);
+    auto* label2 =
+        Text(storyPage, "Du hast zum Geburtstag eine  Angelausrüstung von Aldi geschenkt bekommen.", 10, 213);
+    auto* label3 = Text(
+        storyPage, "Du hast zwar etwas Angelerfahrung aus Deiner Jugend aber keinen Angelschein.", 11, 229);
+    auto* label4 = Text(
+        storyPage, "Auf einem Spaziergang entdeckst Du einen kleinen  gut versteckten See. Auf ", 10, 245);
+    auto* label1 = Text(storyPage, "einen Schild steht PRIVAT. Du kommst näher", 90, 260);
+    auto* label5 = Text(storyPage, "und siehst dort einen netten Herrn beim Angeln.", 90, 275);
+    // The last two lines stand between the two buttons.
+    FitTogether({{label2, 388}, {label3, 387}, {label4, 388}, {label1, 232}, {label5, 232}});
     auto* storyBack = Button(storyPage, "&Zurück", 5, 265, 71, 25);
     auto* storyNext = Button(storyPage, "&Weiter", 325, 265, 71, 25);
     connect(storyBack, &QPushButton::clicked, this,
@@ -96,17 +101,21 @@ TIntroForm::TIntroForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(ga
     Picture(stockPage, prog, "pic\\intro1.bmp", 10, 10, 380, 160);
     Panel1 = new QWidget(stockPage);
     Panel1->setGeometry(5, 180, 396, 76);
-    Text(Panel1, "Der Besitzer dieses Sees erlaubt Dir hier zu angeln. Er erzählt Dir er hat vor circa", 5,
-         3);
-    Text(Panel1, "5 Jahren den Teich mit je", 5, 23);
+    auto* offer1 = Text(
+        Panel1, "Der Besitzer dieses Sees erlaubt Dir hier zu angeln. Er erzählt Dir er hat vor circa", 5, 3);
+    auto* offer2 = Text(Panel1, "5 Jahren den Teich mit je", 5, 23);
     cbFisch = new QComboBox(Panel1);
     cbFisch->setGeometry(135, 20, 41, 21);
     cbFisch->addItems({"10", "20", "30", "40", "50"});
     connect(cbFisch, &QComboBox::activated, this,
             [this](int index) { Act([&] { FGame.Intro.SetStockChoice(index); }); });
-    Text(Panel1, "Raubfischen und 5 mal sovielen Friedfischen", 180, 23);
-    Text(Panel1, "unterschiedlichster  Art besetzt. Er weiß aber auch nicht mehr so genau welche", 5, 43);
-    Text(Panel1, "Fischarten es im einzelnen waren. Laß Dich überraschen, was es zu fangen gibt.", 5, 63);
+    auto* offer3 = Text(Panel1, "Raubfischen und 5 mal sovielen Friedfischen", 180, 23);
+    auto* offer4 =
+        Text(Panel1, "unterschiedlichster  Art besetzt. Er weiß aber auch nicht mehr so genau welche", 5, 43);
+    auto* offer5 =
+        Text(Panel1, "Fischarten es im einzelnen waren. Laß Dich überraschen, was es zu fangen gibt.", 5, 63);
+    // The second line ends at the choice box, which the third line follows.
+    FitTogether({{offer1, 388}, {offer2, 128}, {offer3, 212}, {offer4, 388}, {offer5, 388}});
     Label6 = Text(stockPage, "Fischwachstum, Vermehrung und Umwelteinflüsse werden simuliert", 3, 192);
     QFont labelFont = Label6->font();
     labelFont.setPixelSize(13);

@@ -229,9 +229,17 @@ void TMainWindow::BuildPanels(QWidget* page) {
         MPanel[i]->setVisible(FGame.State.MPanelVisible[i]);
     }
     PanelManager1->SetAlign(TPanelManager::TAlign::alBottom);
-    PanelManager1->OnPanelChange = [this](TPanel*) {
+    // The player opens, closes, floats and docks panels in the bar; the game reads what is shown.
+    auto panelsToState = [this] {
         for (int i = 0; i < TGameState::kPanelCount; ++i)
             FGame.State.MPanelVisible[i] = !MPanel[i]->isHidden();
+    };
+    PanelManager1->OnPanelChange = [panelsToState](TPanel*) { panelsToState(); };
+    PanelManager1->OnPanelAction = [panelsToState](TPanel*, panels::TPanelAction action, bool&) {
+        using panels::TPanelAction;
+        if (action == TPanelAction::pnlClosed || action == TPanelAction::pnlOpened ||
+            action == TPanelAction::pnlFloated || action == TPanelAction::pnlDocked)
+            panelsToState();
     };
 
     // Steuerung

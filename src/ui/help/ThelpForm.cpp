@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
@@ -19,6 +20,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace sq {
 
@@ -43,6 +46,31 @@ QString MemoText(const TStringList& lines) {
     for (const auto& line : lines)
         result << QString::fromStdString(line);
     return result.join(QLatin1Char('\n'));
+}
+
+// The texts carry their own line ends and were laid out for a narrower font than the system's: the
+// font steps down until the longest line fits the given width, no lower than a readable size.
+QFont FontForLines(QFont font, const TStringList& lines, int width, int minPixelSize = 9) {
+    int size = font.pixelSize();
+    auto longest = [&] {
+        QFontMetrics metrics(font);
+        const int tab = kTabStopColumns * metrics.horizontalAdvance(QLatin1Char(' '));
+        int widest = 0;
+        for (const auto& line : lines) {
+            // Tabs advance to the next stop, as the memo shows them.
+            int x = 0;
+            for (const QString& piece : QString::fromStdString(line).split(QLatin1Char('\t'))) {
+                if (x > 0)
+                    x = (x / tab + 1) * tab;
+                x += metrics.horizontalAdvance(piece);
+            }
+            widest = std::max(widest, x);
+        }
+        return widest;
+    };
+    while (size > minPixelSize && longest() > width)
+        font.setPixelSize(--size);
+    return font;
 }
 
 QPlainTextEdit* NewMemo(QWidget* parent, const char* name, const QFont& font, bool wrap) {
@@ -98,7 +126,7 @@ ThelpForm::ThelpForm(const TGameState& state, QWidget* parent) : QDialog(parent)
     const QFont sans12 = SystemFont(QFontDatabase::GeneralFont, 12);
 
     // The instructions carry their own line ends; folding them again leaves orphaned words.
-    Memo1 = NewMemo(nullptr, "Memo1", sans11, false);
+    Memo1 = NewMemo(nullptr, "Memo1", FontForLines(sans11, BedienungText(), 360), false);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setPlainText(MemoText(BedienungText()));
     TabbedNotebook1->addTab(Memo1, QStringLiteral("Bedienung"));
@@ -161,7 +189,8 @@ void ThelpForm::BuildLexikonPage(QWidget* page) {
     MehrInfo->setChecked(FLexikon.MehrInfo());
     connect(MehrInfo, &QCheckBox::clicked, this, &ThelpForm::MehrInfoClick);
 
-    Memo5 = NewMemo(page, "Memo5", SystemFont(QFontDatabase::GeneralFont, 12), true);
+    Memo5 = NewMemo(page, "Memo5",
+                    FontForLines(SystemFont(QFontDatabase::GeneralFont, 12), MehrInfoText(), 336), false);
     Memo5->setGeometry(8, 40, 369, 251);
     PaintSilver(Memo5);
     Memo5->setPlainText(MemoText(MehrInfoText()));
