@@ -2,15 +2,18 @@
 #include "core/common/VirtualClock.h"
 #include "core/game/TGame.h"
 #include "fakes/FakeGamePorts.h"
+#include "ui/angling/TQtAnglingDialogs.h"
 #include "ui/game/TIntroForm.h"
 #include "ui/game/TMainWindow.h"
 #include "ui/game/TOverForm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QtTest>
 
 using namespace sq;
@@ -152,6 +155,42 @@ class TestGameWindows : public QObject {
         QVERIFY(over.findChildren<QRadioButton*>().at(0)->isChecked());
         if (!qEnvironmentVariableIsEmpty("SQ_SHOTS"))
             over.grab().save(qEnvironmentVariable("SQ_SHOTS") + "/over.png");
+    }
+
+    void aStruckFishIsFoughtLandedAndKeptThroughTheCatchDialog() {
+        // The whole road of one catch through the real dialogs: bite, strike, reel, land, keep.
+        TQtAnglingDialogs realDialogs(SUMPFQUELL_DATA_DIR "/", nullptr);
+        TGame game(clock, clock, audio, dialogs, realDialogs);
+        game.FormCreate(SUMPFQUELL_DATA_DIR "/");
+        game.State.Sound = false;
+        game.Weiher1.AddFish(0, 0);
+        game.Angling.SeeMouseUp(300, 390); // ten pixels of line
+        game.Weiher1.FBiteKind = 0;
+        game.Weiher1.FBiteAge = 200000;
+        game.Angling.Weiher1Biss();
+        game.State.FischArt = 8; // a Rotauge of 200 g takes maize and fits the small hook
+        game.State.FischGewicht = 0.2;
+        game.Angling.AnhauenClick();
+        QVERIFY(game.Angling.DrillTimer().Enabled());
+        QVERIFY(game.State.MPanelVisible[2]);
+        for (int i = 0; i < 3; ++i)
+            game.Angling.sbDrillDownClick();
+        QString shownName;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            if (auto* name = dialog->findChild<QLabel*>("Fischname"))
+                shownName = name->text();
+            for (auto* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == "&Töten und mitnehmen" && button->isVisible())
+                    button->click();
+        });
+        clock.Advance(1000);
+        QCOMPARE(shownName, QString("Rotauge"));
+        QCOMPARE(game.State.CatchCount(), 1);
+        QCOMPARE(QString::fromStdString(game.State.Fangliste[1]), QString("Rotauge"));
+        QCOMPARE(QString::fromStdString(game.State.Fangliste[2]), QString("0,200 Kg"));
+        QVERIFY(!game.Angling.DrillTimer().Enabled());
     }
 
     void largerSizesComeBackSmallerStay() {
