@@ -53,15 +53,14 @@ void TPondPicture::Repaint() {
 }
 
 int TPondPicture::SizeClass(std::int32_t kind, std::int32_t age) {
-    int sizeClass = 0;
-    if (kind == 1) {
-        for (std::int32_t bound : kPredatorBounds)
-            sizeClass += age >= bound;
-    } else {
-        for (std::int32_t bound : kPeacefulBounds)
-            sizeClass += age >= bound;
-    }
-    return sizeClass;
+    // Both sums and a choice, no branch: predators and peaceful fish come in no order.
+    int predator = 0, peaceful = 0;
+    for (std::int32_t bound : kPredatorBounds)
+        predator += age >= bound;
+    for (std::int32_t bound : kPeacefulBounds)
+        peaceful += age >= bound;
+    const int predatorMask = -static_cast<int>(kind == 1);
+    return (predator & predatorMask) | (peaceful & ~predatorMask);
 }
 
 void TPondPicture::DrawFish(std::int32_t x, std::int32_t y, std::int32_t kind, std::int32_t age, bool draw) {

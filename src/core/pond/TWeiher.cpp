@@ -41,6 +41,11 @@ bool IsTombstone(const std::string& line) {
     return line.size() == 1 && line[0] == 'X';
 }
 
+bool IsPeacefulSpawnMinute(std::int32_t minuteOfYear) {
+    return std::find(kPeacefulSpawnMinutes.begin(), kPeacefulSpawnMinutes.end(), minuteOfYear) !=
+           kPeacefulSpawnMinutes.end();
+}
+
 bool Inside(std::int32_t x, std::int32_t y) {
     return x >= 0 && x < TWeiher::kColumns && y >= 0 && y < TWeiher::kRows;
 }
@@ -278,8 +283,11 @@ void TWeiher::MoveFish(std::size_t index) {
     // Where the fish's line stands, while it stands.
     std::size_t own = index;
     bool standing = true;
+    // A hidden picture neither draws nor reads; asking it once spares the calls for every fish.
+    const bool displayed = FPicture.Displayed();
 
-    FPicture.DrawFish(fish.X, fish.Y, fish.Kind, fish.Age, false);
+    if (displayed)
+        FPicture.DrawFish(fish.X, fish.Y, fish.Kind, fish.Age, false);
 
     std::int32_t direction = fish.Direction;
     if (direction < 0 || direction > 7)
@@ -305,7 +313,8 @@ void TWeiher::MoveFish(std::size_t index) {
 
     const int sizeClass = TPondPicture::SizeClass(fish.Kind, fish.Age);
     if (sizeClass < kTopPredatorClass) {
-        const std::uint32_t colour = FPicture.Pixel(5 * newX + 1 + sizeClass, 5 * newY + 1);
+        const std::uint32_t colour =
+            displayed ? FPicture.Pixel(5 * newX + 1 + sizeClass, 5 * newY + 1) : TPondPicture::kNoColour;
         if (colour == TPondPicture::kPredatorRed) {
             if (FMeals < FPredatorCount) {
                 FFishList.erase(FFishList.begin() + static_cast<std::ptrdiff_t>(index));
@@ -316,7 +325,8 @@ void TWeiher::MoveFish(std::size_t index) {
             }
             // else the predators are sated: the fish stays where it was, undrawn and no older
         } else {
-            FPicture.DrawFish(newX, newY, fish.Kind, fish.Age, true);
+            if (displayed)
+                FPicture.DrawFish(newX, newY, fish.Kind, fish.Age, true);
             if (IsFloatCell(newX, newY)) {
                 const std::string bitten = FFishList[index];
                 FBiteAge = fish.Age;
@@ -355,7 +365,7 @@ void TWeiher::MoveFish(std::size_t index) {
 
     const std::int32_t minuteOfYear = FMinutes % kYear;
     if (fish.Kind == 1) {
-        if ((sizeClass == 3 || sizeClass == 4) && minuteOfYear == kPredatorSpawnMinute) {
+        if (minuteOfYear == kPredatorSpawnMinute && (sizeClass == 3 || sizeClass == 4)) {
             for (std::int32_t i = 0; i < FPredatorBrood; ++i) {
                 if (Nearest(FCapacity * 0.5) <= FPredatorCount)
                     continue;
@@ -370,9 +380,7 @@ void TWeiher::MoveFish(std::size_t index) {
         if (fish.Age >= kPredatorDeathAge)
             die();
     } else if (fish.Kind == 0) {
-        const bool spawningMinute = std::find(kPeacefulSpawnMinutes.begin(), kPeacefulSpawnMinutes.end(),
-                                              minuteOfYear) != kPeacefulSpawnMinutes.end();
-        if ((sizeClass == 1 || sizeClass == 2) && spawningMinute && Random(3) == 1) {
+        if (IsPeacefulSpawnMinute(minuteOfYear) && (sizeClass == 1 || sizeClass == 2) && Random(3) == 1) {
             if (Random(4) == 0)
                 die();
             for (std::int32_t i = 0; i < FPeacefulBrood; ++i) {

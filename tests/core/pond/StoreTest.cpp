@@ -58,6 +58,43 @@ TEST(FishLine, RefusesWhatTheTickCouldNotRead) {
     EXPECT_FALSE(FindMalformedFishLine({"1-1+1_1#1", "X"}));
 }
 
+TEST_F(StoreTest, TickRewritesEveryLineInTheOneFormatAcrossDigitBoundaries) {
+    // Columns, rows and ages that gain or lose a digit in this tick; kind 2 never dies of age.
+    SetLines({Fish(9, 9, 0, 0, 2), Fish(99, 50, 9, 1, 2), Fish(10, 10, 999, 0, 6), Fish(100, 10, 9999, 1, 6),
+              Fish(50, 9, 99999, 0, 4), Fish(50, 10, 99999999, 2, 0), Fish(139, 79, 999999, 2, 7),
+              Fish(70, 40, 9999999, 2, 3)});
+    const TFishLine expected[] = {{10, 9, 1, 0, 0},         {100, 50, 10, 1, 0},     {9, 10, 1000, 0, 0},
+                                  {99, 10, 10000, 1, 0},    {50, 10, 100000, 0, 0},  {50, 9, 100000000, 2, 0},
+                                  {138, 78, 1000000, 2, 0}, {71, 41, 10000000, 2, 0}};
+    Pond.Tick();
+    ASSERT_EQ(Pond.FFishList.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const TFishLine fish = At(i);
+        EXPECT_EQ(fish.X, expected[i].X) << i;
+        EXPECT_EQ(fish.Y, expected[i].Y) << i;
+        EXPECT_EQ(fish.Age, expected[i].Age) << i;
+        EXPECT_EQ(fish.Kind, expected[i].Kind) << i;
+        EXPECT_EQ(Pond.FFishList[i], FishLineText(fish)) << i;
+    }
+    // A line changed behind the pond's back, to one of the same length, is read afresh.
+    Pond.FFishList[7] = Fish(20, 20, 5000000, 2, 4);
+    for (int step = 0; step < 30; ++step) {
+        Pond.SetStepUnit(step % 2 == 0 ? 0 : 4);
+        Pond.Tick();
+        if (step == 0) {
+            EXPECT_EQ(At(7).Y, 21);
+            EXPECT_EQ(At(7).Age, 5000001);
+        }
+        for (const std::string& line : Pond.FFishList) {
+            if (line == TWeiher::kTombstone)
+                continue;
+            const auto fish = ReadFishLine(line);
+            ASSERT_TRUE(fish.has_value()) << line;
+            EXPECT_EQ(line, FishLineText(*fish));
+        }
+    }
+}
+
 TEST_F(StoreTest, StockingPutsTenPredatorsFirstThenFiftyPeacefulBeforeThem) {
     Pond.Stock();
     ASSERT_EQ(Pond.FFishList.size(), 60u);
