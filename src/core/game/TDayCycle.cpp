@@ -10,7 +10,6 @@ namespace {
 constexpr int kBaitFish = 0;
 constexpr int kMaden = 3;
 constexpr int kPanelSteuerung = 0;
-constexpr int kPanelKontrolle = 2;
 constexpr int kChoiceMorgen = 0;
 constexpr int kChoiceWoche = 1;
 constexpr int kChoiceMonat = 2;
@@ -123,28 +122,14 @@ void TDayCycle::Weiher1Year() {
     }
 }
 
-void TDayCycle::ResetTackleForNextDay() {
-    FState.Pose.Icon = TFloatIcon::Light;
-    FState.P[0].Checked = true;
-    FState.P[1].Checked = false;
-    FState.P[2].Checked = false;
-    FState.Koeder = 6;
-    FState.K[6].Checked = true;
-    FPond.SetStepUnit(1);
-}
-
 void TDayCycle::EndOfDay() {
     if (FInDayEnd)
         return;
     FInDayEnd = true;
     FPond.SetStep(false);
-    if (FDrillTimer)
-        FDrillTimer->SetEnabled(false);
+    if (FAngling)
+        FAngling->Feierabend();
     FSoundTimer.SetEnabled(false);
-    FState.MPanelVisible[kPanelKontrolle] = false;
-    FState.MPanelVisible[kPanelSteuerung] = false;
-    FState.Pose.Visible = false;
-    FState.AnhauenVisible = false;
 
     if (FPond.FDateText.find("Dez") != std::string::npos) {
         Over.Page = 3;
@@ -160,7 +145,9 @@ void TDayCycle::EndOfDay() {
     if (Over.Choice == kChoiceGarNicht)
         FDialogs.CloseMainWindow();
     // Declining the close question goes on as for the other choices.
-    ResetTackleForNextDay();
+    if (FAngling)
+        FAngling->TackleZuruecksetzen();
+    FPond.SetStepUnit(1);
 
     FState.Shape1Visible = true;
     FPond.SetStepInterval(kNightInterval);

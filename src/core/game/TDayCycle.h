@@ -1,4 +1,5 @@
 #pragma once
+#include "core/angling/TAngling.h"
 #include "core/common/Timer.h"
 #include "core/game/IGameDialogs.h"
 #include "core/game/TViewStates.h"
@@ -28,8 +29,8 @@ class TDayCycle {
     TDayCycle(TGameState& state, TWeiher& pond, ISoundBoard& sound, ITimer& soundTimer, IMessagePump& pump,
               IGameDialogs& dialogs, TIntroState& intro);
 
-    // The fight timer is the angling's; the evening stops it.
-    void SetDrillTimer(ITimer* drillTimer) { FDrillTimer = drillTimer; }
+    // The evening closes the angling's day and sets its tackle for the next morning.
+    void SetAngling(TAngling* angling) { FAngling = angling; }
 
     void Weiher1Step();
     void Weiher1Year();
@@ -56,7 +57,6 @@ class TDayCycle {
     void spIntervalChange();
     void StartFishingDay();
     void ResumeNextMorning();
-    void ResetTackleForNextDay();
     void SpoilBaits(std::initializer_list<int> kinds);
     void ApplySpeed();
 
@@ -67,7 +67,7 @@ class TDayCycle {
     IMessagePump& FPump;
     IGameDialogs& FDialogs;
     TIntroState& FIntro;
-    ITimer* FDrillTimer = nullptr;
+    TAngling* FAngling = nullptr;
     // A bite that ends under the open day-over dialog restarts the pond, which reaches 21.00 again;
     // one evening must not open a second dialog on top of itself.
     bool FInDayEnd = false;

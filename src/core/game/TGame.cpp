@@ -24,7 +24,7 @@ TGame::TGame(ITimerFactory& timers, IMessagePump& pump, IAudioPort& audio, IGame
     Weiher1.OnStep = [this](TWeiher&) { DayCycle.Weiher1Step(); };
     Weiher1.OnYear = [this](TWeiher&) { DayCycle.Weiher1Year(); };
     Weiher1.OnBiss = [this](TWeiher&) { Angling.Weiher1Biss(); };
-    DayCycle.SetDrillTimer(&Angling.DrillTimer());
+    DayCycle.SetAngling(&Angling);
     Intro.SaveGameFiles = [this](const std::string& file) { SaveGame(file, Weiher1, State); };
     Intro.LoadGameFiles = [this](const std::string& file) { LoadGame(file, Weiher1, State); };
 }
