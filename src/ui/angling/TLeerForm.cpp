@@ -42,8 +42,9 @@ TLeerForm::TLeerForm(const std::string& progPfad, QWidget* parent) : QDialog(par
     // manager shows no title still reads why the fish is gone.
     auto* meldung = new QLabel(this);
     meldung->setObjectName(QStringLiteral("Meldung"));
-    meldung->setGeometry(0, kBildHoehe - 22, kClientWidth, 22);
+    meldung->setGeometry(0, kBildHoehe - 30, kClientWidth, 30);
     meldung->setAlignment(Qt::AlignCenter);
+    meldung->setWordWrap(true); // the longest messages take two lines
     meldung->setStyleSheet(QStringLiteral("color: white; background: rgba(0, 0, 0, 140); font-weight: bold"));
     meldung->hide();
 
