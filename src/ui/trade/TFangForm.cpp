@@ -5,6 +5,7 @@
 #include "ui/trade/TTradeLayout.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 
@@ -18,8 +19,19 @@ TFangForm::TFangForm(TGameState& state, QWidget* parent) : QDialog(parent), FLis
 
     Grid = new TTradeGrid(TFangListe::kColumnCount, {210, 90, 52}, this);
     // A font wider than the one the columns were measured for must not cut the weights short.
-    const int weightWidth = Grid->fontMetrics().horizontalAdvance(QStringLiteral("00,000 Kg")) + 8;
+    // One pixel smaller than the dialog's font: the whole date, species and weight then fit side by side.
+    QFont gridFont = Grid->font();
+    gridFont.setPixelSize(std::max(8, (gridFont.pixelSize() > 0 ? gridFont.pixelSize() : 11) - 1));
+    Grid->setFont(gridFont);
+    const QFontMetrics metrics(gridFont);
+    const int weightWidth = metrics.horizontalAdvance(QStringLiteral("00,000 Kg")) + 8;
     Grid->setColumnWidth(2, std::max(Grid->columnWidth(2), weightWidth));
+    // The date keeps its fixed layout of 42 characters; the species column gives it the room.
+    const int speciesWidth = metrics.horizontalAdvance(QStringLiteral("Kaulbarsch")) + 10;
+    Grid->setColumnWidth(1, speciesWidth);
+    const int dateWidth =
+        metrics.horizontalAdvance(QStringLiteral("00.00 Uhr Donnerstag 4. Septemberwoche 2000")) + 8;
+    Grid->setColumnWidth(0, std::max(Grid->columnWidth(0), dateWidth));
     Grid->setGeometry(0, 0, kClientWidth, kClientHeight - kCashPanelHeight);
     Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(Grid, &TTradeGrid::GridMouseUp, this, &TFangForm::GridMouseUp);
