@@ -1,6 +1,7 @@
 #include "ui/trade/TFangForm.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -39,9 +40,12 @@ class TFangFormTest : public QObject {
         QCOMPARE(form.size(), QSize(379, 229));
         auto* grid = form.findChild<QTableWidget*>("Grid");
         QCOMPARE(grid->columnCount(), 3);
-        QCOMPARE(grid->columnWidth(0), 210);
-        QCOMPARE(grid->columnWidth(1), 90);
-        QVERIFY(grid->columnWidth(2) >= 52); // wider where the font needs it
+        // Widths follow the font: the whole 42-character date, the longest species and the weight.
+        const QFontMetrics metrics(grid->font());
+        QVERIFY(grid->columnWidth(0) >= 210);
+        QVERIFY(grid->columnWidth(0) > metrics.horizontalAdvance("06.12 Uhr Donnerstag 4. Septemberwoche 2005"));
+        QVERIFY(grid->columnWidth(1) > metrics.horizontalAdvance("Kaulbarsch"));
+        QVERIFY(grid->columnWidth(2) > metrics.horizontalAdvance("12,345 Kg"));
         QCOMPARE(form.findChild<QAction*>("Lschen1")->text(), QStringLiteral("Löschen"));
         QVERIFY(!form.findChild<QAction*>("Verkaufen1")->isEnabled());
     }
