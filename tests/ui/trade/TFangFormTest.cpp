@@ -1,8 +1,8 @@
 #include "ui/trade/TFangForm.h"
 
 #include <QAction>
-#include <QFontMetrics>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -43,7 +43,8 @@ class TFangFormTest : public QObject {
         // Widths follow the font: the whole 42-character date, the longest species and the weight.
         const QFontMetrics metrics(grid->font());
         QVERIFY(grid->columnWidth(0) >= 210);
-        QVERIFY(grid->columnWidth(0) > metrics.horizontalAdvance("06.12 Uhr Donnerstag 4. Septemberwoche 2005"));
+        QVERIFY(grid->columnWidth(0) >
+                metrics.horizontalAdvance("06.12 Uhr Donnerstag 4. Septemberwoche 2005"));
         QVERIFY(grid->columnWidth(1) > metrics.horizontalAdvance("Kaulbarsch"));
         QVERIFY(grid->columnWidth(2) > metrics.horizontalAdvance("12,345 Kg"));
         QCOMPARE(form.findChild<QAction*>("Lschen1")->text(), QStringLiteral("Löschen"));
