@@ -46,8 +46,8 @@ const TGrownPond& GrownPond() {
         pond.SetStepUnit(kStepMonth);
         for (int i = 0; i < kGrowMonths; ++i)
             pond.Tick();
-        return TGrownPond{pond.FFishList,  pond.FMinutes, pond.FPeacefulCount, pond.FPredatorCount,
-                          pond.FFishCount, pond.FMeals,   pond.FCapacity};
+        return TGrownPond{pond.FFishList.ToLines(), pond.FMinutes, pond.FPeacefulCount, pond.FPredatorCount,
+                          pond.FFishCount,          pond.FMeals,   pond.FCapacity};
     }();
     return grown;
 }

@@ -23,7 +23,7 @@ struct TFishLine {
 // tick could neither read nor move it. The tombstone "X" is no fish either.
 std::optional<TFishLine> ReadFishLine(std::string_view line);
 
-// Writes the line into text, reusing its storage: the tick rewrites every line, so no allocation.
+// Writes the line into text, reusing its storage.
 void WriteFishLine(const TFishLine& fish, std::string& text);
 // The same into a buffer of at least 64 characters (more than the longest line); returns its length.
 std::size_t WriteFishLine(const TFishLine& fish, char* buffer);

@@ -37,10 +37,6 @@ std::int32_t Clamp32(std::int64_t value) {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
-bool IsTombstone(const std::string& line) {
-    return line.size() == 1 && line[0] == 'X';
-}
-
 bool IsPeacefulSpawnMinute(std::int32_t minuteOfYear) {
     return std::find(kPeacefulSpawnMinutes.begin(), kPeacefulSpawnMinutes.end(), minuteOfYear) !=
            kPeacefulSpawnMinutes.end();
@@ -136,7 +132,7 @@ void TWeiher::Stock() {
         fish.Age = Random(kStockPredatorAges);
         fish.Direction = Random(7);
         fish.Kind = 1;
-        FFishList.push_back(FishLineText(fish));
+        FFishList.PushBack(fish);
         ++FPredatorCount;
         ++FFishCount;
     }
@@ -147,7 +143,7 @@ void TWeiher::Stock() {
         fish.Age = Random(kStockPeacefulAges);
         fish.Direction = Random(7);
         fish.Kind = 0;
-        InsertAtRandom(FishLineText(fish), nullptr);
+        InsertAtRandom(fish, nullptr);
         ++FPeacefulCount;
         ++FFishCount;
     }
@@ -157,7 +153,6 @@ void TWeiher::Stock() {
 void TWeiher::Clear() {
     FMinutes = 0;
     FFishList.clear();
-    FCache.Clear();
     FMeals = 0;
     FPeacefulCount = 0;
     FPredatorCount = 0;
@@ -172,7 +167,7 @@ void TWeiher::AddFish(std::int32_t kind, std::int32_t age) {
     fish.Age = age;
     fish.Kind = kind;
     fish.Direction = 0;
-    InsertAtRandom(FishLineText(fish), nullptr);
+    InsertAtRandom(fish, nullptr);
     if (kind == 1)
         ++FPredatorCount;
     else
@@ -181,19 +176,19 @@ void TWeiher::AddFish(std::int32_t kind, std::int32_t age) {
 }
 
 void TWeiher::SaveFishList(const std::string& fileName) const {
-    SaveTextLines(fileName, FFishList);
+    SaveTextLines(fileName, FFishList.ToLines());
 }
 
 void TWeiher::LoadFishList(const std::string& fileName) {
     TStringList lines = LoadTextLines(fileName); // throws before the list is touched
-    FFishList = std::move(lines);
+    FFishList.FromLines(lines);
 }
 
 void TWeiher::RecountFish() {
     FPeacefulCount = 0;
     FPredatorCount = 0;
-    for (const std::string& line : FFishList) {
-        auto fish = ReadFishLine(line);
+    for (std::size_t i = 0; i < FFishList.size(); ++i) {
+        auto fish = FFishList.Fish(i);
         if (!fish)
             continue;
         if (fish->Kind == 1)
@@ -224,10 +219,9 @@ void TWeiher::Tick() {
     FMinutes = static_cast<std::int32_t>(static_cast<std::uint32_t>(FMinutes) +
                                          static_cast<std::uint32_t>(FStepMinutes));
     FDateText = DateText(FMinutes);
-    FCache.Follow(FFishList.size());
     // The bound is taken once: young inserted below the current index push lines past it.
     for (std::size_t i = FFishList.size(); i-- > 0;) {
-        if (i >= FFishList.size() || IsTombstone(FFishList[i]))
+        if (i >= FFishList.size() || FFishList.IsTombstone(i))
             continue;
         MoveFish(i);
     }
@@ -262,11 +256,10 @@ void TWeiher::LoseFish(std::int32_t kind) {
     --FFishCount;
 }
 
-void TWeiher::InsertAtRandom(std::string line, std::size_t* own) {
+void TWeiher::InsertAtRandom(const TFishLine& fish, std::size_t* own) {
     // Before an existing line, never after the last one.
     const auto at = static_cast<std::size_t>(Random(static_cast<std::int32_t>(FFishList.size()) - 1));
-    FFishList.insert(FFishList.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
-    FCache.Insert(at);
+    FFishList.Insert(at, fish);
     if (own && at <= *own)
         ++*own;
 }
@@ -275,9 +268,9 @@ void TWeiher::MoveFish(std::size_t index) {
     if (index >= FFishList.size())
         return;
     TFishLine fish;
-    if (!FCache.Read(index, FFishList[index], fish)) {
+    if (!FFishList.ReadFish(index, fish)) {
         // A line the pond cannot read is no fish and was never counted; it goes with the next purge.
-        FFishList[index] = kTombstone;
+        FFishList.SetTombstone(index);
         return;
     }
     // Where the fish's line stands, while it stands.
@@ -317,8 +310,7 @@ void TWeiher::MoveFish(std::size_t index) {
             displayed ? FPicture.Pixel(5 * newX + 1 + sizeClass, 5 * newY + 1) : TPondPicture::kNoColour;
         if (colour == TPondPicture::kPredatorRed) {
             if (FMeals < FPredatorCount) {
-                FFishList.erase(FFishList.begin() + static_cast<std::ptrdiff_t>(index));
-                FCache.Erase(index);
+                FFishList.Erase(index);
                 standing = false;
                 LoseFish(fish.Kind);
                 ++FMeals;
@@ -328,19 +320,19 @@ void TWeiher::MoveFish(std::size_t index) {
             if (displayed)
                 FPicture.DrawFish(newX, newY, fish.Kind, fish.Age, true);
             if (IsFloatCell(newX, newY)) {
-                const std::string bitten = FFishList[index];
+                const std::string bitten = FFishList.Text(index);
                 FBiteAge = fish.Age;
                 FBiteKind = fish.Kind;
                 DoBiss();
                 // The handler should leave the list alone; if it did not, find the fish again.
                 std::size_t at = index;
-                if (at >= FFishList.size() || FFishList[at] != bitten)
-                    at = static_cast<std::size_t>(std::find(FFishList.begin(), FFishList.end(), bitten) -
-                                                  FFishList.begin());
-                if (at < FFishList.size()) {
-                    FFishList.erase(FFishList.begin() + static_cast<std::ptrdiff_t>(at));
-                    FCache.Erase(at);
+                if (at >= FFishList.size() || FFishList.Text(at) != bitten) {
+                    at = 0;
+                    while (at < FFishList.size() && FFishList.Text(at) != bitten)
+                        ++at;
                 }
+                if (at < FFishList.size())
+                    FFishList.Erase(at);
                 standing = false;
                 LoseFish(fish.Kind);
             } else {
@@ -349,7 +341,7 @@ void TWeiher::MoveFish(std::size_t index) {
                 moved.Y = newY;
                 moved.Age = Clamp32(static_cast<std::int64_t>(fish.Age) + FStepMinutes);
                 moved.Direction = direction;
-                FCache.Write(index, moved, FFishList[index]);
+                FFishList.SetFish(index, moved);
             }
         }
     }
@@ -358,7 +350,7 @@ void TWeiher::MoveFish(std::size_t index) {
     auto die = [&] {
         if (!standing)
             return;
-        FFishList[own] = kTombstone;
+        FFishList.SetTombstone(own);
         standing = false;
         LoseFish(fish.Kind);
     };
@@ -372,7 +364,7 @@ void TWeiher::MoveFish(std::size_t index) {
                 if (FPeacefulCount < 1 && Random(5) != 2)
                     continue;
                 TFishLine young{newX, newY, 0, 1, direction};
-                InsertAtRandom(FishLineText(young), standing ? &own : nullptr);
+                InsertAtRandom(young, standing ? &own : nullptr);
                 ++FPredatorCount;
                 ++FFishCount;
             }
@@ -387,8 +379,7 @@ void TWeiher::MoveFish(std::size_t index) {
                 const std::int32_t youngAge = Random(kYoungPeacefulAges);
                 if (FPeacefulCount >= FCapacity)
                     continue;
-                FFishList.push_back(FishLineText(TFishLine{newX, newY, youngAge, 0, direction}));
-                FCache.PushBack();
+                FFishList.PushBack(TFishLine{newX, newY, youngAge, 0, direction});
                 ++FPeacefulCount;
                 ++FFishCount;
             }
@@ -402,17 +393,16 @@ void TWeiher::ReckonHunger() {
     const std::int32_t hungry = FPredatorCount - FMeals;
     std::int32_t starved = 0;
     for (std::size_t i = 0; i < FFishList.size() && starved < hungry; ++i) {
-        const std::optional<TFishLine> fish = ReadFishLine(FFishList[i]);
+        const std::optional<TFishLine> fish = FFishList.Fish(i);
         if (!fish || fish->Kind != 1 || fish->Age <= kStarvingAge)
             continue;
         FPicture.DrawFish(fish->X, fish->Y, fish->Kind, fish->Age, false);
-        FFishList[i] = kTombstone;
+        FFishList.SetTombstone(i);
         LoseFish(1);
         ++starved;
     }
     FMeals = 0;
-    std::erase_if(FFishList, IsTombstone);
-    FCache.Clear();
+    FFishList.PurgeTombstones();
 }
 
 void TWeiher::DrawCapacity() {

@@ -2,7 +2,7 @@
 #include "core/common/TextLines.h"
 #include "core/common/Timer.h"
 #include "core/pond/TFishLine.h"
-#include "core/pond/TFishLineCache.h"
+#include "core/pond/TFishList.h"
 #include "core/pond/TPondPicture.h"
 
 #include <cstddef>
@@ -13,7 +13,7 @@
 
 namespace sq {
 
-// The pond: the game's minute clock, the fish population as text lines, the fish rules of every
+// The pond: the game's minute clock, the fish population (lines kept as records), the fish rules of every
 // tick, and the picture the eating test reads back. Fields are public because the main window,
 // the intro and the saved games read and write them directly.
 class TWeiher {
@@ -41,7 +41,7 @@ class TWeiher {
     std::string FDateText = kCreationDateText;
 
     // Fish store
-    TStringList FFishList;
+    TFishList FFishList;
     std::int32_t FPeacefulCount = 0;
     std::int32_t FPredatorCount = 0;
     std::int32_t FFishCount = 0;
@@ -101,13 +101,12 @@ class TWeiher {
     void ReckonHunger();
     void DrawCapacity();
     void LoseFish(std::int32_t kind);
-    void InsertAtRandom(std::string line, std::size_t* own);
+    void InsertAtRandom(const TFishLine& fish, std::size_t* own);
 
     std::unique_ptr<ITimer> FTimer;
     bool FStep = false;
     std::uint16_t FStepInterval = 10;
     TPondPicture FPicture;
-    TFishLineCache FCache;
 };
 
 // The pond's date text for a minute count, 42 characters for four-digit years.

@@ -117,7 +117,7 @@ void TSaveGameSettings::WriteTo(TIniModel& ini) const {
 
 TSaveGame CaptureSaveGame(const TWeiher& weiher, const TGameState& state) {
     TSaveGame game;
-    game.FishList = weiher.FFishList;
+    game.FishList = weiher.FFishList.ToLines();
     game.Fangliste = state.Fangliste;
     game.KoederVorrat = state.KoederVorrat;
     game.Settings.Minutes = weiher.FMinutes;
@@ -179,7 +179,7 @@ TSaveGame ReadSaveGame(const std::string& chosen) {
 }
 
 void ApplySaveGame(TSaveGame game, TWeiher& weiher, TGameState& state) noexcept {
-    weiher.FFishList = std::move(game.FishList);
+    weiher.FFishList.FromLines(game.FishList); // built aside: the pond keeps its list until it is whole
     state.Fangliste = std::move(game.Fangliste);
     state.KoederVorrat = std::move(game.KoederVorrat);
 

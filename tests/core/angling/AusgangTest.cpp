@@ -63,7 +63,7 @@ TEST_F(AnglingTest, OutcomePutsTheAnglingToRest) {
         EXPECT_FALSE(State.MPanelVisible[2]) << c.code;
         EXPECT_FALSE(Angling.DrillTimer().Enabled()) << c.code;
         EXPECT_EQ(Dialogs.IntervalWhileOpen, std::vector<int>{0}) << c.code;
-        EXPECT_EQ(Weiher.FFishList, TStringList{"69-79+777_1#0"}) << c.code;
+        EXPECT_EQ(Weiher.FFishList.ToLines(), TStringList{"69-79+777_1#0"}) << c.code;
         EXPECT_EQ(Weiher.StepInterval(), 500) << c.code;
         EXPECT_TRUE(Weiher.Step()) << c.code;
     }
@@ -170,13 +170,13 @@ TEST_F(LandenTest, KeepAppendsExactlyThreeLines) {
 TEST_F(LandenTest, ReleaseAndBaitBoxPutTheFishBack) {
     Land(kFangReinsetzen);
     EXPECT_TRUE(State.Fangliste.empty());
-    EXPECT_EQ(Weiher.FFishList, TStringList{"69-79+730000_0#0"});
+    EXPECT_EQ(Weiher.FFishList.ToLines(), TStringList{"69-79+730000_0#0"});
     EXPECT_EQ(State.BaitCount(0), 0);
 
     Weiher.FFishList.clear();
     Land(kFangKoederbox);
     EXPECT_TRUE(State.Fangliste.empty());
-    EXPECT_EQ(Weiher.FFishList, TStringList{"69-79+730000_0#0"});
+    EXPECT_EQ(Weiher.FFishList.ToLines(), TStringList{"69-79+730000_0#0"});
     EXPECT_EQ(State.BaitCount(0), 1);
     EXPECT_TRUE(State.K[0].Enabled); // even on the light float
 }
@@ -184,7 +184,7 @@ TEST_F(LandenTest, ReleaseAndBaitBoxPutTheFishBack) {
 TEST_F(LandenTest, MissAfterAKeptFishPutsItsTwinBack) {
     Land(kFangMitnehmen);
     Angling.AnhauenClick();
-    EXPECT_EQ(Weiher.FFishList, TStringList{"69-79+730000_0#0"});
+    EXPECT_EQ(Weiher.FFishList.ToLines(), TStringList{"69-79+730000_0#0"});
     EXPECT_EQ(State.CatchCount(), 1);
 }
 

@@ -288,7 +288,7 @@ TEST_F(DrillTest, BrakeOutsideAFightStillBreaksTheLine) {
     Angling.sbBremsUpClick();
     EXPECT_EQ(Dialogs.Captions, std::vector<std::string>{"Die Bremse ist zu fest!"});
     ASSERT_EQ(Weiher.FFishList.size(), 1u);
-    EXPECT_EQ(Weiher.FFishList[0], "69-79+1234_1#0");
+    EXPECT_EQ(Weiher.FFishList.Text(0), "69-79+1234_1#0");
 }
 
 TEST_F(DrillTest, StrikeInsideTheCastDelayStillFights) {

@@ -13,8 +13,9 @@ constexpr std::int32_t kPeacefulClassAge[] = {0, 648000, 1451520};
 class FishRulesTest : public PondTest {
   protected:
     std::size_t CountKind(std::int32_t kind) const {
+        const TStringList lines = Pond.FFishList.ToLines();
         return static_cast<std::size_t>(
-            std::count_if(Pond.FFishList.begin(), Pond.FFishList.end(), [&](const std::string& line) {
+            std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
                 auto fish = ReadFishLine(line);
                 return fish && fish->Kind == kind;
             }));
@@ -110,7 +111,7 @@ TEST_F(FishRulesTest, SatedPredatorsSpareTheFishWhichStaysUndrawnAndNoOlder) {
     Pond.FMeals = 1; // as many meals as predators
     Pond.Picture().DrawFish(12, 10, 0, 1451520, true);
     Pond.Tick();
-    EXPECT_EQ(Pond.FFishList[0], prey);
+    EXPECT_EQ(Pond.FFishList.Text(0), prey);
     EXPECT_EQ(Pond.FMeals, 1);
     EXPECT_EQ(Pond.FPeacefulCount, 1);
     EXPECT_EQ(Pond.Picture().Pixel(61, 51), TPondPicture::kWhite) << "erased at its old cell";
@@ -174,8 +175,8 @@ TEST_F(FishRulesTest, OldPredatorDiesWithoutMovingOrBeingDrawn) {
     SetLines({Fish(30, 30, 4838400, 1, 2), Fish(60, 30, 4838399, 1, 2)});
     Pond.Picture().DrawFish(30, 30, 1, 4838400, true);
     Pond.Tick();
-    EXPECT_EQ(Pond.FFishList[0], "X");
-    EXPECT_EQ(Pond.FFishList[1], Fish(61, 30, 4838400, 1, At(1).Direction))
+    EXPECT_EQ(Pond.FFishList.Text(0), "X");
+    EXPECT_EQ(Pond.FFishList.Text(1), Fish(61, 30, 4838400, 1, At(1).Direction))
         << "one minute younger still lives";
     EXPECT_EQ(Pond.FPredatorCount, 1);
     EXPECT_EQ(Pond.FFishCount, 1);
@@ -188,18 +189,18 @@ TEST_F(FishRulesTest, PeacefulFishDiesPastItsYearsAndOtherKindsNeverDo) {
     SetLines(
         {Fish(10, 10, 5 * 483840, 0, 2), Fish(10, 20, 5 * 483840 + 1, 0, 2), Fish(10, 30, 99999999, 2, 2)});
     TickTo(161280); // a spawning minute: the odd kind must not spawn either
-    EXPECT_NE(Pond.FFishList[0], "X");
-    EXPECT_EQ(Pond.FFishList[2].substr(Pond.FFishList[2].find('+')),
+    EXPECT_NE(Pond.FFishList.Text(0), "X");
+    EXPECT_EQ(Pond.FFishList.Text(2).substr(Pond.FFishList.Text(2).find('+')),
               "+100000000_2#" + std::to_string(At(2).Direction));
-    EXPECT_EQ(std::count(Pond.FFishList.begin(), Pond.FFishList.end(), "X"), 1);
-    EXPECT_EQ(Pond.FFishList[1], "X");
+    EXPECT_EQ(Tombstones(), 1);
+    EXPECT_EQ(Pond.FFishList.Text(1), "X");
     ExpectCountersMatchLines();
 }
 
 TEST_F(FishRulesTest, MalformedLineBecomesATombstoneAndTheTickGoesOn) {
     SetLines({"junk", Fish(10, 10, 0, 0, 2), "1-2+3_4", "500-3+0_0#2"});
     Pond.Tick();
-    EXPECT_EQ(Pond.FFishList, (TStringList{"X", Fish(11, 10, 1, 0, At(1).Direction), "X", "X"}));
+    EXPECT_EQ(Pond.FFishList.ToLines(), (TStringList{"X", Fish(11, 10, 1, 0, At(1).Direction), "X", "X"}));
     EXPECT_EQ(Pond.FFishCount, 1);
 }
 
@@ -225,7 +226,7 @@ TEST_F(FishRulesTest, PredatorsSpawnInMarchUpToHalfTheCapacity) {
         if (c.age < 4838400) {
             EXPECT_EQ(At(Pond.FFishList.size() - 1).Age, c.age + 1) << "the parent stays the last line";
         } else {
-            EXPECT_EQ(Pond.FFishList.back(), "X") << "spawns, then dies of age";
+            EXPECT_EQ(Pond.FFishList.Text(Pond.FFishList.size() - 1), "X") << "spawns, then dies of age";
         }
     }
 }
@@ -323,7 +324,7 @@ TEST_F(FishRulesTest, HungerStarvesTheUnfedPredatorsNearestTheStart) {
     EXPECT_EQ(survivors, (std::vector<std::int32_t>{600701, 600801, 600901}));
     EXPECT_EQ(Pond.FPredatorCount, 3);
     EXPECT_EQ(Pond.FMeals, 0);
-    EXPECT_EQ(std::count(Pond.FFishList.begin(), Pond.FFishList.end(), "X"), 0);
+    EXPECT_EQ(Tombstones(), 0);
     EXPECT_EQ(Pond.Picture().Pixel(5 * 6 + 1, 51), TPondPicture::kWhite) << "a starved predator is erased";
     ExpectCountersMatchLines();
 }

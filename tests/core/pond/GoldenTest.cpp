@@ -40,7 +40,7 @@ TEST(PondGolden, SeededRunGivesTheStoredPond) {
         pond.Tick();
 
     std::string all;
-    for (const std::string& line : pond.FFishList)
+    for (const std::string& line : pond.FFishList.ToLines())
         all += line + "\n";
     char summary[200];
     std::snprintf(summary, sizeof summary, "%d %d %d %d %d %d %zu %d %016llx", pond.FMinutes,

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 
@@ -22,7 +24,7 @@ class PondTest : public ::testing::Test {
     PondTest() { SeedRandom(4711); }
 
     void SetLines(std::initializer_list<std::string> lines) {
-        Pond.FFishList.assign(lines.begin(), lines.end());
+        Pond.FFishList = lines;
         Pond.RecountFish();
     }
 
@@ -45,9 +47,14 @@ class PondTest : public ::testing::Test {
         Pond.FMeals = meals;
     }
 
+    std::ptrdiff_t Tombstones() const {
+        const TStringList lines = Pond.FFishList.ToLines();
+        return std::count(lines.begin(), lines.end(), TWeiher::kTombstone);
+    }
+
     TFishLine At(std::size_t index) const {
-        auto fish = ReadFishLine(Pond.FFishList.at(index));
-        EXPECT_TRUE(fish.has_value()) << Pond.FFishList.at(index);
+        auto fish = ReadFishLine(Pond.FFishList.Text(index));
+        EXPECT_TRUE(fish.has_value()) << Pond.FFishList.Text(index);
         return fish.value_or(TFishLine{});
     }
 

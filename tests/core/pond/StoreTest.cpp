@@ -74,10 +74,10 @@ TEST_F(StoreTest, TickRewritesEveryLineInTheOneFormatAcrossDigitBoundaries) {
         EXPECT_EQ(fish.Y, expected[i].Y) << i;
         EXPECT_EQ(fish.Age, expected[i].Age) << i;
         EXPECT_EQ(fish.Kind, expected[i].Kind) << i;
-        EXPECT_EQ(Pond.FFishList[i], FishLineText(fish)) << i;
+        EXPECT_EQ(Pond.FFishList.Text(i), FishLineText(fish)) << i;
     }
     // A line changed behind the pond's back, to one of the same length, is read afresh.
-    Pond.FFishList[7] = Fish(20, 20, 5000000, 2, 4);
+    Pond.FFishList.SetText(7, Fish(20, 20, 5000000, 2, 4));
     for (int step = 0; step < 30; ++step) {
         Pond.SetStepUnit(step % 2 == 0 ? 0 : 4);
         Pond.Tick();
@@ -85,7 +85,7 @@ TEST_F(StoreTest, TickRewritesEveryLineInTheOneFormatAcrossDigitBoundaries) {
             EXPECT_EQ(At(7).Y, 21);
             EXPECT_EQ(At(7).Age, 5000001);
         }
-        for (const std::string& line : Pond.FFishList) {
+        for (const std::string& line : Pond.FFishList.ToLines()) {
             if (line == TWeiher::kTombstone)
                 continue;
             const auto fish = ReadFishLine(line);
@@ -111,7 +111,7 @@ TEST_F(StoreTest, StockingPutsTenPredatorsFirstThenFiftyPeacefulBeforeThem) {
         EXPECT_LT(fish.Direction, 7);
         EXPECT_LT(fish.Age, fish.Kind == 1 ? 1451520 : 1867680);
         if (fish.Kind == 1)
-            predators.push_back(Pond.FFishList[i]);
+            predators.push_back(Pond.FFishList.Text(i));
     }
 
     // The predators keep the order in which they were drawn: replay the draws.
@@ -138,16 +138,17 @@ TEST_F(StoreTest, StockingPutsTenPredatorsFirstThenFiftyPeacefulBeforeThem) {
 
 TEST_F(StoreTest, AddFishGoesBeforeAnExistingLine) {
     Pond.AddFish(1, 500000);
-    EXPECT_EQ(Pond.FFishList, (TStringList{"69-79+500000_1#0"}));
+    EXPECT_EQ(Pond.FFishList.ToLines(), (TStringList{"69-79+500000_1#0"}));
     EXPECT_EQ(Pond.FPredatorCount, 1);
     EXPECT_EQ(Pond.FFishCount, 1);
     Pond.AddFish(0, 7);
-    EXPECT_EQ(Pond.FFishList, (TStringList{"69-79+7_0#0", "69-79+500000_1#0"}));
+    EXPECT_EQ(Pond.FFishList.ToLines(), (TStringList{"69-79+7_0#0", "69-79+500000_1#0"}));
     EXPECT_EQ(Pond.FPeacefulCount, 1);
     EXPECT_EQ(Pond.FFishCount, 2);
     for (int i = 0; i < 50; ++i)
         Pond.AddFish(3, i); // any kind but 1 counts as peaceful
-    EXPECT_EQ(Pond.FFishList.back(), "69-79+500000_1#0") << "never after the last line";
+    EXPECT_EQ(Pond.FFishList.Text(Pond.FFishList.size() - 1), "69-79+500000_1#0")
+        << "never after the last line";
     EXPECT_EQ(Pond.FPeacefulCount, 51);
     ExpectCountersMatchLines();
 }
@@ -178,18 +179,18 @@ TEST_F(StoreTest, SaveWritesEveryLineWithCrLfAndLoadGivesThemBack) {
     SetLines({"1-2+3_1#4", "X", "5-6+7_0#1", "X"});
     Pond.SaveFishList(FilePath);
     EXPECT_EQ(ReadFile(), "1-2+3_1#4\r\nX\r\n5-6+7_0#1\r\nX\r\n");
-    const TStringList saved = Pond.FFishList;
+    const TStringList saved = Pond.FFishList.ToLines();
     Pond.FFishList = {"9-9+9_0#0"};
     Pond.FPredatorCount = 42;
     Pond.LoadFishList(FilePath);
-    EXPECT_EQ(Pond.FFishList, saved);
+    EXPECT_EQ(Pond.FFishList.ToLines(), saved);
     EXPECT_EQ(Pond.FPredatorCount, 42) << "loading leaves the counters to the caller";
 }
 
 TEST_F(StoreTest, LoadAcceptsEveryLineEnd) {
     WriteFile("1-2+3_1#4\n5-6+7_0#1\r8-8+8_0#0\r\n9-9+9_1#2");
     Pond.LoadFishList(FilePath);
-    EXPECT_EQ(Pond.FFishList, (TStringList{"1-2+3_1#4", "5-6+7_0#1", "8-8+8_0#0", "9-9+9_1#2"}));
+    EXPECT_EQ(Pond.FFishList.ToLines(), (TStringList{"1-2+3_1#4", "5-6+7_0#1", "8-8+8_0#0", "9-9+9_1#2"}));
     WriteFile("");
     Pond.LoadFishList(FilePath);
     EXPECT_TRUE(Pond.FFishList.empty());
@@ -198,7 +199,7 @@ TEST_F(StoreTest, LoadAcceptsEveryLineEnd) {
 TEST_F(StoreTest, FailedLoadLeavesTheListAsItWas) {
     SetLines({"1-2+3_1#4"});
     EXPECT_THROW(Pond.LoadFishList(FilePath + ".missing"), TFileError);
-    EXPECT_EQ(Pond.FFishList, (TStringList{"1-2+3_1#4"}));
+    EXPECT_EQ(Pond.FFishList.ToLines(), (TStringList{"1-2+3_1#4"}));
     EXPECT_THROW(Pond.SaveFishList("/nonexistent-folder/pond.sav"), TFileError);
 }
 

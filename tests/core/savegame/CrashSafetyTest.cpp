@@ -19,7 +19,8 @@ TLoaded LoadInto(const std::string& chosen) {
     TWeiher weiher(clock);
     TGameState state;
     LoadGame(chosen, weiher, state);
-    return {weiher.FFishList, state.Fangliste, state.KoederVorrat, weiher.FMinutes, state.Vermoegen};
+    return {weiher.FFishList.ToLines(), state.Fangliste, state.KoederVorrat, weiher.FMinutes,
+            state.Vermoegen};
 }
 
 struct TInjectedFailure : TSaveGameError {
@@ -36,7 +37,7 @@ class CrashSafetyTest : public SaveGameTest {
         OldBytes = SetBytes();
         OldGame = LoadInto(Path("Spiel.sav"));
         // The game moves on: the next save differs in every file.
-        Weiher.FFishList.push_back("1-1+1_0#1");
+        Weiher.FFishList.PushBackText("1-1+1_0#1");
         Weiher.FMinutes += 60;
         State.Fangliste.clear();
         State.KoederVorrat[0] = "42";

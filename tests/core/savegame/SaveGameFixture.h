@@ -27,9 +27,21 @@ struct TGameSnapshot {
     sq::TFloatIcon Icon;
 
     static TGameSnapshot Of(const sq::TWeiher& w, const sq::TGameState& s) {
-        TGameSnapshot g{w.FFishList,      s.Fangliste,  s.KoederVorrat,   w.FMinutes,  w.FPeacefulCount,
-                        w.FPredatorCount, w.FFishCount, w.FMeals,         s.Vermoegen, s.Phase,
-                        s.sbSpeed,        s.Koeder,     w.StepInterval(), w.Step(),    {},
+        TGameSnapshot g{w.FFishList.ToLines(),
+                        s.Fangliste,
+                        s.KoederVorrat,
+                        w.FMinutes,
+                        w.FPeacefulCount,
+                        w.FPredatorCount,
+                        w.FFishCount,
+                        w.FMeals,
+                        s.Vermoegen,
+                        s.Phase,
+                        s.sbSpeed,
+                        s.Koeder,
+                        w.StepInterval(),
+                        w.Step(),
+                        {},
                         s.Pose.Icon};
         for (const auto& k : s.K)
             g.Boxes.emplace_back(k.Checked, k.Enabled);

@@ -22,7 +22,7 @@ TEST_F(SaveGameTest, SaveThenLoadGivesBackTheSameGame) {
     Weiher.FFishList.clear();
     Weiher.FPeacefulCount = Weiher.FPredatorCount = Weiher.FFishCount = 0;
     Weiher.Stock();
-    Weiher.FFishList.insert(Weiher.FFishList.begin() + 7, "X");
+    Weiher.FFishList.InsertText(7, "X");
     Weiher.SetStep(false);
     State.Koeder = 6;
     State.KoederVorrat[6] = "999";
@@ -35,7 +35,7 @@ TEST_F(SaveGameTest, SaveThenLoadGivesBackTheSameGame) {
     SaveGame(Path("Spiel.sav"), Weiher, State);
 
     Weiher.Tick();
-    Weiher.FFishList.pop_back();
+    Weiher.FFishList.Erase(Weiher.FFishList.size() - 1);
     Weiher.FMinutes += 99;
     Weiher.SetStepInterval(10);
     State.Fangliste.clear();
@@ -164,7 +164,7 @@ TEST_F(SaveGameTest, ABadSetIsRejectedNamingFileAndLineAndChangesNothing) {
     SaveGame(Path("Spiel.sav"), Weiher, State);
     const std::string good[] = {ReadBytes(Dir / "Spiel.sav"), ReadBytes(Dir / "Spiel.box"),
                                 ReadBytes(Dir / "Spiel.lst")};
-    Weiher.FFishList.push_back("5-5+5_1#1");
+    Weiher.FFishList.PushBackText("5-5+5_1#1");
     State.Vermoegen = 4321;
     const auto before = TGameSnapshot::Of(Weiher, State);
     for (const auto& c : cases) {

@@ -1,0 +1,127 @@
+#include "core/pond/TFishList.h"
+
+#include <algorithm>
+
+namespace sq {
+
+namespace {
+
+constexpr const char* kTombstoneText = "X";
+
+bool InGrid(const TFishLine& fish) {
+    return static_cast<std::uint32_t>(fish.X) < 140 && static_cast<std::uint32_t>(fish.Y) < 80;
+}
+
+} // namespace
+
+TFishList::TEntry TFishList::Entry(const TFishLine& fish) {
+    // A fish off the grid reads back as no fish; its line stays text so the tick sees it as before.
+    if (!InGrid(fish))
+        return Entry(FishLineText(fish));
+    return TEntry{fish, kFishState};
+}
+
+TFishList::TEntry TFishList::Entry(const std::string& text) {
+    if (text == kTombstoneText)
+        return TEntry{TFishLine{}, kTombstoneState};
+    if (auto fish = ReadFishLine(text); fish && FishLineText(*fish) == text)
+        return TEntry{*fish, kFishState};
+    FTexts.push_back(text);
+    return TEntry{TFishLine{}, static_cast<std::int32_t>(FTexts.size())};
+}
+
+void TFishList::clear() {
+    FEntries.clear();
+    FTexts.clear();
+}
+
+std::string TFishList::Text(std::size_t index) const {
+    const TEntry& entry = FEntries.at(index);
+    if (entry.State == kFishState)
+        return FishLineText(entry.Fish);
+    if (entry.State == kTombstoneState)
+        return kTombstoneText;
+    return FTexts[static_cast<std::size_t>(entry.State - 1)];
+}
+
+void TFishList::SetText(std::size_t index, const std::string& text) {
+    FEntries[index] = Entry(text);
+}
+
+void TFishList::InsertText(std::size_t index, const std::string& text) {
+    FEntries.insert(FEntries.begin() + static_cast<std::ptrdiff_t>(index), Entry(text));
+}
+
+void TFishList::PushBackText(const std::string& text) {
+    FEntries.push_back(Entry(text));
+}
+
+void TFishList::FromLines(const TStringList& lines) {
+    // Built aside first, so a list assigned from itself stays whole.
+    TFishList fresh;
+    fresh.FEntries.reserve(lines.size());
+    for (const std::string& line : lines)
+        fresh.FEntries.push_back(fresh.Entry(line));
+    *this = std::move(fresh);
+}
+
+TStringList TFishList::ToLines() const {
+    TStringList lines;
+    lines.reserve(FEntries.size());
+    for (std::size_t i = 0; i < FEntries.size(); ++i)
+        lines.push_back(Text(i));
+    return lines;
+}
+
+std::optional<TFishLine> TFishList::Fish(std::size_t index) const {
+    TFishLine fish;
+    if (!ReadFish(index, fish))
+        return std::nullopt;
+    return fish;
+}
+
+bool TFishList::ReadFish(std::size_t index, TFishLine& fish) const {
+    const TEntry& entry = FEntries[index];
+    if (entry.State == kFishState) {
+        fish = entry.Fish;
+        return true;
+    }
+    if (entry.State == kTombstoneState)
+        return false;
+    auto read = ReadFishLine(FTexts[static_cast<std::size_t>(entry.State - 1)]);
+    if (!read)
+        return false;
+    fish = *read;
+    return true;
+}
+
+void TFishList::Insert(std::size_t index, const TFishLine& fish) {
+    FEntries.insert(FEntries.begin() + static_cast<std::ptrdiff_t>(index), Entry(fish));
+}
+
+void TFishList::Erase(std::size_t index) {
+    FEntries.erase(FEntries.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void TFishList::PurgeTombstones() {
+    std::erase_if(FEntries, [](const TEntry& entry) { return entry.State == kTombstoneState; });
+    // Texts the tick has turned into tombstones are kept until no text line is left.
+    if (!FTexts.empty() &&
+        std::none_of(FEntries.begin(), FEntries.end(), [](const TEntry& entry) { return entry.State > 0; }))
+        FTexts.clear();
+}
+
+bool TFishList::operator==(const TFishList& other) const {
+    return ToLines() == other.ToLines();
+}
+
+bool TFishList::operator==(const TStringList& lines) const {
+    if (lines.size() != FEntries.size())
+        return false;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (Text(i) != lines[i])
+            return false;
+    return true;
+}
+
+} // namespace sq

@@ -1,0 +1,74 @@
+#pragma once
+#include "core/common/TextLines.h"
+#include "core/pond/TFishLine.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sq {
+
+// The fish population, one entry per line of the fish list file. The tick reads and rewrites every
+// fish, so a fish is kept as its numbers and turned into its line only when someone asks for the
+// text. A line is a fish only where its text is exactly the line the pond would write for it; any
+// other line (the tombstone aside) is kept as it came, to the byte, until the tick gets to it.
+class TFishList {
+  public:
+    TFishList() = default;
+    TFishList(std::initializer_list<std::string> lines) { FromLines(TStringList(lines)); }
+    explicit TFishList(const TStringList& lines) { FromLines(lines); }
+    TFishList& operator=(const TStringList& lines) {
+        FromLines(lines);
+        return *this;
+    }
+    TFishList& operator=(std::initializer_list<std::string> lines) {
+        FromLines(TStringList(lines));
+        return *this;
+    }
+
+    std::size_t size() const { return FEntries.size(); }
+    bool empty() const { return FEntries.empty(); }
+    void clear();
+
+    // The line's text, as the file would hold it.
+    std::string Text(std::size_t index) const;
+    void SetText(std::size_t index, const std::string& text);
+    void InsertText(std::size_t index, const std::string& text);
+    void PushBackText(const std::string& text);
+
+    void FromLines(const TStringList& lines);
+    TStringList ToLines() const;
+
+    bool IsTombstone(std::size_t index) const { return FEntries[index].State == kTombstoneState; }
+    void SetTombstone(std::size_t index) { FEntries[index].State = kTombstoneState; }
+    // The fish the line holds, read as ReadFishLine reads its text; nothing for any other line.
+    std::optional<TFishLine> Fish(std::size_t index) const;
+    bool ReadFish(std::size_t index, TFishLine& fish) const;
+    void SetFish(std::size_t index, const TFishLine& fish) { FEntries[index] = Entry(fish); }
+    void Insert(std::size_t index, const TFishLine& fish);
+    void PushBack(const TFishLine& fish) { FEntries.push_back(Entry(fish)); }
+    void Erase(std::size_t index);
+    // Drops every tombstone, keeping the order of the rest.
+    void PurgeTombstones();
+
+    bool operator==(const TFishList& other) const;
+    bool operator==(const TStringList& lines) const;
+
+  private:
+    static constexpr std::int32_t kFishState = 0;
+    static constexpr std::int32_t kTombstoneState = -1;
+    // State: a fish, a tombstone, or 1 + the index of a line kept as text.
+    struct TEntry {
+        TFishLine Fish;
+        std::int32_t State = kFishState;
+    };
+    TEntry Entry(const TFishLine& fish);
+    TEntry Entry(const std::string& text);
+    std::vector<TEntry> FEntries;
+    std::vector<std::string> FTexts;
+};
+
+} // namespace sq

@@ -1,0 +1,74 @@
+#include "PondFixture.h"
+#include "core/pond/TFishList.h"
+
+#include <stdexcept>
+
+namespace sq::test {
+namespace {
+
+// Every line comes back to the byte, whether the list keeps it as a fish or as text, and reads as
+// the text reader reads it.
+TEST(FishListTest, EveryLineKeepsItsTextAndReadsAsItsText) {
+    const TStringList lines = {"1-2+3_1#4",
+                               "X",
+                               "007-05+0100_1#3",
+                               "70-40+-5_0#9",
+                               "1-1+5_01#2",
+                               "139-79+2147483647_-3#12",
+                               "140-0+1_0#0",
+                               "broken",
+                               "",
+                               "x",
+                               "5-6+7_2#1"};
+    TFishList list(lines);
+    EXPECT_EQ(list.ToLines(), lines);
+    EXPECT_TRUE(list == lines);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(list.IsTombstone(i), lines[i] == "X") << lines[i];
+        const auto fish = list.Fish(i), expected = ReadFishLine(lines[i]);
+        ASSERT_EQ(fish.has_value(), expected.has_value()) << lines[i];
+        if (fish) {
+            EXPECT_EQ(FishLineText(*fish), FishLineText(*expected)) << lines[i];
+            EXPECT_EQ(fish->Direction, expected->Direction) << lines[i];
+        }
+    }
+
+    list.SetText(0, "X");
+    list.SetFish(1, TFishLine{3, 4, 5, 0, 6});
+    list.InsertText(2, "007-05+0100_1#3");
+    list.Erase(3);
+    list.PushBack(TFishLine{200, 4, 5, 0, 6}); // off the grid: a line, but no fish
+    EXPECT_EQ(list.Text(0), "X");
+    EXPECT_EQ(list.Text(1), "3-4+5_0#6");
+    EXPECT_EQ(list.Text(2), "007-05+0100_1#3");
+    EXPECT_EQ(list.Text(3), "70-40+-5_0#9");
+    EXPECT_EQ(list.Text(list.size() - 1), "200-4+5_0#6");
+    EXPECT_FALSE(list.Fish(list.size() - 1).has_value());
+    EXPECT_THROW(list.Text(list.size()), std::out_of_range);
+
+    list.PurgeTombstones();
+    EXPECT_EQ(list.size(), lines.size());
+    EXPECT_EQ(list.Text(0), "3-4+5_0#6");
+    list = list.ToLines(); // from its own lines
+    EXPECT_EQ(list.size(), lines.size());
+    EXPECT_EQ(list.Text(1), "007-05+0100_1#3");
+    list.clear();
+    EXPECT_TRUE(list.empty());
+}
+
+class FishListTickTest : public PondTest {};
+
+// A line the pond did not write itself moves like any fish and is then written in the pond's
+// format; a line it cannot read becomes a tombstone.
+TEST_F(FishListTickTest, TheTickRewritesForeignLinesAndBuriesUnreadableOnes) {
+    SetLines({"007-05+0100_2#04", "broken", "150-5+1_0#0"});
+    Pond.Tick();
+    ASSERT_EQ(Pond.FFishList.size(), 3u);
+    EXPECT_EQ(Pond.FFishList.Text(0).substr(0, 10), "7-6+101_2#");
+    EXPECT_EQ(Pond.FFishList.Text(1), "X");
+    EXPECT_EQ(Pond.FFishList.Text(2), "X");
+    EXPECT_EQ(Pond.FFishCount, 1);
+}
+
+} // namespace
+} // namespace sq::test
