@@ -1,4 +1,4 @@
-#include "TFishSpecies.h"
+#include "TFishKinds.h"
 #include "TPaint.h"
 #include "TPictures.h"
 
