@@ -155,7 +155,7 @@ void TAngling::BissTimerTimer() {
 }
 
 int TAngling::GepruefterKoeder() const {
-    if (FState.K[6].Checked)
+    if (FState.K[kMais].Checked)
         return 6;
     for (int k = 0; k < 6; ++k)
         if (FState.K[static_cast<std::size_t>(k)].Checked)
@@ -167,11 +167,11 @@ bool TAngling::BissPruefen() const {
     if (FState.Shape1Visible)
         return false;
     const std::int32_t alter = FWeiher.FBiteAge;
-    if (FState.P[0].Checked && alter > 400000)
+    if (FState.P[kLeichtePose].Checked && alter > 400000)
         return false;
-    if (FState.P[1].Checked && alter < 500000)
+    if (FState.P[kMittlerePose].Checked && alter < 500000)
         return false;
-    if (FState.P[2].Checked && alter < 2000000)
+    if (FState.P[kWasserkugel].Checked && alter < 2000000)
         return false;
     const int art = FState.FischArt;
     if (art < 0 || art >= kFischArtCount)

@@ -36,9 +36,10 @@ void TAngling::AnhauenClick() {
     if (FBissTimer->Enabled()) {
         FBissTimer->SetEnabled(false);
         const std::int32_t gramm = Nearest(FState.FischGewicht * 1000);
-        if (FState.P[0].Checked && gramm > kHakenKleinMax) {
+        if (FState.P[kLeichtePose].Checked && gramm > kHakenKleinMax) {
             FischVerloren(kHakenZuKlein);
-        } else if ((FState.P[1].Checked || FState.P[2].Checked) && gramm < kHakenGrossMin) {
+        } else if ((FState.P[kMittlerePose].Checked || FState.P[kWasserkugel].Checked) &&
+                   gramm < kHakenGrossMin) {
             FischVerloren(kHakenZuGross);
         } else {
             if (gramm > kSchwererFisch)
@@ -96,11 +97,12 @@ void TAngling::DrillTimerTimer() {
         FischVerloren(kFreigekaempft);
         return;
     }
-    if (FState.FischArt == kHecht && !FState.P[2].Checked && Random(kVorfachChance) == 1) {
+    if (FState.FischArt == kHecht && !FState.P[kWasserkugel].Checked && Random(kVorfachChance) == 1) {
         FischVerloren(kVorfachDurchtrennt);
         return;
     }
-    if (FWeiher.FBiteAge > kHakenRissAlter && FState.P[0].Checked && Random(kHakenRissChance) == 1) {
+    if (FWeiher.FBiteAge > kHakenRissAlter && FState.P[kLeichtePose].Checked &&
+        Random(kHakenRissChance) == 1) {
         FischVerloren(kHakenZuKlein);
         return;
     }

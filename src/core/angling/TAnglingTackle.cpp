@@ -5,11 +5,6 @@
 namespace sq {
 
 namespace {
-constexpr int kKoederfisch = 0;
-constexpr int kMais = 6;
-constexpr int kLeichtePose = 0;
-constexpr int kMittlerePose = 1;
-constexpr int kWasserkugel = 2;
 
 bool GueltigerKoeder(int k) {
     return k >= 0 && k < TGameState::kBaitCount;
@@ -88,9 +83,7 @@ void TAngling::KoederVerbrauchen(int k) {
         K[static_cast<std::size_t>(k)].Enabled = false;
         K[static_cast<std::size_t>(k)].Checked = false;
         FState.Pose.Icon = TFloatIcon::Light;
-        FState.P[kLeichtePose].Checked = true;
-        FState.P[kMittlerePose].Checked = false;
-        FState.P[kWasserkugel].Checked = false;
+        FState.CheckOnlyFloat(kLeichtePose);
         K[kMais].Checked = true;
         FState.Koeder = kMais;
     } else {
@@ -113,17 +106,15 @@ void TAngling::KoederZufuegen(int k) {
 
 void TAngling::Feierabend() {
     FDrillTimer->SetEnabled(false);
-    FState.MPanelVisible[2] = false;
-    FState.MPanelVisible[0] = false;
+    FState.MPanelVisible[kPanelKontrolle] = false;
+    FState.MPanelVisible[kPanelSteuerung] = false;
     FState.Pose.Visible = false;
     FState.AnhauenVisible = false;
 }
 
 void TAngling::TackleZuruecksetzen() {
     FState.Pose.Icon = TFloatIcon::Light;
-    FState.P[kLeichtePose].Checked = true;
-    FState.P[kMittlerePose].Checked = false;
-    FState.P[kWasserkugel].Checked = false;
+    FState.CheckOnlyFloat(kLeichtePose);
     FState.Koeder = kMais;
     FState.K[kMais].Checked = true;
 }

@@ -7,9 +7,6 @@
 namespace sq {
 
 namespace {
-constexpr int kBaitFish = 0;
-constexpr int kMaden = 3;
-constexpr int kPanelSteuerung = 0;
 constexpr int kChoiceMorgen = 0;
 constexpr int kChoiceWoche = 1;
 constexpr int kChoiceMonat = 2;
@@ -58,7 +55,7 @@ void TDayCycle::Weiher1Step() {
             break;
         case 116:
             if (choice == kChoiceWoche) {
-                SpoilBaits({kBaitFish, kMaden});
+                SpoilBaits({kKoederfisch, kMaden});
                 FPond.SetStepUnit(1);
                 FState.Phase = 10;
             } else {
@@ -67,7 +64,7 @@ void TDayCycle::Weiher1Step() {
             break;
         case 119:
             if (choice == kChoiceMonat) {
-                SpoilBaits({3, 4, 5, 6, kBaitFish});
+                SpoilBaits({kMaden, kTeig, kKartoffel, kMais, kKoederfisch});
                 FPond.SetStepUnit(1);
                 FState.Phase = 10;
             } else {
@@ -97,11 +94,11 @@ void TDayCycle::StartFishingDay() {
     FSoundTimer.SetEnabled(true);
     FDialogs.EndIntro(TIntroResult::Close);
     FState.Phase = kPhaseFishing;
-    FState.KoederVorrat.at(kBaitFish) = "0";
+    FState.KoederVorrat.at(kKoederfisch) = "0";
 }
 
 void TDayCycle::ResumeNextMorning() {
-    FState.KoederVorrat.at(kBaitFish) = "0";
+    FState.KoederVorrat.at(kKoederfisch) = "0";
     FPond.SetStepUnit(0);
     ApplySpeed();
     FPond.SetStep(true);

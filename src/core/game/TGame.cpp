@@ -44,16 +44,14 @@ void TGame::FormCreate(const std::string& progPfad) {
     State.Fangliste.clear();
     State.KoederVorrat = {"0", "5", "5", "5", "5", "5", "999"};
     for (int k = 0; k < TGameState::kBaitCount; ++k)
-        State.K[k] = TCheckBoxState{k == 6, k > 3};
+        State.K[k] = TCheckBoxState{k == kMais, k > kMaden}; // at start only dough, potato and corn
     State.Shape1Visible = false;
     Weiher1.FHungerPeriod = TDayCycle::kGameHungerPeriod;
     Weiher1.FPeacefulLifeYears = 7;
     Weiher1.FPredatorBrood = 8;
     Weiher1.FPeacefulBrood = 3;
     State.Pose.Icon = TFloatIcon::Light;
-    State.P[0].Checked = true;
-    State.P[1].Checked = false;
-    State.P[2].Checked = false;
+    State.CheckOnlyFloat(kLeichtePose);
     State.Koeder = 6;
     SeedRandomFromClock();
 }

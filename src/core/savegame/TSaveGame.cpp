@@ -199,9 +199,7 @@ void ApplySaveGame(TSaveGame game, TWeiher& weiher, TGameState& state) noexcept 
     for (std::size_t i = 0; i < state.K.size(); ++i)
         state.K[i] = TCheckBoxState{false, i >= 4};
     state.K[kCornLine].Checked = true;
-    state.P[0].Checked = true;
-    state.P[1].Checked = false;
-    state.P[2].Checked = false;
+    state.CheckOnlyFloat(kLeichtePose);
     state.Pose.Icon = TFloatIcon::Light;
 }
 

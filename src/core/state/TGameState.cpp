@@ -43,6 +43,11 @@ void TGameState::ResetBaitsForNewGame() {
     KoederVorrat = {"0", "3", "3", "3", "3", "3", "999"};
 }
 
+void TGameState::CheckOnlyFloat(int p) {
+    for (int i = 0; i < kFloatCount; ++i)
+        P[i].Checked = i == p;
+}
+
 std::string WeightText(double kilograms) {
     // Whole grams first, so that the comma text and the grams a sale reads back always agree.
     long long grams = std::llround(kilograms * 1000.0);

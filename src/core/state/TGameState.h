@@ -7,6 +7,12 @@
 
 namespace sq {
 
+// The bait numbers (check boxes K0..K6, lines of the bait stock), the float boxes P0..P2 and the
+// panels MPanel1..MPanel4, by what they are.
+enum TKoederNr : int { kKoederfisch = 0, kRotwurm, kTauwurm, kMaden, kTeig, kKartoffel, kMais };
+enum TPoseNr : int { kLeichtePose = 0, kMittlerePose, kWasserkugel };
+enum TPanelNr : int { kPanelSteuerung = 0, kPanelKoeder, kPanelKontrolle, kPanelPoseVorfach };
+
 // A check box as the rules see it: ticked or not, usable or not.
 struct TCheckBoxState {
     bool Checked = false;
@@ -83,6 +89,8 @@ struct TGameState {
 
     // The starting stock of a new game.
     void ResetBaitsForNewGame();
+    // Ticks one float box and unticks the other two, as a radio group does.
+    void CheckOnlyFloat(int p);
 };
 
 // Bait names by number, as the check boxes and the bait box show them.
