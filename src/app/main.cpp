@@ -4,6 +4,7 @@
 #include "ui/angling/TQtAnglingDialogs.h"
 #include "ui/common/TQtAudio.h"
 #include "ui/common/TQtTimers.h"
+#include "ui/common/TWindowPolicy.h"
 #include "ui/game/TIntroForm.h"
 #include "ui/game/TMainWindow.h"
 #include "ui/game/TOverForm.h"
@@ -54,6 +55,7 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&qtTranslator);
     // The main window hides while the intro runs; the program ends when the main window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    sq::TWindowPolicy::Install(app);
 
     const std::string progPfad = QCoreApplication::applicationDirPath().toStdString() + "/";
     QApplication::setWindowIcon(

@@ -1,5 +1,7 @@
 #include "ui/angling/TFischForm.h"
 
+#include "ui/common/TWindowPolicy.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QPixmap>
@@ -25,6 +27,7 @@ TFischForm::TFischForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Fisch gefangen !"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(kClientWidth, kClientHeight);
+    SetPlacement(this, TPlacement::FrontCentre);
     setModal(true);
     QFont font = this->font();
     font.setFamily(QStringLiteral("Sans Serif"));

@@ -1,5 +1,6 @@
 #include "ui/angling/TLeerForm.h"
 
+#include "ui/common/TWindowPolicy.h"
 #include "core/common/DataPath.h"
 
 #include <QFont>
@@ -19,6 +20,7 @@ constexpr int kRand = 6;
 TLeerForm::TLeerForm(const std::string& progPfad, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Fisch ist entwischt !"));
     setFixedSize(kClientWidth, kClientHeight);
+    SetPlacement(this, TPlacement::FrontCentre);
     setModal(true);
     QFont font = this->font();
     font.setFamily(QStringLiteral("Sans Serif"));

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -40,23 +41,46 @@ TSpinButton::TSpinButton(std::function<void()> onUp, std::function<void()> onDow
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* up = new QToolButton(this);
-    auto* down = new QToolButton(this);
-    up->setArrowType(Qt::UpArrow);
-    down->setArrowType(Qt::DownArrow);
-    for (auto* button : {up, down}) {
+    FUp = new QToolButton(this);
+    FDown = new QToolButton(this);
+    FUp->setArrowType(Qt::UpArrow);
+    FDown->setArrowType(Qt::DownArrow);
+    for (auto* button : {FUp, FDown}) {
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRepeat(true);
+        button->setAutoRepeatDelay(kHoldFirstRepeatMs);
+        button->setAutoRepeatInterval(kHoldRepeatMs);
         layout->addWidget(button);
     }
-    QObject::connect(up, &QToolButton::clicked, this, [onUp] {
+    // A repeating button signals "pressed" at the press and at every repeat, and nothing at the release.
+    QObject::connect(FUp, &QToolButton::pressed, this, [onUp] {
         if (onUp)
             onUp();
     });
-    QObject::connect(down, &QToolButton::clicked, this, [onDown] {
+    QObject::connect(FDown, &QToolButton::pressed, this, [onDown] {
         if (onDown)
             onDown();
     });
+}
+
+THeldKey::THeldKey(QObject* parent) : QObject(parent), FTimer(new QTimer(this)) {
+    connect(FTimer, &QTimer::timeout, this, [this] {
+        FTimer->setInterval(kHoldRepeatMs);
+        if (FAction)
+            FAction();
+    });
+}
+
+void THeldKey::Press(std::function<void()> action) {
+    FAction = std::move(action);
+    FTimer->start(kHoldFirstRepeatMs);
+    FAction();
+}
+
+void THeldKey::Release() {
+    FTimer->stop();
+    FAction = nullptr;
 }
 
 } // namespace sq

@@ -1,6 +1,9 @@
 #pragma once
 #include <QWidget>
 
+class QTimer;
+class QToolButton;
+
 #include <functional>
 
 namespace sq {
@@ -31,11 +34,36 @@ class TEveningCover : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// Held arrows and held keys act once at once, then again after a pause, then at a steady pace, as
+// spin buttons do on every desktop: a big fish can only be reeled in by holding the reel.
+inline constexpr int kHoldFirstRepeatMs = 400;
+inline constexpr int kHoldRepeatMs = 75;
+
 // A pair of arrow buttons, one above the other, as the reel, the brake and the speed control use.
+// Each arrow acts when pressed and repeats while held.
 class TSpinButton : public QWidget {
     Q_OBJECT
   public:
     TSpinButton(std::function<void()> onUp, std::function<void()> onDown, QWidget* parent = nullptr);
+    QToolButton* UpArrow() const { return FUp; }
+    QToolButton* DownArrow() const { return FDown; }
+
+  private:
+    QToolButton* FUp = nullptr;
+    QToolButton* FDown = nullptr;
+};
+
+// A key held down repeats its action at the arrows' pace, whatever the desktop's own key repeat is.
+class THeldKey : public QObject {
+    Q_OBJECT
+  public:
+    explicit THeldKey(QObject* parent = nullptr);
+    void Press(std::function<void()> action);
+    void Release();
+
+  private:
+    QTimer* FTimer = nullptr;
+    std::function<void()> FAction;
 };
 
 } // namespace sq

@@ -4,6 +4,7 @@
 #include "ui/common/FitText.h"
 #include "ui/common/Guard.h"
 #include "ui/common/TDbMeter.h"
+#include "ui/common/TWindowPolicy.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -46,6 +47,7 @@ TIntroForm::TIntroForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(ga
     setWindowTitle(QStringLiteral("Sumpfquell 1.0"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setFixedSize(402, 302);
+    SetPlacement(this, TPlacement::ScreenCentre);
     QFont font(QGuiApplication::font().family());
     font.setPixelSize(11);
     setFont(font);

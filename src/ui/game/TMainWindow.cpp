@@ -4,6 +4,7 @@
 #include "ui/common/FitText.h"
 #include "ui/common/Guard.h"
 #include "ui/common/TDbMeter.h"
+#include "ui/common/TWindowPolicy.h"
 #include "ui/game/TFishingWidgets.h"
 #include "ui/game/TPondView.h"
 #include "ui/panels/TMPanel.h"
@@ -25,6 +26,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QToolButton>
 
 namespace sq {
 
@@ -96,10 +98,11 @@ TMainWindow::TMainWindow(TGame& game, const std::string& progPfad) : QWidget(nul
     BuildObserverPage(FObserverPage);
     BuildFishingPage(FFishingPage);
 
-    if (auto* screen = QGuiApplication::primaryScreen()) {
-        QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
-    }
+    SetPlacement(this, TPlacement::ScreenCentre);
+    // The fight's keys reach the window whichever of its buttons was clicked last.
+    setFocusPolicy(Qt::StrongFocus);
+    FReelKey = new THeldKey(this);
+    FBrakeKey = new THeldKey(this);
     Sync();
 }
 
@@ -245,6 +248,7 @@ void TMainWindow::BuildPanels(QWidget* page) {
     // Steuerung
     QWidget* p1 = MPanel[0];
     Anhauen = MakeButton(p1, QStringLiteral("Anhauen"), 25, 5, 60, 31);
+    Anhauen->setToolTip(QStringLiteral("Anhauen (Leertaste)"));
     connect(Anhauen, &QPushButton::clicked, this, [this] { Act([&] { FGame.Angling.AnhauenClick(); }); });
     auto* menu = MakeButton(p1, QStringLiteral("Menü"), 105, 5, 60, 31);
     connect(menu, &QPushButton::clicked, this, [this] { Act([&] { FGame.MenuClick(); }); });
@@ -290,14 +294,16 @@ void TMainWindow::BuildPanels(QWidget* page) {
     QWidget* p3 = MPanel[2];
     gDrill = new TDbMeter({{40, 350, kLime}, {2, 375, kYellow}, {1, 400, kRed}}, p3);
     gDrill->setGeometry(10, 5, 602, 21);
-    auto* sbDrill = new TSpinButton(
+    sbDrill = new TSpinButton(
         nullptr, [this] { Act([&] { FGame.Angling.sbDrillDownClick(); }); }, p3);
+    sbDrill->setObjectName(QStringLiteral("sbDrill"));
     sbDrill->setGeometry(615, -27, 20, 56);
-    sbDrill->setToolTip(QStringLiteral("Rolle"));
-    auto* sbBrems = new TSpinButton([this] { Act([&] { FGame.Angling.sbBremsUpClick(); }); },
-                                    [this] { Act([&] { FGame.Angling.sbBremsDownClick(); }); }, p3);
+    sbDrill->setToolTip(QStringLiteral("Rolle (gedrückt halten; Taste: Pfeil nach unten)"));
+    sbBrems = new TSpinButton([this] { Act([&] { FGame.Angling.sbBremsUpClick(); }); },
+                              [this] { Act([&] { FGame.Angling.sbBremsDownClick(); }); }, p3);
+    sbBrems->setObjectName(QStringLiteral("sbBrems"));
     sbBrems->setGeometry(640, 0, 21, 29);
-    sbBrems->setToolTip(QStringLiteral("Bremse"));
+    sbBrems->setToolTip(QStringLiteral("Bremse (Tasten: + fester, - lockerer)"));
     gbrems = new TDbMeter({{7, 14, kLime}, {2, 18, kYellow}, {1, 20, kRed}}, p3);
     gbrems->setGeometry(665, 5, 110, 21);
 
@@ -374,13 +380,73 @@ void TMainWindow::Activate() {
 
 void TMainWindow::MoveOutOfSight(bool outOfSight) {
     if (outOfSight) {
+        ReleaseHeldKeys();
         hide();
         return;
     }
-    move(x(), 0);
+    SetPlacement(this, TPlacement::TopEdge);
     show();
     raise();
     activateWindow();
+}
+
+namespace {
+// An arrow acts only where the player could click it: its panel open, docked or floating.
+void PressIfShown(QToolButton* arrow) {
+    if (arrow->isVisible() && arrow->isEnabled())
+        emit arrow->pressed();
+}
+} // namespace
+
+void TMainWindow::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool fightKey = key == Qt::Key_Space || key == Qt::Key_Down || key == Qt::Key_Plus ||
+                          key == Qt::Key_Minus;
+    if (!fightKey) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat())
+        return; // our own pace, not the desktop's
+    switch (key) {
+    case Qt::Key_Space:
+        if (Anhauen->isVisible())
+            Anhauen->click();
+        break;
+    case Qt::Key_Down:
+        FReelKey->Press([this] { PressIfShown(sbDrill->DownArrow()); });
+        break;
+    case Qt::Key_Plus:
+        FBrakeKey->Press([this] { PressIfShown(sbBrems->UpArrow()); });
+        break;
+    default:
+        FBrakeKey->Press([this] { PressIfShown(sbBrems->DownArrow()); });
+        break;
+    }
+}
+
+void TMainWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat()) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    if (event->key() == Qt::Key_Down)
+        FReelKey->Release();
+    else if (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Minus)
+        FBrakeKey->Release();
+    QWidget::keyReleaseEvent(event);
+}
+
+void TMainWindow::focusOutEvent(QFocusEvent* event) {
+    // A key let go in another window never reaches us.
+    ReleaseHeldKeys();
+    QWidget::focusOutEvent(event);
+}
+
+void TMainWindow::ReleaseHeldKeys() {
+    FReelKey->Release();
+    FBrakeKey->Release();
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event) {

@@ -21,6 +21,8 @@ namespace sq {
 
 class TDbMeter;
 class TEveningCover;
+class THeldKey;
+class TSpinButton;
 class TPondView;
 
 // The main window "Sumpfquell 1.0": the fishing page with the scenery, the float and the panel bar,
@@ -46,6 +48,9 @@ class TMainWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void BuildObserverPage(QWidget* page);
@@ -53,6 +58,7 @@ class TMainWindow : public QWidget {
     void BuildPanels(QWidget* page);
     void Act(const std::function<void()>& action);
     const QPixmap& FloatPixmap(TFloatIcon icon);
+    void ReleaseHeldKeys();
 
     TGame& FGame;
     bool FActivated = false;
@@ -81,6 +87,10 @@ class TMainWindow : public QWidget {
     TDbMeter* sbSpeed = nullptr;
     TDbMeter* gDrill = nullptr;
     TDbMeter* gbrems = nullptr;
+    TSpinButton* sbDrill = nullptr;
+    TSpinButton* sbBrems = nullptr;
+    THeldKey* FReelKey = nullptr;
+    THeldKey* FBrakeKey = nullptr;
     std::array<QCheckBox*, TGameState::kBaitCount> K{};
     std::array<QCheckBox*, TGameState::kFloatCount> P{};
 

@@ -2,6 +2,7 @@
 
 #include "core/common/DataPath.h"
 #include "ui/common/Guard.h"
+#include "ui/common/TWindowPolicy.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -39,6 +39,7 @@ TOverForm::TOverForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(game
     setWindowTitle(QStringLiteral("Der Tag neigt sich dem Ende !"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(kWidth, kHeight);
+    SetPlacement(this, TPlacement::ScreenCentre);
     QFont font(QGuiApplication::font().family());
     font.setPixelSize(11);
     setFont(font);
@@ -101,8 +102,6 @@ void TOverForm::Sync() {
 
 void TOverForm::showEvent(QShowEvent* event) {
     Sync();
-    if (auto* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);
 }
 

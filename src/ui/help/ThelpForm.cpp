@@ -2,7 +2,9 @@
 
 #include "core/common/DataPath.h"
 #include "core/help/HelpTexts.h"
+#include "ui/common/TWindowPolicy.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -13,7 +15,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlockFormat>
@@ -28,6 +30,8 @@ namespace sq {
 namespace {
 
 constexpr int kPanelHeight = 37;
+constexpr int kPageFrame = 4;  // the notebook's and the memo's frames on either side
+constexpr int kTextMargin = 5; // the document's margin and the cursor's room
 constexpr int kTabStopColumns = 8;
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
@@ -73,6 +77,28 @@ QFont FontForLines(QFont font, const TStringList& lines, int width, int minPixel
     return font;
 }
 
+// The bait table's names were padded with blanks for a font whose tab stop lay past the longest of
+// them; in today's fonts the padding falls short, so the stop goes past the widest name instead.
+qreal TabStopPastNames(const QFont& font, const TStringList& lines) {
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const auto& line : lines) {
+        const auto tab = line.find('\t');
+        if (tab != std::string::npos)
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(line.substr(0, tab))));
+    }
+    return widest + metrics.horizontalAdvance(QLatin1Char(' '));
+}
+
+// The lines of a text that cannot fold at a blank, such as the history's rules.
+TStringList UnbrokenLines(const TStringList& lines) {
+    TStringList unbroken;
+    for (const auto& line : lines)
+        if (line.find(' ') == std::string::npos)
+            unbroken.push_back(line);
+    return unbroken;
+}
+
 QPlainTextEdit* NewMemo(QWidget* parent, const char* name, const QFont& font, bool wrap) {
     auto* memo = new QPlainTextEdit(parent);
     memo->setObjectName(QLatin1String(name));
@@ -104,6 +130,7 @@ ThelpForm::ThelpForm(const TGameState& state, QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Hilfe zu Sumpfquell 1.0"));
     setFont(SystemFont(QFontDatabase::GeneralFont, 11));
     setFixedSize(kClientWidth, kClientHeight);
+    SetPlacement(this, TPlacement::ScreenCentre);
 
     auto* panel1 = new QFrame(this);
     panel1->setObjectName(QStringLiteral("Panel1"));
@@ -128,6 +155,7 @@ ThelpForm::ThelpForm(const TGameState& state, QWidget* parent) : QDialog(parent)
     // The instructions carry their own line ends; folding them again leaves orphaned words.
     Memo1 = NewMemo(nullptr, "Memo1", FontForLines(sans11, BedienungText(), 360), false);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo1->setTabStopDistance(TabStopPastNames(Memo1->font(), BedienungText()));
     Memo1->setPlainText(MemoText(BedienungText()));
     TabbedNotebook1->addTab(Memo1, QStringLiteral("Bedienung"));
 
@@ -147,7 +175,10 @@ ThelpForm::ThelpForm(const TGameState& state, QWidget* parent) : QDialog(parent)
     everything.mergeBlockFormat(centred);
     TabbedNotebook1->addTab(Memo2, QStringLiteral("Autor"));
 
-    Memo4 = NewMemo(nullptr, "Memo4", sans12, true);
+    // The rules run the full width of the text beside its scroll bar, never under it.
+    const int textWidth = kClientWidth - 2 * kPageFrame - QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
+                          2 * kTextMargin;
+    Memo4 = NewMemo(nullptr, "Memo4", FontForLines(sans12, UnbrokenLines(UeberText()), textWidth, 6), true);
     PaintSilver(Memo4);
     Memo4->setPlainText(MemoText(UeberText()));
     TabbedNotebook1->addTab(Memo4, QStringLiteral("Über"));
@@ -200,11 +231,6 @@ void ThelpForm::BuildLexikonPage(QWidget* page) {
 
 void ThelpForm::showEvent(QShowEvent* event) {
     TabbedNotebook1->setCurrentIndex(kBedienung);
-    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
     QDialog::showEvent(event);
 }
 

@@ -175,6 +175,9 @@ void TPanelManager::SetBarHeight(int height) {
 }
 
 void TPanelManager::CreateFloat(int index) {
+    // The release point belongs to the bar as it was: taking the panel out shrinks the bar, and a
+    // bar aligned to the bottom of its window moves down with it.
+    FFloatOrigin = mapToGlobal(QPoint(0, 0));
     if (auto* panel = qobject_cast<TMPanel*>(ChildAt(index)))
         FLastFloat = TFloatPanel::CreateFloat(panel);
 }
@@ -182,7 +185,7 @@ void TPanelManager::CreateFloat(int index) {
 void TPanelManager::ShowFloat(int x, int y) {
     if (FLastFloat == nullptr)
         return;
-    FLastFloat->move(mapToGlobal(QPoint(x, y)));
+    FLastFloat->move(FFloatOrigin + QPoint(x, y));
     FLastFloat->show();
 }
 

@@ -91,5 +91,6 @@ class TPanelManager : public TPanel, private panels::IPanelBarHost {
     bool FLocked = false;
     int FHostChange = 0; // our own calls on children: their events start no second pass
     QPointer<TFloatPanel> FLastFloat;
+    QPoint FFloatOrigin;
     QPointer<QWidget> FWatchedParent;
 };

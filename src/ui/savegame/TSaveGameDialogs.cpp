@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace sq {
 
@@ -68,6 +69,14 @@ void TSaveGameDialogs::Remember(const QString& chosenFile) {
     FLastFolder = QFileInfo(chosenFile).absolutePath();
 }
 
+namespace {
+// The places beside the list: the saved games and the player's home. Qt's "Computer" place would list
+// the root folder as a drive, which no player of this game looks for.
+void ShowPlaces(QFileDialog& dialog, const QString& folder) {
+    dialog.setSidebarUrls({QUrl::fromLocalFile(folder), QUrl::fromLocalFile(QDir::homePath())});
+}
+} // namespace
+
 void TSaveGameDialogs::PrepareSaveDialog(QFileDialog& dialog) {
     dialog.setObjectName(QStringLiteral("SaveDialog1"));
     dialog.setWindowTitle(QStringLiteral("Spiel speichern"));
@@ -78,6 +87,7 @@ void TSaveGameDialogs::PrepareSaveDialog(QFileDialog& dialog) {
     dialog.setNameFilter(kSaveFilter);
     dialog.setDefaultSuffix(kEnding);
     dialog.setDirectory(StartFolder());
+    ShowPlaces(dialog, StartFolder());
     dialog.selectFile(kProposedName);
 }
 
@@ -89,6 +99,7 @@ void TSaveGameDialogs::PrepareOpenDialog(QFileDialog& dialog) {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(kOpenFilter);
     dialog.setDirectory(StartFolder());
+    ShowPlaces(dialog, StartFolder());
     dialog.selectFile(kProposedName);
 }
 

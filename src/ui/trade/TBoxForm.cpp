@@ -31,7 +31,6 @@ TBoxForm::TBoxForm(TGameState& state, QWidget* parent) : QDialog(parent), FBox(s
 
 void TBoxForm::showEvent(QShowEvent* event) {
     FormShow();
-    CentreOnScreen(this);
     QDialog::showEvent(event);
 }
 

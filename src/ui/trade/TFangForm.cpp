@@ -18,22 +18,9 @@ TFangForm::TFangForm(TGameState& state, QWidget* parent) : QDialog(parent), FLis
     MakeFixedDialog(this, QStringLiteral("Bisheriger Fang"), kClientWidth, kClientHeight);
 
     Grid = new TTradeGrid(TFangListe::kColumnCount, {210, 90, 52}, this);
-    // A font wider than the one the columns were measured for must not cut the weights short.
-    // One pixel smaller than the dialog's font: the whole date, species and weight then fit side by side.
-    QFont gridFont = Grid->font();
-    gridFont.setPixelSize(std::max(8, (gridFont.pixelSize() > 0 ? gridFont.pixelSize() : 11) - 1));
-    Grid->setFont(gridFont);
-    const QFontMetrics metrics(gridFont);
-    const int weightWidth = metrics.horizontalAdvance(QStringLiteral("00,000 Kg")) + 8;
-    Grid->setColumnWidth(2, std::max(Grid->columnWidth(2), weightWidth));
-    // The date keeps its fixed layout of 42 characters; the species column gives it the room.
-    const int speciesWidth = metrics.horizontalAdvance(QStringLiteral("Kaulbarsch")) + 10;
-    Grid->setColumnWidth(1, speciesWidth);
-    const int dateWidth =
-        metrics.horizontalAdvance(QStringLiteral("00.00 Uhr Donnerstag 4. Septemberwoche 2000")) + 8;
-    Grid->setColumnWidth(0, std::max(Grid->columnWidth(0), dateWidth));
     Grid->setGeometry(0, 0, kClientWidth, kClientHeight - kCashPanelHeight);
     Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    FitColumns();
     connect(Grid, &TTradeGrid::GridMouseUp, this, &TFangForm::GridMouseUp);
 
     Cashlabel = BuildCashPanel(this, QStringLiteral("Vermögen : "), 64, 320).Cashlabel;
@@ -49,9 +36,32 @@ TFangForm::TFangForm(TGameState& state, QWidget* parent) : QDialog(parent), FLis
     connect(Verkaufen1, &QAction::triggered, this, &TFangForm::Verkaufen1Click);
 }
 
+void TFangForm::FitColumns() {
+    // The whole date of 42 characters, the longest species and the heaviest weight side by side,
+    // beside the scroll bar that ten catches bring: a font wider than the one the dialog was laid
+    // out for gets a smaller size rather than cut weights.
+    QFont gridFont = Grid->font();
+    int pixels = gridFont.pixelSize() > 0 ? gridFont.pixelSize() : 11;
+    for (;; --pixels) {
+        gridFont.setPixelSize(pixels);
+        const QFontMetrics metrics(gridFont);
+        const int dateWidth =
+            metrics.horizontalAdvance(QStringLiteral("00.00 Uhr Donnerstag 4. Septemberwoche 2000")) + 8;
+        const int speciesWidth = metrics.horizontalAdvance(QStringLiteral("Kaulbarsch")) + 8;
+        const int weightWidth = metrics.horizontalAdvance(QStringLiteral("00,000 Kg")) + 8;
+        const int room = Grid->ColumnRoom();
+        if (dateWidth + speciesWidth + weightWidth <= room || pixels <= kSmallestGridPixels) {
+            Grid->setFont(gridFont);
+            Grid->setColumnWidth(0, dateWidth);
+            Grid->setColumnWidth(2, weightWidth);
+            Grid->setColumnWidth(1, std::max(speciesWidth, room - dateWidth - weightWidth));
+            return;
+        }
+    }
+}
+
 void TFangForm::showEvent(QShowEvent* event) {
     FormShow();
-    CentreOnScreen(this);
     QDialog::showEvent(event);
 }
 

@@ -27,6 +27,9 @@ class TFangForm : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    static constexpr int kSmallestGridPixels = 8;
+
+    void FitColumns();
     void FormShow();
     void FillCells();
     void GridMouseUp(int spalte, int zeile, QPoint globalPos);

@@ -4,6 +4,9 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScrollBar>
+
+#include <algorithm>
 
 #include <exception>
 
@@ -13,7 +16,13 @@ TTradeGrid::TTradeGrid(int columns, std::initializer_list<int> columnWidths, QWi
     : QTableWidget(parent) {
     setObjectName(QStringLiteral("Grid"));
     setColumnCount(columns);
-    horizontalHeader()->hide();
+    QHeaderView* header = horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setFixedHeight(kRowHeight + 2);
+    header->viewport()->installEventFilter(this);
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
@@ -28,35 +37,46 @@ TTradeGrid::TTradeGrid(int columns, std::initializer_list<int> columnWidths, QWi
 }
 
 void TTradeGrid::SetRows(int rows) {
-    setRowCount(rows);
-    for (int zeile = 0; zeile < rows; ++zeile)
-        setRowHeight(zeile, kRowHeight);
+    setRowCount(std::max(0, rows - 1));
+    for (int row = 0; row < rowCount(); ++row)
+        setRowHeight(row, kRowHeight);
 }
 
 void TTradeGrid::SetCell(int spalte, int zeile, const std::string& text) {
-    QTableWidgetItem* cell = item(zeile, spalte);
+    const QString value = QString::fromStdString(text);
+    if (zeile == 0) {
+        if (QTableWidgetItem* title = horizontalHeaderItem(spalte))
+            title->setText(value);
+        else
+            setHorizontalHeaderItem(spalte, new QTableWidgetItem(value));
+        return;
+    }
+    QTableWidgetItem* cell = item(zeile - 1, spalte);
     if (!cell) {
         cell = new QTableWidgetItem;
-        if (zeile == 0) {
-            // The header row is fixed: never selected, drawn like a button face.
-            cell->setFlags(Qt::ItemIsEnabled);
-            cell->setBackground(palette().button());
-            cell->setForeground(palette().buttonText());
-        } else {
-            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        }
-        setItem(zeile, spalte, cell);
+        cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        setItem(zeile - 1, spalte, cell);
     }
-    cell->setText(QString::fromStdString(text));
+    cell->setText(value);
 }
 
 std::string TTradeGrid::CellText(int spalte, int zeile) const {
-    const QTableWidgetItem* cell = item(zeile, spalte);
+    const QTableWidgetItem* cell = zeile == 0 ? horizontalHeaderItem(spalte) : item(zeile - 1, spalte);
     return cell ? cell->text().toStdString() : std::string();
 }
 
 QPoint TTradeGrid::CellCenter(int spalte, int zeile) const {
-    return visualRect(model()->index(zeile, spalte)).center();
+    if (zeile == 0) {
+        const QHeaderView* header = horizontalHeader();
+        const QPoint inHeader(header->sectionViewportPosition(spalte) + header->sectionSize(spalte) / 2,
+                              header->height() / 2);
+        return header->viewport()->mapTo(this, inHeader);
+    }
+    return viewport()->mapTo(this, visualRect(model()->index(zeile - 1, spalte)).center());
+}
+
+int TTradeGrid::ColumnRoom() const {
+    return width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
 }
 
 bool TTradeGrid::viewportEvent(QEvent* event) {
@@ -66,10 +86,20 @@ bool TTradeGrid::viewportEvent(QEvent* event) {
         const QPoint pos = mouse->position().toPoint();
         const QModelIndex index = indexAt(pos);
         const int spalte = index.isValid() ? index.column() : -1;
-        const int zeile = index.isValid() ? index.row() : -1;
+        const int zeile = index.isValid() ? index.row() + 1 : -1;
         emit GridMouseUp(spalte, zeile, viewport()->mapToGlobal(pos));
     }
     return handled;
+}
+
+bool TTradeGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint pos = mouse->position().toPoint();
+        const int spalte = horizontalHeader()->logicalIndexAt(pos);
+        emit GridMouseUp(spalte, spalte >= 0 ? 0 : -1, horizontalHeader()->viewport()->mapToGlobal(pos));
+    }
+    return QTableWidget::eventFilter(watched, event);
 }
 
 QFont SansFont(int pixelSize) {

@@ -1,5 +1,6 @@
 #include "ui/trade/TTradeLayout.h"
 
+#include "ui/common/TWindowPolicy.h"
 #include "ui/trade/TTradeGrid.h"
 
 #include <QFrame>
@@ -40,15 +41,7 @@ void MakeFixedDialog(QDialog* dialog, const QString& caption, int clientWidth, i
     dialog->setWindowTitle(caption);
     dialog->setFont(SansFont(11));
     dialog->setFixedSize(clientWidth, clientHeight);
-}
-
-void CentreOnScreen(QWidget* window) {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    SetPlacement(dialog, TPlacement::ScreenCentre);
 }
 
 } // namespace sq

@@ -19,6 +19,5 @@ TCashPanel BuildCashPanel(QDialog* dialog, const QString& caption, int cashLeft,
 
 // A fixed dialog border with only the close button, centred on the screen when shown.
 void MakeFixedDialog(QDialog* dialog, const QString& caption, int clientWidth, int clientHeight);
-void CentreOnScreen(QWidget* window);
 
 } // namespace sq

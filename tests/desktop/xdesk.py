@@ -1,0 +1,196 @@
+"""A real desktop for the game: an X server, a window manager, and the X tools a player's eyes are.
+
+Everything waits on conditions with a time limit; nothing is left running when a session ends.
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+
+class DesktopError(AssertionError):
+    pass
+
+
+def wait_for(what, condition, timeout=20.0, interval=0.05):
+    """Polls condition() until it returns something true; fails naming what it waited for."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise DesktopError(f"timed out after {timeout:.0f} s waiting for: {what}")
+        time.sleep(interval)
+
+
+class Desktop:
+    """Xvfb with openbox on a display of its own."""
+
+    def __init__(self, width=1024, height=768):
+        self.width, self.height = width, height
+        self.tmp = tempfile.mkdtemp(prefix="sq-desktop-")
+        self.procs = []
+        read_fd, write_fd = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
+             "-noreset"], pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            start_new_session=True)
+        self.procs.append(xvfb)
+        os.close(write_fd)
+        number = b""
+        with os.fdopen(read_fd, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    self.close()
+                    raise DesktopError("Xvfb did not start")
+                number += chunk
+        self.display = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.tmp, HOME=self.tmp,
+                        QT_QPA_PLATFORM="xcb", LANG="de_DE.UTF-8")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, start_new_session=True)
+        self.procs.append(wm)
+        wait_for("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.xprop_root(
+            "_NET_SUPPORTING_WM_CHECK"))
+
+    def close(self):
+        for proc in reversed(self.procs):
+            if proc.poll() is None:
+                try:
+                    os.killpg(proc.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+                try:
+                    proc.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    os.killpg(proc.pid, signal.SIGKILL)
+                    proc.wait()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    # X tools
+    def run(self, *args, check=True):
+        done = subprocess.run(list(args), env=self.env, capture_output=True, text=True, timeout=30)
+        if check and done.returncode != 0:
+            raise DesktopError(f"{' '.join(args)} failed: {done.stderr.strip()}")
+        return done.stdout
+
+    def xprop_root(self, prop):
+        return self.run("xprop", "-root", prop, check=False)
+
+    def stacking(self):
+        """Managed client windows, bottom to top."""
+        out = self.xprop_root("_NET_CLIENT_LIST_STACKING")
+        return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
+
+    def active_window(self):
+        found = re.findall(r"0x[0-9a-f]+", self.xprop_root("_NET_ACTIVE_WINDOW"))
+        return int(found[0], 16) if found else 0
+
+    def title(self, wid):
+        out = self.run("xprop", "-id", str(wid), "_NET_WM_NAME", check=False)
+        found = re.search(r'= "(.*)"', out)
+        return found.group(1) if found else None
+
+    def is_viewable(self, wid):
+        return "Map State: IsViewable" in self.run("xwininfo", "-id", str(wid), check=False)
+
+    def client_rect(self, wid):
+        """The client area on the screen: x, y, width, height."""
+        out = self.run("xwininfo", "-id", str(wid))
+        get = lambda key: int(re.search(key + r":\s+(-?\d+)", out).group(1))
+        return (get("Absolute upper-left X"), get("Absolute upper-left Y"), get("Width"), get("Height"))
+
+    def frame_rect(self, wid):
+        """The window with its frame as the window manager drew it: x, y, width, height."""
+        x, y, w, h = self.client_rect(wid)
+        out = self.run("xprop", "-id", str(wid), "_NET_FRAME_EXTENTS", check=False)
+        found = re.findall(r"-?\d+", out.split("=")[-1]) if "=" in out else []
+        left, right, top, bottom = (int(v) for v in found) if len(found) == 4 else (0, 0, 0, 0)
+        return (x - left, y - top, w + left + right, h + top + bottom)
+
+    def windows_titled(self, title):
+        """Managed windows with this exact title, visible ones only."""
+        return [w for w in self.stacking() if self.title(w) == title and self.is_viewable(w)]
+
+    def wait_window(self, title, size=None, timeout=30):
+        def find():
+            for w in self.windows_titled(title):
+                if size is None or self.client_rect(w)[2:] == size:
+                    return w
+            return None
+        return wait_for(f'a window "{title}"' + (f" of {size[0]} x {size[1]}" if size else ""), find, timeout)
+
+    def wait_gone(self, wid, timeout=30):
+        wait_for(f"window {wid:#x} to close", lambda: wid not in self.stacking() or not self.is_viewable(wid),
+                 timeout)
+
+    def click(self, x, y, button=1):
+        self.run("xdotool", "mousemove", "--sync", str(x), str(y))
+        self.run("xdotool", "click", str(button))
+
+    def click_in(self, wid, x, y):
+        """A click at a point of a window's client area."""
+        cx, cy, _, _ = self.client_rect(wid)
+        self.click(cx + x, cy + y)
+
+    def key(self, *keys):
+        self.run("xdotool", "key", *keys)
+
+    def type_text(self, text):
+        self.run("xdotool", "type", "--delay", "20", text)
+
+    def screenshot(self, path):
+        self.run("import", "-display", self.display, "-window", "root", path)
+
+
+class Game:
+    """The real program, started on a desktop."""
+
+    def __init__(self, desktop, program, *args):
+        self.desktop = desktop
+        self.log = open(os.path.join(desktop.tmp, "game.log"), "w+")
+        self.proc = subprocess.Popen([program, *args], env=desktop.env, stdout=self.log, stderr=subprocess.STDOUT,
+                                     start_new_session=True)
+        desktop.procs.append(self.proc)
+
+    def output(self):
+        self.log.flush()
+        self.log.seek(0)
+        return self.log.read()
+
+    def alive(self):
+        return self.proc.poll() is None
+
+
+# Saved games the tests start from, written as the game writes them.
+MINUTES_PER_DAY = 1440
+APRIL_2005 = 5 * 483840 + 3 * 40320  # 00.00 Uhr, Samstag 1. Aprilwoche 2005
+
+
+def write_saved_game(folder, name, minutes, catches=(), fish=("70-40+600000_0#3", "20-10+300000_1#5"),
+                     money=100):
+    """Writes the four files of a saved game and returns the path of the one a player picks."""
+    base = os.path.join(folder, name)
+
+    def lines(path, rows):
+        with open(path, "wb") as out:
+            for row in rows:
+                out.write(row.encode("cp1252") + b"\r\n")
+
+    lines(base + ".sav", fish)
+    lines(base + ".lst", [field for catch in catches for field in catch])
+    lines(base + ".box", ["5", "5", "5", "5", "5", "5", "999"])
+    lines(base + ".dat", ["[1]", f"1={minutes}", "2=500", "3=1", "4=1", "5=0", f"6={money}"])
+    return base + ".sav"
