@@ -1,5 +1,6 @@
 // The bar as the main window will hold it: aligned to the bottom of a page, four panels with controls.
 // Set SUMPFQUELL_PANELS_HOLD_MS to keep the window on screen for a look (xvfb-run, import).
+#include "ui/panels/TFloatPanel.h"
 #include "ui/panels/TMPanel.h"
 #include "ui/panels/TPanelManager.h"
 
@@ -60,6 +61,22 @@ class TestPanelBarWindow : public QObject {
     void cleanup() {
         delete Page;
         Page = nullptr;
+    }
+
+    void draggedTabFloatsWhereItWasReleased() {
+        // The bottom bar shrinks and moves down once its panel leaves; the window still opens at the
+        // point where the player let go.
+        Bar->repaint();
+        const QPoint releaseInBar(40, -120);
+        const QPoint releaseOnScreen = Bar->mapToGlobal(releaseInBar);
+        QTest::mousePress(Bar, Qt::LeftButton, {}, QPoint(5, 20));
+        QTest::mouseRelease(Bar, Qt::LeftButton, {}, releaseInBar);
+        QCoreApplication::processEvents();
+        TFloatPanel* window = Bar->LastFloat();
+        QVERIFY(window != nullptr);
+        QVERIFY(Bar->mapToGlobal(QPoint(0, 0)) != releaseOnScreen - releaseInBar); // the bar did move
+        QCOMPARE(window->frameGeometry().topLeft(), releaseOnScreen);
+        window->close();
     }
 
     void barSitsAtTheBottomAtFullWidthAndFollowsItsPanels() {

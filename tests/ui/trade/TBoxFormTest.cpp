@@ -1,5 +1,7 @@
 #include "ui/trade/TBoxForm.h"
 
+#include "TradeGridAccess.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -11,17 +13,9 @@ using namespace sq;
 class TBoxFormTest : public QObject {
     Q_OBJECT
 
-    static QString Cell(TBoxForm& form, int spalte, int zeile) {
-        auto* grid = form.findChild<QTableWidget*>("Grid");
-        return grid->item(zeile, spalte) ? grid->item(zeile, spalte)->text() : QString();
-    }
+    static QString Cell(QWidget& form, int spalte, int zeile) { return test::CellOf(form, spalte, zeile); }
 
-    // A right click on a cell, the way the player opens the menu.
-    static void ClickCell(TBoxForm& form, int spalte, int zeile) {
-        auto* grid = form.findChild<QTableWidget*>("Grid");
-        const QPoint at = grid->visualRect(grid->model()->index(zeile, spalte)).center();
-        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, at);
-    }
+    static void ClickCell(QWidget& form, int spalte, int zeile) { test::RightClickCell(form, spalte, zeile); }
 
   private slots:
     void LayoutAndCaption() {
@@ -31,10 +25,10 @@ class TBoxFormTest : public QObject {
         QCOMPARE(form.size(), QSize(186, 192));
         auto* grid = form.findChild<QTableWidget*>("Grid");
         QCOMPARE(grid->columnCount(), 2);
-        QCOMPARE(grid->rowCount(), 8);
+        QCOMPARE(test::RowsOf(form), 8);
         QCOMPARE(grid->columnWidth(0), 142);
         QCOMPARE(grid->columnWidth(1), 39);
-        QCOMPARE(grid->rowHeight(7), 18);
+        QCOMPARE(grid->rowHeight(6), 18);
         QCOMPARE(form.findChild<QAction*>("Kaufen1")->text(), QStringLiteral("&Kaufen"));
     }
 

@@ -1,5 +1,7 @@
 #include "ui/trade/TFangForm.h"
 
+#include "TradeGridAccess.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
@@ -7,6 +9,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTableWidget>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -15,16 +19,9 @@ using namespace sq;
 class TFangFormTest : public QObject {
     Q_OBJECT
 
-    static QString Cell(TFangForm& form, int spalte, int zeile) {
-        auto* grid = form.findChild<QTableWidget*>("Grid");
-        return grid->item(zeile, spalte) ? grid->item(zeile, spalte)->text() : QString();
-    }
+    static QString Cell(QWidget& form, int spalte, int zeile) { return test::CellOf(form, spalte, zeile); }
 
-    static void ClickCell(TFangForm& form, int spalte, int zeile) {
-        auto* grid = form.findChild<QTableWidget*>("Grid");
-        const QPoint at = grid->visualRect(grid->model()->index(zeile, spalte)).center();
-        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, at);
-    }
+    static void ClickCell(QWidget& form, int spalte, int zeile) { test::RightClickCell(form, spalte, zeile); }
 
     static void FillThree(TGameState& state) {
         state.AppendCatch("Mo 1. Woche Mai 2003 08.15", "Aal", "1,000 Kg");
@@ -51,6 +48,32 @@ class TFangFormTest : public QObject {
         QVERIFY(!form.findChild<QAction*>("Verkaufen1")->isEnabled());
     }
 
+    void TwelveCatchesKeepTheHeaderAndWholeWeightsBesideTheScrollBar() {
+        // With more catches than rows, the header stays put and no column hides under the scroll bar.
+        TGameState state;
+        for (int i = 0; i < 12; ++i)
+            state.AppendCatch("06.12 Uhr Donnerstag 4. Septemberwoche 2005", "Kaulbarsch", "12,345 Kg");
+        TFangForm form(state);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        TTradeGrid* grid = test::GridOf(form);
+        QVERIFY(grid->verticalScrollBar()->isVisible());
+        grid->scrollToBottom();
+        QVERIFY(grid->verticalScrollBar()->value() > 0);
+        QVERIFY(grid->horizontalHeader()->isVisible());
+        QCOMPARE(grid->horizontalHeader()->geometry().top(), grid->frameWidth());
+        QCOMPARE(Cell(form, 2, 0), QStringLiteral("Gewicht"));
+        int columns = 0;
+        for (int spalte = 0; spalte < 3; ++spalte)
+            columns += grid->columnWidth(spalte);
+        QVERIFY2(columns <= grid->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 px of columns in %2 px").arg(columns).arg(grid->viewport()->width())));
+        const QFontMetrics metrics(grid->font());
+        QVERIFY(grid->columnWidth(0) > metrics.horizontalAdvance("06.12 Uhr Donnerstag 4. Septemberwoche 2005"));
+        QVERIFY(grid->columnWidth(1) > metrics.horizontalAdvance("Kaulbarsch"));
+        QVERIFY(grid->columnWidth(2) > metrics.horizontalAdvance("12,345 Kg"));
+    }
+
     void GridShowsTheCatchList() {
         TGameState state;
         state.Vermoegen = 77;
@@ -58,7 +81,7 @@ class TFangFormTest : public QObject {
         TFangForm form(state);
         form.show();
         auto* grid = form.findChild<QTableWidget*>("Grid");
-        QCOMPARE(grid->rowCount(), 4);
+        QCOMPARE(test::RowsOf(form), 4);
         QCOMPARE(Cell(form, 0, 0), QStringLiteral("Datum"));
         QCOMPARE(Cell(form, 1, 0), QStringLiteral("Fischart"));
         QCOMPARE(Cell(form, 2, 0), QStringLiteral("Gewicht"));
@@ -82,7 +105,7 @@ class TFangFormTest : public QObject {
         verkaufen->trigger();
         menu->hide();
         QCOMPARE(state.Vermoegen, 120);
-        QCOMPARE(form.findChild<QTableWidget*>("Grid")->rowCount(), 3);
+        QCOMPARE(test::RowsOf(form), 3);
         QCOMPARE(Cell(form, 1, 1), QStringLiteral("Aal"));
         QCOMPARE(Cell(form, 1, 2), QStringLiteral("Brassen"));
         QCOMPARE(form.findChild<QLabel*>("Cashlabel")->text(), QStringLiteral("120"));
@@ -95,7 +118,7 @@ class TFangFormTest : public QObject {
         menu->hide();
         QCOMPARE(state.Vermoegen, 120);
         QCOMPARE(state.CatchCount(), 1);
-        QCOMPARE(form.findChild<QTableWidget*>("Grid")->rowCount(), 2);
+        QCOMPARE(test::RowsOf(form), 2);
     }
 
     void NoMenuOnHeaderOrEmptyList() {

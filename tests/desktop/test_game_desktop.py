@@ -1,0 +1,235 @@
+"""The real program on Xvfb with openbox, played with the mouse and keys as a player does.
+
+Each case starts its own X server, window manager and game, and reads what the X server shows:
+managed windows, their frames, the stacking order and the active window.
+Usage: test_game_desktop.py PROGRAM CASE [SCREENSHOT_FOLDER]
+"""
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xdesk import (APRIL_2005, Desktop, DesktopError, Game, wait_for, write_saved_game)  # noqa: E402
+
+CAPTION = "Sumpfquell 1.0"
+MAIN_SIZE = (800, 600)
+INTRO_SIZE = (402, 302)
+# Client points of the controls a player clicks, as the windows lay them out.
+INTRO_NEW, INTRO_LOAD, INTRO_SAVE, INTRO_CANCEL = (338, 127), (338, 157), (338, 187), (338, 272)
+STORY_NEXT, STOCK_NEXT = (360, 277), (353, 277)
+MAIN_MENU, MAIN_FANG = (145, 568), (210, 568)
+WATER = (400, 300)
+STEUERUNG_TAB = (4, 562)  # the open panel's tab, on the left of the bar
+NA_JA = (200, 274)  # "&Na ja, dann muß ich wohl"
+OVER_OK = (200, 274)  # "&OK" on the choice page
+
+
+def check(condition, message):
+    if not condition:
+        raise DesktopError(message)
+
+
+def assert_wholly_on_screen_at_top(desk, wid, how):
+    x, y, w, h = desk.frame_rect(wid)
+    check(y == 0, f"after {how}: the main window's frame top is {y}, not 0 (frame {x},{y} {w}x{h})")
+    check(x >= 0 and x + w <= desk.width and y + h <= desk.height,
+          f"after {how}: the main window's frame {x},{y} {w}x{h} leaves the {desk.width}x{desk.height} screen")
+    check(desk.title(wid) == CAPTION, f"after {how}: the main window's title is {desk.title(wid)!r}")
+
+
+def assert_centred(desk, wid, what):
+    x, y, w, h = desk.frame_rect(wid)
+    dx = x + w / 2 - desk.width / 2
+    dy = y + h / 2 - desk.height / 2
+    check(abs(dx) <= 2 and abs(dy) <= 2, f"{what} is not centred on the screen: frame {x},{y} {w}x{h}")
+    return (x, y)
+
+
+def assert_in_front(desk, wid, over, what):
+    stack = desk.stacking()
+    check(wid in stack and over in stack, f"{what}: a window is not managed")
+    check(stack.index(wid) > stack.index(over), f"{what} is stacked below the window it interrupts")
+    wait_for(f"{what} to be the active window", lambda: desk.active_window() == wid, 10)
+
+
+def settled_main(desk, timeout=60):
+    main = desk.wait_window(CAPTION, MAIN_SIZE, timeout)
+    # The frame is drawn around it once the window manager has it; give that a moment.
+    wait_for("the main window framed at the top edge", lambda: desk.frame_rect(main)[1] == 0, 3)
+    return main
+
+
+def wait_settled_frame(desk, wid):
+    """Waits until the window manager has framed a window and it stopped moving."""
+    last = [None]
+
+    def still():
+        now = desk.frame_rect(wid)
+        same = now == last[0] and now[2] > desk.client_rect(wid)[2]
+        last[0] = now
+        return same
+    wait_for("the window's frame to settle", still, 5, 0.15)
+
+
+def open_intro(desk, game):
+    intro = desk.wait_window(CAPTION, INTRO_SIZE)
+    wait_settled_frame(desk, intro)
+    return intro
+
+
+def start_new_game(desk, game):
+    intro = open_intro(desk, game)
+    assert_centred(desk, intro, "the intro")
+    desk.click_in(intro, *INTRO_NEW)
+    time.sleep(0.3)
+    desk.click_in(intro, *STORY_NEXT)
+    time.sleep(0.3)
+    desk.click_in(intro, *STOCK_NEXT)
+    return settled_main(desk)
+
+
+def load_game(desk, intro, path):
+    desk.click_in(intro, *INTRO_LOAD)
+    dialog = desk.wait_window("Spiel laden")
+    wait_settled_frame(desk, dialog)
+    assert_in_front(desk, dialog, intro, "the file dialog")
+    desk.key("ctrl+a")
+    desk.type_text(path)
+    desk.key("Return")
+
+
+def case_main_window_frame_after_each_way_the_menu_closes(desk, game, shots):
+    main = start_new_game(desk, game)
+    assert_wholly_on_screen_at_top(desk, main, "a new game")
+
+    def menu():
+        desk.click_in(main, *MAIN_MENU)
+        intro = open_intro(desk, game)
+        assert_centred(desk, intro, "the menu")
+        wait_for("the menu to be active", lambda: desk.active_window() == intro, 10)
+        return intro
+
+    intro = menu()
+    desk.key("Escape")
+    desk.wait_gone(intro)
+    assert_wholly_on_screen_at_top(desk, settled_main(desk), "Esc on the menu")
+
+    intro = menu()
+    desk.click_in(intro, *INTRO_CANCEL)
+    desk.wait_gone(intro)
+    assert_wholly_on_screen_at_top(desk, settled_main(desk), '"Abbrechen"')
+
+    intro = menu()
+    desk.click_in(intro, *INTRO_SAVE)
+    dialog = desk.wait_window("Spiel speichern")
+    wait_settled_frame(desk, dialog)
+    assert_in_front(desk, dialog, intro, "the save dialog")
+    saved = os.path.join(desk.tmp, "Teich.sav")
+    desk.key("ctrl+a")
+    desk.type_text(saved)
+    desk.key("Return")
+    desk.wait_gone(intro)
+    check(os.path.exists(saved), "the game was not saved")
+    assert_wholly_on_screen_at_top(desk, settled_main(desk), "a save")
+
+    intro = menu()
+    load_game(desk, intro, saved)
+    desk.wait_gone(intro)
+    assert_wholly_on_screen_at_top(desk, settled_main(desk), "a load")
+    if shots:
+        desk.screenshot(os.path.join(shots, "main_after_load.png"))
+
+
+def case_day_over_in_front_of_the_menu(desk, game, shots):
+    save = write_saved_game(desk.tmp, "Abend", APRIL_2005 + 20 * 60 + 57)
+    intro = open_intro(desk, game)
+    load_game(desk, intro, save)
+    main = settled_main(desk)
+    desk.click_in(main, *WATER)  # the cast sets the pond going
+    desk.click_in(main, *MAIN_MENU)
+    intro = open_intro(desk, game)
+    over = desk.wait_window("Der Tag neigt sich dem Ende!", timeout=30)
+    wait_settled_frame(desk, over)
+    if shots:
+        desk.screenshot(os.path.join(shots, "day_over_over_menu.png"))
+    assert_in_front(desk, over, intro, "the day-over dialog")
+    assert_centred(desk, over, "the day-over dialog")
+    # Its buttons answer: the evening's button leads to the choice, whose OK closes the dialog.
+    # Both buttons sit at the same place: a dead first click would leave the second on the evening page.
+    desk.click_in(over, *NA_JA)
+    time.sleep(0.3)
+    check(desk.is_viewable(over), "the evening's button closed the day-over dialog")
+    desk.click_in(over, *OVER_OK)
+    desk.wait_gone(over, 10)
+    check(game.alive(), "the game ended")
+    check(desk.is_viewable(intro), "the menu closed with the day-over dialog")
+
+
+def case_catch_list_centred_every_time(desk, game, shots):
+    catches = [("06.12 Uhr Donnerstag 4. Septemberwoche 2005", "Kaulbarsch", "12,345 Kg")] * 12
+    save = write_saved_game(desk.tmp, "Fang", APRIL_2005 + 8 * 60, catches=catches)
+    intro = open_intro(desk, game)
+    load_game(desk, intro, save)
+    main = settled_main(desk)
+    places = []
+    for showing in range(2):
+        desk.click_in(main, *MAIN_FANG)
+        fang = desk.wait_window("Bisheriger Fang")
+        wait_settled_frame(desk, fang)
+        assert_in_front(desk, fang, main, "the catch list")
+        places.append(assert_centred(desk, fang, "the catch list"))
+        if shots and showing == 0:
+            desk.screenshot(os.path.join(shots, "catch_list_twelve.png"))
+        desk.key("Escape")
+        desk.wait_gone(fang)
+    check(places[0] == places[1], f"the catch list moved between showings: {places}")
+
+
+def case_tab_floats_at_the_release_point(desk, game, shots):
+    main = start_new_game(desk, game)
+    cx, cy, _, _ = desk.client_rect(main)
+    press = (cx + STEUERUNG_TAB[0], cy + STEUERUNG_TAB[1])
+    release = (cx + 300, cy + 200)
+    desk.run("xdotool", "mousemove", "--sync", str(press[0]), str(press[1]))
+    desk.run("xdotool", "mousedown", "1")
+    for step in range(1, 11):
+        x = press[0] + (release[0] - press[0]) * step // 10
+        y = press[1] + (release[1] - press[1]) * step // 10
+        desk.run("xdotool", "mousemove", "--sync", str(x), str(y))
+        time.sleep(0.02)
+    desk.run("xdotool", "mouseup", "1")
+    panel = desk.wait_window("Steuerung")
+    wait_settled_frame(desk, panel)
+    if shots:
+        desk.screenshot(os.path.join(shots, "floating_panel.png"))
+    fx, fy, _, _ = desk.frame_rect(panel)
+    check(abs(fx - release[0]) <= 2 and abs(fy - release[1]) <= 2,
+          f"the floating panel's frame is at {fx},{fy}, released at {release[0]},{release[1]}")
+
+
+CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
+
+
+def main():
+    if len(sys.argv) < 3 or sys.argv[2] not in CASES:
+        print(__doc__ + "\nCases: " + ", ".join(CASES))
+        return 2
+    program, case = sys.argv[1], sys.argv[2]
+    shots = sys.argv[3] if len(sys.argv) > 3 else None
+    if shots:
+        os.makedirs(shots, exist_ok=True)
+    with Desktop() as desk:
+        game = Game(desk, program)
+        try:
+            CASES[case](desk, game, shots)
+        except Exception:
+            if shots:
+                desk.screenshot(os.path.join(shots, f"failed_{case}.png"))
+            print(game.output())
+            raise
+    print(f"{case}: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
