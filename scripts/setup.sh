@@ -7,7 +7,8 @@ BUILD_DIR="${SUMPFQUELL_BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-          qt6-translations-l10n)
+          qt6-translations-l10n
+          python3 xvfb openbox xdotool x11-utils imagemagick)
 
 install_missing() {
     local missing=()

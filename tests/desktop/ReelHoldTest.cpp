@@ -49,8 +49,8 @@ constexpr int kPoseTop = 252;
 constexpr int kPoseLeft = 560;
 constexpr int kFightLimitMs = 40000;
 // Breaking free is the game's own chance (1 in 2500 a tick); such a fight is fought again.
-const std::vector<std::string> kBreakingFree = {"Der Fisch hat sich freigekämpft!", "Der Haken saß nicht richtig!",
-                                                "Den hat er wieder ausgespuckt!"};
+const std::vector<std::string> kBreakingFree = {
+    "Der Fisch hat sich freigekämpft!", "Der Haken saß nicht richtig!", "Den hat er wieder ausgespuckt!"};
 
 } // namespace
 
@@ -120,7 +120,8 @@ class ReelHoldTest : public QObject {
         Timers = std::make_unique<TQtTimerFactory>();
         Results = TFightResults();
         Game = std::make_unique<TGame>(*Timers, Pump, Audio, Dialogs, Results);
-        Window = std::make_unique<TMainWindow>(*Game, QCoreApplication::applicationDirPath().toStdString() + "/");
+        Window =
+            std::make_unique<TMainWindow>(*Game, QCoreApplication::applicationDirPath().toStdString() + "/");
         Timers->AfterTick = [this] { Window->Sync(); };
         Window->show();
         QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
@@ -142,7 +143,9 @@ class ReelHoldTest : public QObject {
                 Xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
                 Xdotool({"mousedown", "1"});
             },
-            [] { Xdotool({"mouseup", "1"}); });
+            [] {
+                Xdotool({"mouseup", "1"});
+            });
     }
 
     void heldDownKeyLandsATwoKiloFish() {

@@ -17,7 +17,7 @@ INTRO_SIZE = (402, 302)
 # Client points of the controls a player clicks, as the windows lay them out.
 INTRO_NEW, INTRO_LOAD, INTRO_SAVE, INTRO_CANCEL = (338, 127), (338, 157), (338, 187), (338, 272)
 STORY_NEXT, STOCK_NEXT = (360, 277), (353, 277)
-MAIN_MENU, MAIN_FANG = (145, 568), (210, 568)
+MAIN_MENU, MAIN_FANG, MAIN_KOEDERBOX = (145, 568), (210, 568), (275, 568)
 WATER = (400, 300)
 STEUERUNG_TAB = (4, 562)  # the open panel's tab, on the left of the bar
 NA_JA = (200, 274)  # "&Na ja, dann muß ich wohl"
@@ -165,7 +165,7 @@ def case_day_over_in_front_of_the_menu(desk, game, shots):
     check(desk.is_viewable(intro), "the menu closed with the day-over dialog")
 
 
-def case_catch_list_centred_every_time(desk, game, shots):
+def case_catch_list_and_bait_box_centred_every_time(desk, game, shots):
     catches = [("06.12 Uhr Donnerstag 4. Septemberwoche 2005", "Kaulbarsch", "12,345 Kg")] * 12
     save = write_saved_game(desk.tmp, "Fang", APRIL_2005 + 8 * 60, catches=catches)
     intro = open_intro(desk, game)
@@ -183,6 +183,12 @@ def case_catch_list_centred_every_time(desk, game, shots):
         desk.key("Escape")
         desk.wait_gone(fang)
     check(places[0] == places[1], f"the catch list moved between showings: {places}")
+
+    desk.click_in(main, *MAIN_KOEDERBOX)
+    box = desk.wait_window("Köderbox")
+    wait_settled_frame(desk, box)
+    assert_in_front(desk, box, main, "the bait box")
+    assert_centred(desk, box, "the bait box")
 
 
 def case_tab_floats_at_the_release_point(desk, game, shots):

@@ -81,7 +81,9 @@ class Desktop:
 
     # X tools
     def run(self, *args, check=True):
-        done = subprocess.run(list(args), env=self.env, capture_output=True, text=True, timeout=30)
+        # A UTF-8 locale, so that xprop prints titles such as "Köderbox" as they are.
+        done = subprocess.run(list(args), env=dict(self.env, LC_ALL="C.UTF-8"), capture_output=True, text=True,
+                              timeout=30)
         if check and done.returncode != 0:
             raise DesktopError(f"{' '.join(args)} failed: {done.stderr.strip()}")
         return done.stdout

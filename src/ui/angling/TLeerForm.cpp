@@ -1,7 +1,7 @@
 #include "ui/angling/TLeerForm.h"
 
-#include "ui/common/TWindowPolicy.h"
 #include "core/common/DataPath.h"
+#include "ui/common/TWindowPolicy.h"
 
 #include <QFont>
 #include <QLabel>

@@ -400,8 +400,8 @@ void PressIfShown(QToolButton* arrow) {
 
 void TMainWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    const bool fightKey = key == Qt::Key_Space || key == Qt::Key_Down || key == Qt::Key_Plus ||
-                          key == Qt::Key_Minus;
+    const bool fightKey =
+        key == Qt::Key_Space || key == Qt::Key_Down || key == Qt::Key_Plus || key == Qt::Key_Minus;
     if (!fightKey) {
         QWidget::keyPressEvent(event);
         return;

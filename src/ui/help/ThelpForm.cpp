@@ -176,8 +176,8 @@ ThelpForm::ThelpForm(const TGameState& state, QWidget* parent) : QDialog(parent)
     TabbedNotebook1->addTab(Memo2, QStringLiteral("Autor"));
 
     // The rules run the full width of the text beside its scroll bar, never under it.
-    const int textWidth = kClientWidth - 2 * kPageFrame - QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
-                          2 * kTextMargin;
+    const int textWidth = kClientWidth - 2 * kPageFrame -
+                          QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2 * kTextMargin;
     Memo4 = NewMemo(nullptr, "Memo4", FontForLines(sans12, UnbrokenLines(UeberText()), textWidth, 6), true);
     PaintSilver(Memo4);
     Memo4->setPlainText(MemoText(UeberText()));

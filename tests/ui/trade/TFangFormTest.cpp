@@ -5,12 +5,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTableWidget>
-#include <QHeaderView>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -66,10 +66,13 @@ class TFangFormTest : public QObject {
         int columns = 0;
         for (int spalte = 0; spalte < 3; ++spalte)
             columns += grid->columnWidth(spalte);
-        QVERIFY2(columns <= grid->viewport()->width(),
-                 qPrintable(QStringLiteral("%1 px of columns in %2 px").arg(columns).arg(grid->viewport()->width())));
+        QVERIFY2(
+            columns <= grid->viewport()->width(),
+            qPrintable(
+                QStringLiteral("%1 px of columns in %2 px").arg(columns).arg(grid->viewport()->width())));
         const QFontMetrics metrics(grid->font());
-        QVERIFY(grid->columnWidth(0) > metrics.horizontalAdvance("06.12 Uhr Donnerstag 4. Septemberwoche 2005"));
+        QVERIFY(grid->columnWidth(0) >
+                metrics.horizontalAdvance("06.12 Uhr Donnerstag 4. Septemberwoche 2005"));
         QVERIFY(grid->columnWidth(1) > metrics.horizontalAdvance("Kaulbarsch"));
         QVERIFY(grid->columnWidth(2) > metrics.horizontalAdvance("12,345 Kg"));
     }
