@@ -15,7 +15,7 @@ CAPTION = "Sumpfquell 1.0"
 MAIN_SIZE = (800, 600)
 INTRO_SIZE = (402, 302)
 # Client points of the controls a player clicks, as the windows lay them out.
-INTRO_NEW, INTRO_LOAD, INTRO_SAVE, INTRO_CANCEL = (338, 127), (338, 157), (338, 187), (338, 272)
+INTRO_NEW, INTRO_LOAD, INTRO_SAVE, INTRO_QUIT, INTRO_CANCEL = (338, 127), (338, 157), (338, 187), (338, 217), (338, 272)
 STORY_NEXT, STOCK_NEXT = (360, 277), (353, 277)
 MAIN_MENU, MAIN_FANG, MAIN_KOEDERBOX = (145, 568), (210, 568), (275, 568)
 WATER = (400, 300)
@@ -138,6 +138,16 @@ def case_main_window_frame_after_each_way_the_menu_closes(desk, game, shots):
     assert_wholly_on_screen_at_top(desk, settled_main(desk), "a load")
     if shots:
         desk.screenshot(os.path.join(shots, "main_after_load.png"))
+
+    # The close question comes up in front of the menu, and "Nein" keeps the game.
+    intro = menu()
+    desk.click_in(intro, *INTRO_QUIT)
+    question = desk.wait_window("Warnung")
+    wait_settled_frame(desk, question)
+    assert_in_front(desk, question, intro, "the close question")
+    desk.key("Escape")
+    desk.wait_gone(question)
+    check(game.alive(), '"Nein" to the close question ended the game')
 
 
 def case_day_over_in_front_of_the_menu(desk, game, shots):
