@@ -129,8 +129,11 @@ class Desktop:
     def wait_window(self, title, size=None, timeout=30):
         def find():
             for w in self.windows_titled(title):
-                if size is None or self.client_rect(w)[2:] == size:
-                    return w
+                try:
+                    if size is None or self.client_rect(w)[2:] == size:
+                        return w
+                except DesktopError:
+                    continue  # gone between the listing and the look: another window's business
             return None
         return wait_for(f'a window "{title}"' + (f" of {size[0]} x {size[1]}" if size else ""), find, timeout)
 
