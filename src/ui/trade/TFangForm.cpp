@@ -8,32 +8,47 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
+#include <QStyle>
 
 #include <algorithm>
 
 namespace sq {
+
+namespace {
+// The whole date, species and weight side by side, also beside the scroll bar of a long list: the
+// columns follow the font, one pixel smaller than the dialog's, and a wide font steps down until
+// they fit. The date keeps its fixed layout of 42 characters; the species column gives it the room.
+void FitColumns(TTradeGrid& grid, int clientWidth) {
+    const int room = clientWidth - 2 * grid.frameWidth() -
+                     grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    QFont font = grid.font();
+    constexpr int kSmallest = 8;
+    for (int pixels = std::max(kSmallest, (font.pixelSize() > 0 ? font.pixelSize() : 11) - 1);; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        const int date = std::max(
+            210, metrics.horizontalAdvance(QStringLiteral("00.00 Uhr Donnerstag 4.Septemberwoche 2000")) + 8);
+        const int species = metrics.horizontalAdvance(QStringLiteral("Kaulbarsch")) + 10;
+        const int weight = std::max(52, metrics.horizontalAdvance(QStringLiteral("00,000 Kg")) + 8);
+        if (date + species + weight <= room || pixels == kSmallest) {
+            grid.setFont(font);
+            grid.setColumnWidth(0, date);
+            grid.setColumnWidth(1, species);
+            grid.setColumnWidth(2, weight);
+            return;
+        }
+    }
+}
+} // namespace
 
 TFangForm::TFangForm(TGameState& state, QWidget* parent) : QDialog(parent), FListe(state) {
     setObjectName(QStringLiteral("FangForm"));
     MakeFixedDialog(this, QStringLiteral("Bisheriger Fang"), kClientWidth, kClientHeight);
 
     Grid = new TTradeGrid(TFangListe::kColumnCount, {210, 90, 52}, this);
-    // A font wider than the one the columns were measured for must not cut the weights short.
-    // One pixel smaller than the dialog's font: the whole date, species and weight then fit side by side.
-    QFont gridFont = Grid->font();
-    gridFont.setPixelSize(std::max(8, (gridFont.pixelSize() > 0 ? gridFont.pixelSize() : 11) - 1));
-    Grid->setFont(gridFont);
-    const QFontMetrics metrics(gridFont);
-    const int weightWidth = metrics.horizontalAdvance(QStringLiteral("00,000 Kg")) + 8;
-    Grid->setColumnWidth(2, std::max(Grid->columnWidth(2), weightWidth));
-    // The date keeps its fixed layout of 42 characters; the species column gives it the room.
-    const int speciesWidth = metrics.horizontalAdvance(QStringLiteral("Kaulbarsch")) + 10;
-    Grid->setColumnWidth(1, speciesWidth);
-    const int dateWidth =
-        metrics.horizontalAdvance(QStringLiteral("00.00 Uhr Donnerstag 4. Septemberwoche 2000")) + 8;
-    Grid->setColumnWidth(0, std::max(Grid->columnWidth(0), dateWidth));
     Grid->setGeometry(0, 0, kClientWidth, kClientHeight - kCashPanelHeight);
     Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    FitColumns(*Grid, kClientWidth);
     connect(Grid, &TTradeGrid::GridMouseUp, this, &TFangForm::GridMouseUp);
 
     Cashlabel = BuildCashPanel(this, QStringLiteral("Vermögen : "), 64, 320).Cashlabel;
