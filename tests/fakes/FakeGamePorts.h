@@ -38,7 +38,7 @@ class TScriptedGameDialogs : public IGameDialogs {
         ++QuitQuestions;
         return QuitAnswer;
     }
-    // Closing the main window runs its close question, as the window's close event does.
+    // A test may run the window's close question here, as the real window's close event does.
     void CloseMainWindow() override {
         ++MainWindowCloses;
         if (OnCloseMainWindow)
