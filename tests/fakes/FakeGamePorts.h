@@ -38,7 +38,12 @@ class TScriptedGameDialogs : public IGameDialogs {
         ++QuitQuestions;
         return QuitAnswer;
     }
-    void CloseMainWindow() override { ++MainWindowCloses; }
+    // A test may run the window's close question here, as the real window's close event does.
+    void CloseMainWindow() override {
+        ++MainWindowCloses;
+        if (OnCloseMainWindow)
+            OnCloseMainWindow();
+    }
     void MoveMainWindowOutOfSight(bool outOfSight) override { OutOfSight = outOfSight; }
     std::optional<std::string> AskSaveFile() override { return SaveFile; }
     std::optional<std::string> AskOpenFile() override { return OpenFile; }
@@ -46,6 +51,7 @@ class TScriptedGameDialogs : public IGameDialogs {
 
     std::function<void()> OnIntro;
     std::function<void()> OnDayOver;
+    std::function<void()> OnCloseMainWindow;
     TIntroResult IntroEnd = TIntroResult::Close;
     bool QuitAnswer = false;
     std::optional<std::string> SaveFile;

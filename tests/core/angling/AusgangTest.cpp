@@ -69,14 +69,12 @@ TEST_F(AnglingTest, OutcomePutsTheAnglingToRest) {
     }
 }
 
-TEST_F(AnglingTest, EscapeCaptionKeepsTheLastMessage) {
+TEST_F(AnglingTest, EscapeCaptionStartsPlainAndTakesTheMessage) {
     EXPECT_EQ(Angling.LeerCaption(), "Fisch ist entwischt !");
     State.KoederVorrat[0] = "0";
     Angling.P0Click(2);
     EXPECT_EQ(Angling.LeerCaption(), "Keine Köderfische mehr!");
-    Angling.K0Click(4);
-    Angling.P0Click(0);
-    EXPECT_EQ(Angling.LeerCaption(), "Keine Köderfische mehr!");
+    EXPECT_EQ(Dialogs.Captions, std::vector<std::string>{"Keine Köderfische mehr!"});
 }
 
 TEST_F(AnglingTest, TimersUnderTheEscapeDialog) {

@@ -26,7 +26,7 @@ TEST_F(AnglingTest, BiteTimerPeriodGrowsWithTheWeight) {
     }
 }
 
-TEST_F(AnglingTest, BiteStartsInADirectionAwayOrSideways) {
+TEST_F(AnglingTest, BiteStartsInAnyOfTheFirstSevenDirections) {
     std::set<int> seen;
     SetBite(0, 1.0, 100000);
     for (int i = 0; i < 300; ++i) {

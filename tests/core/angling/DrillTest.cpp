@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <set>
 
 namespace sq::test {
@@ -114,11 +115,15 @@ TEST_F(DrillTest, DrillStartenTakesTheLineFromTheFloat) {
 
 TEST_F(DrillTest, FishPullsFiveAwayEachTickAndThePondRuns) {
     StartFight(5, 1.0, 600000, 1, 4, 300, 272);
+    // Each fight tick ends whatever bite may still be running.
+    Angling.BissTimer().SetInterval(1000000);
     for (int i = 0; i < 30; ++i) {
         const TPoseState vorher = State.Pose;
         const std::int32_t line = State.gDrill;
+        Angling.BissTimer().SetEnabled(true);
         Clock.Advance(Angling.DrillTimer().Interval());
         ASSERT_TRUE(Dialogs.Captions.empty()) << i;
+        EXPECT_FALSE(Angling.BissTimer().Enabled());
         EXPECT_EQ(State.gDrill, line + 5);
         EXPECT_EQ(State.Pose.Top, vorher.Top - 5);
         EXPECT_TRUE(State.Pose.Left == vorher.Left || State.Pose.Left == vorher.Left - 5);
@@ -178,15 +183,35 @@ TEST_F(DrillTest, SnagRowOutsideTheGapAndTheFirstOutcomeEndsTheTick) {
     }
     EXPECT_GT(snags, 120);
     EXPECT_LT(snags, 180);
+}
 
-    // From 555 the float ends at 550 or 555, from 575 at 570 or 575: both ends of the gap are safe.
-    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-        SeedRandom(seed);
-        StartFight(9, 1.0, 600000, 1, 4, seed % 2 ? 555 : 575, 405);
-        Dialogs.Captions.clear();
-        Angling.DrillTimerTimer();
-        EXPECT_TRUE(Dialogs.Captions.empty()) << seed;
-        Angling.DrillTimer().SetEnabled(false);
+TEST_F(DrillTest, SnagGapHoldsFromFiveHundredFiftyToFiveHundredSeventyFive) {
+    // Each edge from both sides: the pull leaves the float at its start or 5 to the left, so these
+    // starts land it on 549, 550, 575 and 576.
+    std::map<std::int32_t, int> ticks, snags;
+    for (std::int32_t start : {549, 550, 554, 555, 575, 576, 580, 581}) {
+        for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+            SeedRandom(seed);
+            StartFight(9, 1.0, 600000, 1, 4, start, 405);
+            Dialogs.Captions.clear();
+            Angling.DrillTimerTimer();
+            ASSERT_EQ(State.Pose.Top, 400);
+            const std::int32_t left = State.Pose.Left;
+            ++ticks[left];
+            if (!Dialogs.Captions.empty() && (Dialogs.Captions.back() == "Hier liegt was im Wasser!" ||
+                                              Dialogs.Captions.back() == "Sch... Seerosen!"))
+                ++snags[left];
+            Angling.DrillTimer().SetEnabled(false);
+        }
+    }
+    for (std::int32_t safe : {550, 575}) {
+        EXPECT_GT(ticks[safe], 50) << safe;
+        EXPECT_EQ(snags[safe], 0) << safe;
+    }
+    for (std::int32_t outside : {549, 576}) {
+        EXPECT_GT(ticks[outside], 50) << outside;
+        EXPECT_GT(snags[outside], ticks[outside] / 4) << outside;
+        EXPECT_LT(snags[outside], ticks[outside] * 3 / 4) << outside;
     }
 }
 

@@ -1,38 +1,99 @@
 #include "AnglingFixture.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
+#include <vector>
 
 namespace sq::test {
 namespace {
 
-TEST(FischArten, TableRowsAsTheAnglersKnowThem) {
-    // A few cells that every later rule leans on: names, pictures, noble flags, bait sets.
-    EXPECT_STREQ(FischArten[0].Name, "Hecht");
-    EXPECT_STREQ(FischArten[3].Bild, "pic\\kbarsch.bmp");
-    EXPECT_STREQ(FischArten[5].Bild, "pic\\karpfen.bmp");
-    const std::array<bool, 10> edel{true, true, false, false, true, true, true, false, false, false};
+constexpr std::int32_t kZehnJahre = 10 * 483840;
+
+// The species table as the angler's handbook prints it, and what a fish of ten years weighs by it:
+// ten times the yearly weight, less (MinusProzent - 1) or plus (PlusProzent - 1) percent at most.
+struct TZeile {
+    const char* name;
+    const char* bild;
+    bool raub;
+    double faktor;
+    int plus, minus;
+    bool edel;
+    int preis;
+    std::vector<int> koeder;
+    int bissBase, bissAbbruch, bissWechsel, drillBase;
+    double zehnJahreMin, zehnJahreMax;
+};
+
+// clang-format off
+const std::array<TZeile, 10> kHandbuch{{
+    {"Hecht",      "pic\\Hecht.bmp",    true,  1.0,  20, 20, true,  50, {0},             50,  10,   29,  80,  8.1,   11.9},
+    {"Zander",     "pic\\Zander.bmp",   true,  0.8,  20, 20, true,  30, {0},             350, 20,   100, 90,  6.48,  9.52},
+    {"Barsch",     "pic\\barsch.bmp",   true,  0.2,  20, 20, false, 0,  {0, 1, 2, 3},    110, 30,   35,  110, 1.62,  2.38},
+    {"Kaulbarsch", "pic\\kbarsch.bmp",  true,  0.05, 20, 20, false, 0,  {0, 1, 2, 3},    100, 1000, 8,   170, 0.405, 0.595},
+    {"Schleie",    "pic\\Schleie.bmp",  false, 0.28, 25, 25, true,  50, {1, 3, 4},       200, 5,    50,  100, 2.128, 3.472},
+    {"Karpfen",    "pic\\karpfen.bmp",  false, 1.0,  15, 35, true,  25, {2, 4, 5},       100, 30,   30,  100, 6.6,   11.4},
+    {"Aal",        "pic\\Aal.bmp",      false, 0.25, 30, 30, true,  30, {1, 2},          100, 30,   100, 100, 1.775, 3.225},
+    {"Rotfeder",   "pic\\Rotfeder.bmp", false, 0.06, 15, 15, false, 0,  {1, 3, 4, 6},    120, 25,   35,  120, 0.516, 0.684},
+    {"Rotauge",    "pic\\Rotauge.bmp",  false, 0.06, 20, 20, false, 0,  {1, 3, 4, 5, 6}, 120, 25,   35,  240, 0.486, 0.714},
+    {"Brassen",    "pic\\Brassen.bmp",  false, 0.4,  28, 28, false, 0,  {2, 3, 4, 5, 6}, 120, 20,   50,  120, 2.92,  5.08},
+}};
+// clang-format on
+
+TEST(FischArten, TableReadsAsTheHandbookPrintsIt) {
     for (int i = 0; i < kFischArtCount; ++i) {
-        EXPECT_EQ(FischArten[i].Edelfisch, edel[i]) << i;
-        EXPECT_EQ(FischArten[i].Raubfisch, i < 4) << i;
-        EXPECT_EQ(FischArten[i].Preis > 0, edel[i]) << i;
+        const TZeile& z = kHandbuch[i];
+        const TFischArt& row = FischArten[i];
+        SCOPED_TRACE(z.name);
+        EXPECT_STREQ(row.Name, z.name);
+        EXPECT_STREQ(row.Bild, z.bild);
+        EXPECT_EQ(row.Raubfisch, z.raub);
+        EXPECT_EQ(row.Faktor, z.faktor);
+        EXPECT_EQ(row.PlusProzent, z.plus);
+        EXPECT_EQ(row.MinusProzent, z.minus);
+        EXPECT_EQ(row.Edelfisch, z.edel);
+        EXPECT_EQ(row.Preis, z.preis);
+        EXPECT_EQ(row.BissBase, z.bissBase);
+        EXPECT_EQ(row.BissAbbruch, z.bissAbbruch);
+        EXPECT_EQ(row.BissWechsel, z.bissWechsel);
+        EXPECT_EQ(row.DrillBase, z.drillBase);
+        std::vector<int> nimmt;
+        for (int k = -1; k <= 7; ++k)
+            if (row.Nimmt(k))
+                nimmt.push_back(k);
+        EXPECT_EQ(nimmt, z.koeder);
     }
-    // Read by bait: which species take it.
-    const std::array<std::vector<int>, 7> nimmt{{{0, 1, 2, 3},
-                                                 {2, 3, 4, 6, 7, 8},
-                                                 {2, 3, 5, 6, 9},
-                                                 {2, 3, 4, 7, 8, 9},
-                                                 {4, 5, 7, 8, 9},
-                                                 {5, 8, 9},
-                                                 {7, 8, 9}}};
-    for (int k = 0; k < 7; ++k) {
-        std::vector<int> got;
-        for (int i = 0; i < kFischArtCount; ++i)
-            if (FischArten[i].Nimmt(k))
-                got.push_back(i);
-        EXPECT_EQ(got, nimmt[k]) << "bait " << k;
+}
+
+TEST_F(AnglingTest, EveryBiteTakesItsRowAndItsTenYearWeight) {
+    // Through the bite itself: the record, both timer periods and the full spread of ten-year weights.
+    std::array<double, 10> lo, hi;
+    lo.fill(1e9);
+    hi.fill(-1e9);
+    Weiher.FBiteAge = kZehnJahre;
+    for (std::int32_t kind : {1, 0}) {
+        Weiher.FBiteKind = kind;
+        for (int i = 0; i < 20000; ++i) {
+            Angling.Weiher1Biss();
+            const int art = State.FischArt;
+            ASSERT_EQ(art < 4, kind == 1) << art;
+            const TZeile& z = kHandbuch[art];
+            const double kg = State.FischGewicht;
+            ASSERT_EQ(State.BissBase, z.bissBase) << z.name;
+            ASSERT_EQ(State.BissAbbruch, z.bissAbbruch) << z.name;
+            ASSERT_EQ(State.BissWechsel, z.bissWechsel) << z.name;
+            ASSERT_EQ(State.DrillBase, z.drillBase) << z.name;
+            ASSERT_EQ(Angling.BissTimer().Interval(), z.bissBase + Nearest(kg * (z.bissBase / 20))) << z.name;
+            ASSERT_TRUE(Angling.BissTimer().Enabled());
+            ASSERT_EQ(Angling.DrillTimer().Interval(), z.drillBase + 80 - Nearest(kg * 40)) << z.name;
+            ASSERT_FALSE(Angling.DrillTimer().Enabled());
+            lo[art] = std::min(lo[art], kg);
+            hi[art] = std::max(hi[art], kg);
+        }
     }
-    EXPECT_FALSE(FischArten[0].Nimmt(-1));
+    for (int art = 0; art < kFischArtCount; ++art) {
+        EXPECT_NEAR(lo[art], kHandbuch[art].zehnJahreMin, 1e-9) << kHandbuch[art].name;
+        EXPECT_NEAR(hi[art], kHandbuch[art].zehnJahreMax, 1e-9) << kHandbuch[art].name;
+    }
 }
 
 TEST(FischArten, CascadeGivesTheShares) {
@@ -63,55 +124,11 @@ TEST(FischArten, OnlyFlagOneMeansPredator) {
             EXPECT_GE(ArtWaehlen(kind), 4) << kind;
 }
 
-TEST(FischArten, WeightStaysWithinTheDeviationsAndReachesThem) {
-    SeedRandom(3);
-    for (int art = 0; art < kFischArtCount; ++art) {
-        const TFischArt& row = FischArten[art];
-        double lo = 1e9, hi = -1e9;
-        for (int i = 0; i < 4000; ++i) {
-            const double rel = GewichtWaehlen(art, kMinutesPerYear) / row.Faktor;
-            lo = std::min(lo, rel);
-            hi = std::max(hi, rel);
-        }
-        EXPECT_NEAR(lo, 1 - (row.MinusProzent - 1) * 0.01, 1e-9) << row.Name;
-        EXPECT_NEAR(hi, 1 + (row.PlusProzent - 1) * 0.01, 1e-9) << row.Name;
-    }
-}
-
-TEST(FischArten, TenYearOldPeacefulFish) {
-    SeedRandom(4);
-    const std::int32_t zehnJahre = 10 * kMinutesPerYear;
-    for (int i = 0; i < 2000; ++i) {
-        const double karpfen = GewichtWaehlen(5, zehnJahre);
-        EXPECT_GE(karpfen, 6.6 - 1e-9);
-        EXPECT_LE(karpfen, 11.4 + 1e-9);
-        const double rotfeder = GewichtWaehlen(7, zehnJahre);
-        EXPECT_GE(rotfeder, 0.516 - 1e-9);
-        EXPECT_LE(rotfeder, 0.684 + 1e-9);
-    }
-}
-
 TEST(FischArten, NewbornWeighsNothing) {
     SeedRandom(5);
     for (int art = 0; art < kFischArtCount; ++art)
         for (int i = 0; i < 20; ++i)
             EXPECT_EQ(GewichtWaehlen(art, 0), 0.0);
-}
-
-TEST_F(AnglingTest, FischWaehlenFillsTheBiteRecordAndTheFightPeriod) {
-    Weiher.FBiteKind = 1;
-    Weiher.FBiteAge = 2 * kMinutesPerYear;
-    for (int i = 0; i < 50; ++i) {
-        Angling.FischWaehlen();
-        const TFischArt& row = FischArten[State.FischArt];
-        ASSERT_LT(State.FischArt, 4);
-        EXPECT_EQ(State.BissBase, row.BissBase);
-        EXPECT_EQ(State.BissAbbruch, row.BissAbbruch);
-        EXPECT_EQ(State.BissWechsel, row.BissWechsel);
-        EXPECT_EQ(State.DrillBase, row.DrillBase);
-        EXPECT_EQ(Angling.DrillTimer().Interval(), row.DrillBase + 80 - Nearest(State.FischGewicht * 40));
-        EXPECT_FALSE(Angling.DrillTimer().Enabled());
-    }
 }
 
 } // namespace

@@ -100,8 +100,19 @@ TEST_F(AnglingTest, CountsNeverGoNegativeAndMaizeStaysChecked) {
     Angling.KoederVerbrauchen(6);
     EXPECT_EQ(State.KoederVorrat[6], "0");
     EXPECT_TRUE(State.K[6].Checked);
-    Angling.KoederVerbrauchen(-1); // no such bait: nothing happens
-    Angling.KoederVerbrauchen(7);
+    // Numbers outside the box touch nothing, not even the tackle a used-up bait would reset.
+    Angling.P0Click(1);
+    Angling.K0Click(4);
+    const TStringList vorrat = State.KoederVorrat;
+    const std::string enabled = Enabled(State), checked = Checked(State), floats = Floats(State);
+    for (int k : {-1, 7}) {
+        EXPECT_NO_THROW(Angling.KoederVerbrauchen(k)) << k;
+        EXPECT_EQ(State.KoederVorrat, vorrat) << k;
+        EXPECT_EQ(Enabled(State), enabled) << k;
+        EXPECT_EQ(Checked(State), checked) << k;
+        EXPECT_EQ(Floats(State), floats) << k;
+        EXPECT_EQ(State.Koeder, 4) << k;
+    }
 }
 
 TEST_F(AnglingTest, UsingUpRefreshesTheBoxesForTheFloat) {

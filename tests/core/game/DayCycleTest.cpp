@@ -2,6 +2,7 @@
 #include "core/common/VirtualClock.h"
 #include "core/game/TGame.h"
 #include "fakes/FakeGamePorts.h"
+#include "fakes/WaveFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -144,9 +145,13 @@ TEST_F(DayCycleFixture, EveningResetsTackleAndHidesTheFishingControls) {
     game.State.Pose.Icon = TFloatIcon::Ball;
     game.State.AnhauenVisible = true;
     game.State.MPanelVisible[2] = true;
+    TWaveFolder folder("sq_evening_test", {"musik.wav", "tick.wav"});
+    game.State.ProgPfad = folder.ProgPfad();
     bool checkedInside = false;
     dialogs.OnDayOver = [&] {
         checkedInside = true;
+        ASSERT_FALSE(audio.Log.empty());
+        EXPECT_EQ(audio.Log.back(), folder.Played("musik.wav")) << "the evening plays the music";
         EXPECT_FALSE(game.Weiher1.Step());
         EXPECT_FALSE(game.State.Pose.Visible);
         EXPECT_FALSE(game.State.AnhauenVisible);
@@ -164,7 +169,6 @@ TEST_F(DayCycleFixture, EveningResetsTackleAndHidesTheFishingControls) {
     EXPECT_EQ(game.State.Pose.Icon, TFloatIcon::Light);
     EXPECT_EQ(game.Weiher1.StepInterval(), 10);
     EXPECT_EQ(game.Weiher1.FDateText.substr(0, 5), "22.00");
-    ASSERT_FALSE(audio.Log.empty());
 }
 
 TEST_F(DayCycleFixture, NoSecondEveningWhileTheDialogIsOpen) {
@@ -178,14 +182,28 @@ TEST_F(DayCycleFixture, NoSecondEveningWhileTheDialogIsOpen) {
     EXPECT_EQ(dialogs.DayOverRuns, 1);
 }
 
-TEST_F(DayCycleFixture, GarNichtAsksToCloseAndOnNoRunsIntoTheWinterBreak) {
+TEST_F(DayCycleFixture, GarNichtDeclinedRunsThroughTheWinterBreakWithOneDialog) {
+    // The close question declined, the evening goes on as for any choice; choice 3 is neither week
+    // nor month, so the break runs to its end: sixteen weeks less two days, every bait spoilt.
     FishingAt(kMondayWeek1April2005At2059);
     game.State.ErsterStart = false;
-    dialogs.OnDayOver = [&] { game.DayCycle.Over.Choice = 3; };
+    dialogs.QuitAnswer = false;
+    bool mayClose = true;
+    dialogs.OnCloseMainWindow = [&] { mayClose = game.FormCloseQuery(); };
+    dialogs.OnDayOver = [&] {
+        game.DayCycle.OverNaJaClick();
+        game.DayCycle.Over.Choice = 3;
+        game.DayCycle.OverOkClick();
+    };
     clock.Advance(20);
     EXPECT_EQ(dialogs.MainWindowCloses, 1);
+    EXPECT_EQ(dialogs.QuitQuestions, 1);
+    EXPECT_FALSE(mayClose);
     ASSERT_TRUE(RunUntilFishingAgain());
+    EXPECT_EQ(game.State.Datum, "06.00 Uhr Samstag    1.   Augustwoche 2005");
     EXPECT_EQ(game.State.KoederVorrat, (TStringList{"0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(dialogs.DayOverRuns, 1);
+    EXPECT_TRUE(game.SoundTimer->Enabled());
 }
 
 TEST_F(DayCycleFixture, SpeedButtonsStayWithinTheirBoundsAndDriveThePond) {

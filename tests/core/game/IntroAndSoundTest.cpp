@@ -3,10 +3,13 @@
 #include "core/common/VirtualClock.h"
 #include "core/game/TGame.h"
 #include "fakes/FakeGamePorts.h"
+#include "fakes/WaveFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
 
 using namespace sq;
 using namespace sq::test;
@@ -103,19 +106,35 @@ TEST_F(GameFixture, NewGameStocksByTheChoiceAndKeepsTheMoney) {
 }
 
 TEST_F(GameFixture, SoundChoiceFollowsTheSwitches) {
-    for (int i = 0; i < 300; ++i) {
-        std::string bird = game.Sound.ChooseFile(0);
-        int n = std::stoi(bird.substr(std::string("wav\\Vogel").size()));
-        ASSERT_GE(n, 1);
-        ASSERT_LE(n, 17);
+    // Every number under every setting of the two switches, with all the variants it can choose.
+    auto numbered = [](const std::string& stem, int count) {
+        std::set<std::string> files;
+        for (int i = 1; i <= count; ++i)
+            files.insert("wav\\" + stem + std::to_string(i) + ".wav");
+        return files;
+    };
+    const std::map<unsigned, std::set<std::string>> effects{
+        {0, numbered("Vogel", 17)}, {1, numbered("Gemisch", 4)}, {2, numbered("wasser", 3)},
+        {3, {"wav\\tick.wav"}},     {4, {"wav\\an.wav"}},        {6, {"wav\\wurf.wav"}},
+        {7, {"wav\\Cut.wav"}},      {8, {"wav\\h.wav"}},         {9, {"wav\\Spool.wav"}},
+    };
+    for (bool sound : {true, false}) {
+        for (bool musik : {true, false}) {
+            game.State.Sound = sound;
+            game.State.Musik = musik;
+            for (unsigned n : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 4294967295u}) {
+                std::set<std::string> want{""};
+                if (n == 5 && musik)
+                    want = {"wav\\musik.wav"};
+                else if (sound && effects.count(n))
+                    want = effects.at(n);
+                std::set<std::string> got;
+                for (int i = 0; i < 600; ++i)
+                    got.insert(game.Sound.ChooseFile(n));
+                EXPECT_EQ(got, want) << "sound " << n << " Sound " << sound << " Musik " << musik;
+            }
+        }
     }
-    EXPECT_EQ(game.Sound.ChooseFile(10), "");
-    game.State.Sound = false;
-    EXPECT_EQ(game.Sound.ChooseFile(3), "");
-    EXPECT_EQ(game.Sound.ChooseFile(5), "wav\\musik.wav");
-    game.State.Musik = false;
-    game.State.Sound = true;
-    EXPECT_EQ(game.Sound.ChooseFile(5), "");
 }
 
 TEST_F(GameFixture, EveryPlayStopsTheChannelAndOnlyExistingFilesPlay) {
@@ -134,18 +153,31 @@ TEST_F(GameFixture, EveryPlayStopsTheChannelAndOnlyExistingFilesPlay) {
     fs::remove_all(root);
 }
 
-TEST_F(GameFixture, AmbientTimerWaitsThreeSecondsThenFiveToSeventeen) {
+TEST_F(GameFixture, AmbientTimerWaitsThreeSecondsThenFiveToSeventeenAndSingsOneTimeInThree) {
+    std::vector<std::string> files{"Gemisch1.wav", "Gemisch2.wav", "Gemisch3.wav", "Gemisch4.wav"};
+    for (int i = 1; i <= 17; ++i)
+        files.push_back("Vogel" + std::to_string(i) + ".wav");
+    TWaveFolder folder("sq_ambient_test", files);
+    game.State.ProgPfad = folder.ProgPfad();
     game.SoundTimer->SetEnabled(true);
     clock.Advance(2999);
     EXPECT_TRUE(audio.Log.empty());
     clock.Advance(1);
-    EXPECT_EQ(audio.Log.size(), 1u);
-    for (int i = 0; i < 50; ++i) {
-        int interval = game.SoundTimer->Interval();
+    EXPECT_EQ(audio.Log.size(), 2u) << "the channel stops, then one file plays";
+    int birds = 0, mixes = 0;
+    constexpr int ticks = 3000;
+    for (int i = 0; i < ticks; ++i) {
+        const int interval = game.SoundTimer->Interval();
         ASSERT_GE(interval, 5000);
         ASSERT_LE(interval, 16999);
+        audio.Log.clear();
         clock.Advance(interval);
+        ASSERT_EQ(audio.Log.size(), 2u) << i;
+        birds += audio.Log[1].find("Vogel") != std::string::npos ? 1 : 0;
+        mixes += audio.Log[1].find("Gemisch") != std::string::npos ? 1 : 0;
     }
+    EXPECT_EQ(birds + mixes, ticks);
+    EXPECT_NEAR(birds / double(ticks), 1.0 / 3, 0.03);
 }
 
 TEST_F(GameFixture, SaveThenLoadThroughTheMenuAndAFailedLoadKeepsTheMenuOpen) {

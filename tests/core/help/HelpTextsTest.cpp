@@ -1,4 +1,5 @@
 #include "core/help/HelpTexts.h"
+#include "expected/HelpTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -6,41 +7,10 @@
 
 using namespace sq;
 
-TEST(HelpTexts, InstructionsKeepTabsAndTrailingBlanks) {
-    // Tabs after the bait names and the blanks at line ends are part of the text.
-    const TStringList& t = BedienungText();
-    ASSERT_EQ(t.size(), 23u);
-    EXPECT_EQ(t[0], "Kurzanleitung");
-    EXPECT_EQ(t[1], "");
-    EXPECT_EQ(t[2], "Wenn sich der Mauszeiger in eine Hand verwandelt, kennzeichnet das den ");
-    EXPECT_EQ(t[4], "um die Pose an der jeweiligen Mausposition zu plazieren. Warten Sie nun ab");
-    EXPECT_EQ(t[5], "bis sich die Pose bewegt. Nicht jede Bewegung heißt auch daß Sie nun einen ");
-    EXPECT_EQ(t[13], "0: Köderfisch \t{Hecht,Zander,Barsch,Kaulbarsch}");
-    EXPECT_EQ(t[14], "1: Rotwurm    \t{Aal,Barsch,Schleie,Rotauge,Rotfeder,Kaulbarsch}");
-    EXPECT_EQ(t[17], "4: Teig          \t{Rotauge,Rotfeder,Brassen,Karpfen,Schleie}");
-    EXPECT_EQ(t[19], "6: Mais          \t{Schleie,Rotfeder,Rotauge,Karpfen,Brassen} ");
-    EXPECT_EQ(t[21], "Durch Betätigen der Bremse können Sie die Zugkraft des Fisches herunter-");
-    EXPECT_EQ(t[22], "setzen.");
-    int tabs = 0;
-    for (const auto& line : t)
-        tabs += static_cast<int>(std::count(line.begin(), line.end(), '\t'));
-    EXPECT_EQ(tabs, 7);
-}
-
-TEST(HelpTexts, HistoryHasItsRulesOfSixtyAndHundredTwenty) {
-    const TStringList& t = UeberText();
-    ASSERT_EQ(t.size(), 33u);
-    const std::string e(60, '='), h(120, '-');
-    for (int i : {0, 1, 2, 32})
-        EXPECT_EQ(t[i], "") << i;
-    EXPECT_EQ(t[3], "Historie");
-    for (int i : {4, 7, 10})
-        EXPECT_EQ(t[i], e) << i;
-    for (int i : {12, 14, 16, 18, 20, 22, 24, 27, 29, 31})
-        EXPECT_EQ(t[i], h) << i;
-    EXPECT_EQ(t[13], "(Bug beseitigt)  Von nun kann nach dem ersten Jahr weitergespielt werden.");
-    EXPECT_EQ(t[25], "Köderfische sind am nächsten Tag unbrauchbar. Andere Köder verderben ");
-    EXPECT_EQ(t[30], "(Bug) Nachdem Leine zu kurz wird der Fortschrittsbalken aktualisiert");
+TEST(HelpTexts, InstructionsAndHistoryReadToTheCharacter) {
+    // Tabs after the bait names, runs of blanks and the blanks at line ends are part of the text.
+    EXPECT_EQ(BedienungText(), test::BedienungErwartet());
+    EXPECT_EQ(UeberText(), test::UeberErwartet());
 }
 
 TEST(HelpTexts, LongerTextsHaveSixParagraphsInFiftyLines) {
@@ -48,8 +18,7 @@ TEST(HelpTexts, LongerTextsHaveSixParagraphsInFiftyLines) {
     const TStringList& t = MehrInfoText();
     ASSERT_EQ(t.size(), 50u);
     EXPECT_EQ(t[0], "");
-    EXPECT_EQ(t[1], "Aal ");
-    EXPECT_EQ(t[8], "299 kcal (1249 kJ), 15 g Eiweiß, 25 g Fett und 0 g Kohlenhydrate.");
+    EXPECT_EQ(TStringList(t.begin() + 1, t.begin() + 9), test::MehrInfoAalErwartet());
     std::vector<std::string> headings;
     for (std::size_t i = 1; i < t.size(); ++i)
         if (t[i - 1].empty())

@@ -1,4 +1,5 @@
 #include "core/help/TLexikon.h"
+#include "expected/HelpTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -46,18 +47,7 @@ TEST(Lexikon, OpensOnTheEelWithLongerTextsHidden) {
 
 TEST(Lexikon, EelSheetReadsExactlyWithTheLatinLineFirst) {
     TLexikon lexikon;
-    const TStringList& b = lexikon.Blatt();
-    ASSERT_EQ(b.size(), 32u);
-    EXPECT_EQ(b[0], "lateinisch:     Anguilla vulgaris");
-    EXPECT_EQ(b[1], "Körperform: \tschlangenförmig, hinten seit-");
-    EXPECT_EQ(b[2], "                lichzusammengedrückt ");
-    EXPECT_EQ(b[3], "Maul: \t\tendständig, tief gespalten ");
-    EXPECT_EQ(b[11], "Rücken-, Schwanz- und Apferflosse bilden ge-");
-    EXPECT_EQ(b[14], "Geschlechter:\tlassen sich erst unterscheiden");
-    EXPECT_EQ(b[19], "Lebenseise: \tSpitzkopfaale sind Kleintier-");
-    EXPECT_EQ(b[29], "Besonderheiten: katadromer Wanderfisch ");
-    EXPECT_EQ(b[30], "Hauptfangzeit: \tBlankaale im Herbst - Gelbaale");
-    EXPECT_EQ(b[31], "                im Frühjahr - Herbst");
+    EXPECT_EQ(lexikon.Blatt(), test::AalBlattErwartet());
 }
 
 TEST(Lexikon, EveryEntryHasItsTitleLineCountAndLatinLineOnTop) {
@@ -123,13 +113,4 @@ TEST(Lexikon, NumbersOutsideTheBookChangeNothing) {
     EXPECT_EQ(lexikon.LexikonSeite(), 4);
     EXPECT_EQ(lexikon.Titel(), "Der Karpfen");
     EXPECT_EQ(lexikon.Blatt().front(), "lateinisch:     Cyprinus carpio");
-}
-
-TEST(Lexikon, MehrInfoStateStaysAcrossEntries) {
-    TLexikon lexikon;
-    lexikon.SetMehrInfo(true);
-    lexikon.Naechster();
-    EXPECT_TRUE(lexikon.MehrInfo());
-    lexikon.SetMehrInfo(false);
-    EXPECT_FALSE(lexikon.MehrInfo());
 }

@@ -5,15 +5,6 @@
 
 using namespace sq;
 
-TEST(GameState, FreshStartAndNewGameStocks) {
-    TGameState state;
-    EXPECT_EQ(state.KoederVorrat, (TStringList{"0", "5", "5", "5", "5", "5", "999"}));
-    state.Vermoegen = 77;
-    state.ResetBaitsForNewGame();
-    EXPECT_EQ(state.KoederVorrat, (TStringList{"0", "3", "3", "3", "3", "3", "999"}));
-    EXPECT_EQ(state.Vermoegen, 77);
-}
-
 TEST(GameState, CatchListIsRecordsOfThreeLines) {
     TGameState state;
     state.AppendCatch("06.00 Uhr Samstag    1.    Aprilwoche 2005", "Hecht", "1,234 Kg");

@@ -59,16 +59,6 @@ TEST_F(FangListe, PricesWithIntegerArithmeticRemainderDropped) {
     }
 }
 
-TEST(VerkaufsPreis, OnlyTheFiveNobleFishSell) {
-    EXPECT_EQ(VerkaufsPreis("Schleie"), 50);
-    EXPECT_EQ(VerkaufsPreis("Karpfen"), 25);
-    EXPECT_EQ(VerkaufsPreis("Hecht"), 50);
-    EXPECT_EQ(VerkaufsPreis("Aal"), 30);
-    EXPECT_EQ(VerkaufsPreis("Zander"), 30);
-    for (const char* name : {"Barsch", "Kaulbarsch", "Rotfeder", "Rotauge", "Brassen", "hecht", ""})
-        EXPECT_FALSE(VerkaufsPreis(name)) << name;
-}
-
 TEST_F(FangListe, SellingTheMiddleOfThreeMovesTheThirdUp) {
     state.Vermoegen = 10;
     state.AppendCatch("d1", "Aal", "1,000 Kg");
@@ -160,4 +150,7 @@ TEST(VerkaufsPreis, AgreesWithTheSpeciesTable) {
             EXPECT_FALSE(preis) << art.Name;
         }
     }
+    // The name must match exactly, as the catch list wrote it.
+    for (const char* name : {"hecht", "Hecht ", ""})
+        EXPECT_FALSE(VerkaufsPreis(name)) << '"' << name << '"';
 }

@@ -1,5 +1,6 @@
 #include "ui/help/ThelpForm.h"
 #include "core/help/HelpTexts.h"
+#include "expected/HelpTexts.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -39,11 +40,16 @@ class ThelpFormTest : public QObject {
         const QStringList tabs = {"Bedienung", "Fischlexikon", "Autor", "Über"};
         for (int i = 0; i < 4; ++i)
             QCOMPARE(book->tabText(i), tabs[i]);
-        // The text boxes hold the lines to the character: tabs and trailing blanks included.
-        QCOMPARE(Lines(form.findChild<QPlainTextEdit*>("Memo1")), ToQt(BedienungText()));
-        QCOMPARE(Lines(form.findChild<QPlainTextEdit*>("Memo4")), ToQt(UeberText()));
-        QCOMPARE(Lines(form.findChild<QPlainTextEdit*>("Memo5")), ToQt(MehrInfoText()));
-        QVERIFY(Lines(form.findChild<QPlainTextEdit*>("Memo1"))[19].endsWith(QStringLiteral("Brassen} ")));
+        // The text boxes hold the printed lines to the character: tabs and trailing blanks included.
+        QCOMPARE(Lines(form.findChild<QPlainTextEdit*>("Memo1")), ToQt(test::BedienungErwartet()));
+        QCOMPARE(Lines(form.findChild<QPlainTextEdit*>("Memo4")), ToQt(test::UeberErwartet()));
+        QCOMPARE(Lines(form.findChild<QPlainTextEdit*>("Memo3")), ToQt(test::AalBlattErwartet()));
+        // Past its first paragraph the longer text is our own wording: the box shows it as written.
+        const QStringList longer = Lines(form.findChild<QPlainTextEdit*>("Memo5"));
+        QCOMPARE(longer, ToQt(MehrInfoText()));
+        QCOMPARE(longer.size(), 50);
+        QCOMPARE(longer.first(), QString());
+        QCOMPARE(longer.mid(1, 8), ToQt(test::MehrInfoAalErwartet()));
     }
 
     void EncyclopediaStartsOnTheEelAndWraps() {

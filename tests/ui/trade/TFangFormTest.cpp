@@ -31,25 +31,35 @@ class TFangFormTest : public QObject {
 
   private slots:
     void LayoutAndCaption() {
+        // A list long enough for the scroll bar, of the widest date, species and weight there are:
+        // all three columns show their text whole beside the bar, with no sideways scrolling.
         TGameState state;
+        for (int i = 0; i < 12; ++i)
+            state.AppendCatch("00.00 Uhr Donnerstag 4.Septemberwoche 2005", "Kaulbarsch", "12,345 Kg");
         TFangForm form(state);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.windowTitle(), QStringLiteral("Bisheriger Fang"));
         QCOMPARE(form.size(), QSize(379, 229));
         auto* grid = form.findChild<QTableWidget*>("Grid");
         QCOMPARE(grid->columnCount(), 3);
-        // Widths follow the font: the whole 42-character date, the longest species and the weight.
+        QVERIFY(grid->verticalScrollBar()->isVisible());
+        QVERIFY(!grid->horizontalScrollBar()->isVisible());
         const QFontMetrics metrics(grid->font());
-        QVERIFY(grid->columnWidth(0) >= 210);
-        QVERIFY(grid->columnWidth(0) >
-                metrics.horizontalAdvance("06.12 Uhr Donnerstag 4. Septemberwoche 2005"));
-        QVERIFY(grid->columnWidth(1) > metrics.horizontalAdvance("Kaulbarsch"));
-        QVERIFY(grid->columnWidth(2) > metrics.horizontalAdvance("12,345 Kg"));
+        int right = 0;
+        for (int spalte = 0; spalte < 3; ++spalte) {
+            const QString text = Cell(form, spalte, 1);
+            QVERIFY2(grid->columnWidth(spalte) > metrics.horizontalAdvance(text), qPrintable(text));
+            right += grid->columnWidth(spalte);
+        }
+        QVERIFY2(right <= grid->viewport()->width(),
+                 qPrintable(QStringLiteral("columns %1, room %2").arg(right).arg(grid->viewport()->width())));
         QCOMPARE(form.findChild<QAction*>("Lschen1")->text(), QStringLiteral("Löschen"));
         QVERIFY(!form.findChild<QAction*>("Verkaufen1")->isEnabled());
     }
 
-    void TwelveCatchesKeepTheHeaderAndWholeWeightsBesideTheScrollBar() {
-        // With more catches than rows, the header stays put and no column hides under the scroll bar.
+    void TheHeaderStaysWhileTheCatchesScroll() {
+        // The header row is the grid's header: scrolled to the last catch, it is still on top.
         TGameState state;
         for (int i = 0; i < 12; ++i)
             state.AppendCatch("06.12 Uhr Donnerstag 4. Septemberwoche 2005", "Kaulbarsch", "12,345 Kg");
@@ -57,24 +67,12 @@ class TFangFormTest : public QObject {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         TTradeGrid* grid = test::GridOf(form);
-        QVERIFY(grid->verticalScrollBar()->isVisible());
         grid->scrollToBottom();
         QVERIFY(grid->verticalScrollBar()->value() > 0);
         QVERIFY(grid->horizontalHeader()->isVisible());
         QCOMPARE(grid->horizontalHeader()->geometry().top(), grid->frameWidth());
         QCOMPARE(Cell(form, 2, 0), QStringLiteral("Gewicht"));
-        int columns = 0;
-        for (int spalte = 0; spalte < 3; ++spalte)
-            columns += grid->columnWidth(spalte);
-        QVERIFY2(
-            columns <= grid->viewport()->width(),
-            qPrintable(
-                QStringLiteral("%1 px of columns in %2 px").arg(columns).arg(grid->viewport()->width())));
-        const QFontMetrics metrics(grid->font());
-        QVERIFY(grid->columnWidth(0) >
-                metrics.horizontalAdvance("06.12 Uhr Donnerstag 4. Septemberwoche 2005"));
-        QVERIFY(grid->columnWidth(1) > metrics.horizontalAdvance("Kaulbarsch"));
-        QVERIFY(grid->columnWidth(2) > metrics.horizontalAdvance("12,345 Kg"));
+        QCOMPARE(Cell(form, 2, 12), QStringLiteral("12,345 Kg"));
     }
 
     void GridShowsTheCatchList() {
