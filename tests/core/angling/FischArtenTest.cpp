@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::int32_t kZehnJahre = 10 * 483840;
 
-// The species table as the angler's handbook prints it, and what a fish of ten years weighs by it:
+// The species table as the game knows it, written out by hand, and what a fish of ten years weighs by it:
 // ten times the yearly weight, less (MinusProzent - 1) or plus (PlusProzent - 1) percent at most.
 struct TZeile {
     const char* name;
@@ -39,7 +39,7 @@ const std::array<TZeile, 10> kHandbuch{{
 }};
 // clang-format on
 
-TEST(FischArten, TableReadsAsTheHandbookPrintsIt) {
+TEST(FischArten, TableHoldsEveryFigureOfEverySpecies) {
     for (int i = 0; i < kFischArtCount; ++i) {
         const TZeile& z = kHandbuch[i];
         const TFischArt& row = FischArten[i];
