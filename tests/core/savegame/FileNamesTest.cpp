@@ -101,9 +101,12 @@ TEST(SaveGameNames, CompanionsGiveWayByCharactersNotBytes) {
         const char* CatchList;
     };
     const TCase cases[] = {
-        {"/a/Teichäöü", "/a/Teichlst"}, {"/a/Teich.sää", "/a/Teich.lst"}, {"/a/Teich€€€", "/a/Teichlst"},
-        {"/a/Fisch🐟🐟🐟", "/a/Fischlst"}, {"/a/äöü", "/a/äöü.lst"}, // three characters, six bytes: nothing to
-                                                                  // spare
+        {"/a/Teichäöü", "/a/Teichlst"},
+        {"/a/Teich.sää", "/a/Teich.lst"},
+        {"/a/Teich€€€", "/a/Teichlst"},
+        {"/a/Fisch🐟🐟🐟", "/a/Fischlst"},
+        {"/a/äöü", "/a/äöü.lst"},     // three characters, six bytes: nothing to
+                                      // spare
         {"/a/ab\xFF\xFE", "/a/alst"}, // a byte that is no UTF-8 counts as one character
     };
     for (const auto& c : cases) {
@@ -168,7 +171,9 @@ TEST_F(SaveGameTest, ALinkToSomethingThatIsNoFileIsNotReplaced) {
     fs::remove(Dir / "Spiel.dat");
     ASSERT_EQ(::mkfifo((Dir / "Rohr").c_str(), 0644), 0);
     fs::create_symlink("Rohr", Dir / "Spiel.dat");
-    EXPECT_THROW(SaveGame(Path("Spiel.sav"), Weiher, State), TSaveGameError);
+    // In a child: reading the pipe for the settings' foreign lines would wait for ever.
+    EXPECT_EQ(RunInChild([&] { SaveGame(Path("Spiel.sav"), Weiher, State); }, std::chrono::seconds(20)),
+              TChildEnd::Threw);
     EXPECT_TRUE(fs::is_fifo(Dir / "Rohr"));
     EXPECT_TRUE(fs::is_symlink(Dir / "Spiel.dat"));
 }

@@ -168,7 +168,8 @@ TEST_F(HostileFileTest, OnlyRegularFilesOfBoundedSizeAreReadAndNothingHangs) {
                 }
             },
             20s);
-        EXPECT_EQ(end, TChildEnd::Returned) << c.Label << " (1: loaded, 2: wrong message)";
+        EXPECT_EQ(end, TChildEnd::Returned)
+            << c.Label << " (Threw: loaded or another message; TimedOut: hung)";
     }
     RestoreSet();
     EXPECT_EQ(RejectionOf(Path("Spiel.sav"), Weiher, State), "") << "the set itself is fine";
