@@ -2,6 +2,8 @@
 
 #include "core/pond/TWeiher.h"
 
+#include <limits>
+
 namespace sq {
 
 namespace {
@@ -98,7 +100,9 @@ void TAngling::KoederVerbrauchen(int k) {
 void TAngling::KoederZufuegen(int k) {
     if (!GueltigerKoeder(k))
         return;
-    const std::int32_t anzahl = Vorrat(k) + 1;
+    const std::int32_t vorrat = Vorrat(k);
+    // A stock at the 32-bit top stays there: one more bait fish would overflow it.
+    const std::int32_t anzahl = vorrat < std::numeric_limits<std::int32_t>::max() ? vorrat + 1 : vorrat;
     FState.SetBaitCount(k, anzahl);
     if (anzahl > 0)
         FState.K[static_cast<std::size_t>(k)].Enabled = true;

@@ -1,9 +1,9 @@
 #include "core/common/TextLines.h"
 
+#include "core/common/RegularFile.h"
 #include "core/common/Windows1252.h"
 
 #include <fstream>
-#include <sstream>
 
 namespace sq {
 
@@ -38,14 +38,9 @@ std::string JoinLines(const TStringList& lines) {
 }
 
 std::string ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw TFileError("Die Datei \"" + path + "\" kann nicht geöffnet werden.");
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad())
-        throw TFileError("Die Datei \"" + path + "\" kann nicht gelesen werden.");
-    return buffer.str();
+    if (auto bytes = ReadRegularFile(path, kMaxTextFileBytes, path))
+        return std::move(*bytes);
+    throw TFileError("Die Datei \"" + path + "\" kann nicht geöffnet werden (sie ist nicht vorhanden).");
 }
 
 TStringList LoadTextLines(const std::string& path) {

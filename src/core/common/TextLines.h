@@ -24,7 +24,7 @@ std::string JoinLines(const TStringList& lines);
 TStringList LoadTextLines(const std::string& path);
 void SaveTextLines(const std::string& path, const TStringList& lines);
 
-// The raw bytes of a file; throws TFileError.
+// The raw bytes of a regular file of at most kMaxTextFileBytes; throws TFileError.
 std::string ReadWholeFile(const std::string& path);
 
 } // namespace sq

@@ -61,6 +61,12 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
 
 } // namespace
 
+std::size_t Utf8CharacterLength(std::string_view text, std::size_t i) {
+    char32_t cp = 0;
+    const std::size_t len = DecodeUtf8(text, i, cp);
+    return len == 0 ? 1 : len;
+}
+
 std::string Windows1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());

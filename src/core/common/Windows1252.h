@@ -11,4 +11,7 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // Code points without a Windows-1252 byte become '?'; bytes that are not valid UTF-8 pass as they are.
 std::string Utf8ToWindows1252(std::string_view text);
 
+// The bytes of the character that starts at text[i]: a valid UTF-8 sequence, else the one byte.
+std::size_t Utf8CharacterLength(std::string_view text, std::size_t i);
+
 } // namespace sq

@@ -390,8 +390,9 @@ void TWeiher::MoveFish(std::size_t index) {
 }
 
 void TWeiher::ReckonHunger() {
-    const std::int32_t hungry = FPredatorCount - FMeals;
-    std::int32_t starved = 0;
+    // Counters from a saved game may lie far apart; their difference is taken where it cannot overflow.
+    const std::int64_t hungry = static_cast<std::int64_t>(FPredatorCount) - FMeals;
+    std::int64_t starved = 0;
     for (std::size_t i = 0; i < FFishList.size() && starved < hungry; ++i) {
         const std::optional<TFishLine> fish = FFishList.Fish(i);
         if (!fish || fish->Kind != 1 || fish->Age <= kStarvingAge)

@@ -92,11 +92,15 @@ std::optional<std::size_t> TIniModel::FindKey(const TSectionRange& range, std::s
     return std::nullopt;
 }
 
-std::optional<std::string> TIniModel::ReadString(std::string_view section, std::string_view key) const {
+std::optional<std::size_t> TIniModel::LineOfKey(std::string_view section, std::string_view key) const {
     const auto range = FindSection(section);
     if (!range)
         return std::nullopt;
-    const auto index = FindKey(*range, key);
+    return FindKey(*range, key);
+}
+
+std::optional<std::string> TIniModel::ReadString(std::string_view section, std::string_view key) const {
+    const auto index = LineOfKey(section, key);
     if (!index)
         return std::nullopt;
     const std::string_view line = FLines[*index];

@@ -19,6 +19,8 @@ class TIniModel {
 
     // The raw text of a key's value (blanks around it trimmed), if the key is there.
     std::optional<std::string> ReadString(std::string_view section, std::string_view key) const;
+    // The index of the line that holds a key, if the key is there.
+    std::optional<std::size_t> LineOfKey(std::string_view section, std::string_view key) const;
     // Decimal, or hexadecimal after "0x"/"0X", within 32 bits; anything else gives the default.
     std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const;
     // Written as decimal text in the form key=value.

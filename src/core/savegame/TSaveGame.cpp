@@ -1,6 +1,7 @@
 #include "core/savegame/TSaveGame.h"
 
 #include "core/common/Convert.h"
+#include "core/common/RegularFile.h"
 #include "core/common/Windows1252.h"
 #include "core/pond/TFishLine.h"
 #include "core/pond/TWeiher.h"
@@ -41,11 +42,26 @@ std::string LineLabel(std::size_t index) {
     return "Zeile " + std::to_string(index + 1) + ": ";
 }
 
-TStringList DecodeLines(const std::string& bytes) {
-    TStringList lines = SplitLines(bytes);
-    for (auto& line : lines)
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Some editors put a byte-order mark before the first line; it is no part of the game.
+TStringList DecodeLines(std::string_view bytes, const std::string& file) {
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
+    // Counted before a single line is held, so a flood of empty lines costs nothing.
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const bool end =
+            bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'));
+        if (end && ++lines > TSaveGameLimits::kMaxLines)
+            FailAt(file, static_cast<int>(lines),
+                   "Zeile " + std::to_string(lines) + ": Eine Datei eines Spielstands hat höchstens " +
+                       std::to_string(TSaveGameLimits::kMaxLines) + " Zeilen.");
+    }
+    TStringList decoded = SplitLines(bytes);
+    for (auto& line : decoded)
         line = Windows1252ToUtf8(line);
-    return lines;
+    return decoded;
 }
 
 std::string EncodeLines(const TStringList& lines) {
@@ -68,24 +84,34 @@ std::optional<std::string> FishLineProblem(const std::string& line) {
     return std::nullopt;
 }
 
-std::string ReadFile(const std::string& path) {
+std::optional<std::string> ReadOptionalFile(const std::string& path, const std::string& shown) {
     try {
-        std::error_code ec;
-        if (!std::filesystem::exists(path, ec))
-            throw TFileError("Die Datei \"" + path + "\" gehört zum Spielstand, ist aber nicht vorhanden.");
-        if (std::filesystem::is_directory(path, ec))
-            throw TFileError("Die Datei \"" + path + "\" kann nicht gelesen werden: dort steht ein Ordner.");
-        return ReadWholeFile(path);
+        return ReadRegularFile(path, kMaxTextFileBytes, shown);
     } catch (const TFileError& error) {
-        throw TSaveGameError(error.what(), path);
+        throw TSaveGameError(error.what(), shown);
     }
 }
 
-std::optional<std::string> ReadOptionalFile(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
-        return std::nullopt; // no settings file: the defaults, without a word
-    return ReadFile(path);
+std::string ReadFile(const std::string& path, const std::string& shown) {
+    if (auto bytes = ReadOptionalFile(path, shown))
+        return std::move(*bytes);
+    throw TSaveGameError("Die Datei \"" + shown + "\" gehört zum Spielstand, ist aber nicht vorhanden.",
+                         shown);
+}
+
+// A settings key whose integer lies outside what the game can work with. A key that is missing
+// or no integer gives its default, as it always did.
+std::int32_t ReadBoundedKey(const TIniModel& ini, const std::string& file, const char* key,
+                            const char* meaning, std::int32_t defaultValue, std::int32_t min,
+                            std::int32_t max) {
+    const std::int32_t value = ini.ReadInteger(TSaveGameSettings::kSection, key, defaultValue);
+    if (value >= min && value <= max)
+        return value;
+    const std::size_t line = *ini.LineOfKey(TSaveGameSettings::kSection, key);
+    FailAt(file, static_cast<int>(line + 1),
+           LineLabel(line) + "Der Schlüssel " + key + " (" + meaning + ") hat den Wert " +
+               std::to_string(value) + "; erlaubt sind " + std::to_string(min) + " bis " +
+               std::to_string(max) + ".");
 }
 
 std::int32_t WrappingSum(std::int32_t a, std::int32_t b) {
@@ -94,15 +120,20 @@ std::int32_t WrappingSum(std::int32_t a, std::int32_t b) {
 
 } // namespace
 
-TSaveGameSettings TSaveGameSettings::ReadFrom(const TIniModel& ini) {
-    TSaveGameSettings defaults;
+TSaveGameSettings TSaveGameSettings::ReadFrom(const TIniModel& ini, const std::string& fileName) {
+    using L = TSaveGameLimits;
+    const TSaveGameSettings defaults;
     TSaveGameSettings settings;
+    // The clock wraps by design and the speed keeps its low 16 bits: any integer will do for them.
     settings.Minutes = ini.ReadInteger(kSection, "1", defaults.Minutes);
     settings.StepInterval = ini.ReadInteger(kSection, "2", defaults.StepInterval);
-    settings.PeacefulCount = ini.ReadInteger(kSection, "3", defaults.PeacefulCount);
-    settings.PredatorCount = ini.ReadInteger(kSection, "4", defaults.PredatorCount);
-    settings.Meals = ini.ReadInteger(kSection, "5", defaults.Meals);
-    settings.Vermoegen = ini.ReadInteger(kSection, "6", defaults.Vermoegen);
+    settings.PeacefulCount = ReadBoundedKey(ini, fileName, "3", "Zahl der Friedfische",
+                                            defaults.PeacefulCount, L::kMinFishCounter, L::kMaxFishCounter);
+    settings.PredatorCount = ReadBoundedKey(ini, fileName, "4", "Zahl der Raubfische", defaults.PredatorCount,
+                                            L::kMinFishCounter, L::kMaxFishCounter);
+    settings.Meals =
+        ReadBoundedKey(ini, fileName, "5", "Mahlzeiten der Raubfische", defaults.Meals, 0, L::kMaxMeals);
+    settings.Vermoegen = ReadBoundedKey(ini, fileName, "6", "Vermögen", defaults.Vermoegen, 0, L::kMaxMoney);
     return settings;
 }
 
@@ -134,47 +165,67 @@ TSaveGame ParseSaveGame(const TSaveGameFiles& files, const TSaveGameNames& names
     // satisfied does the caller install it all.
     TSaveGame game;
 
-    game.FishList = DecodeLines(files.FishList);
+    game.FishList = DecodeLines(files.FishList, names.FishList);
     for (std::size_t i = 0; i < game.FishList.size(); ++i)
         if (auto problem = FishLineProblem(game.FishList[i]))
             FailAt(names.FishList, static_cast<int>(i + 1),
                    LineLabel(i) + Quoted(game.FishList[i]) + " " + *problem + ".");
 
     // The catch list is text; its weights are checked where a sale reads them.
-    game.Fangliste = DecodeLines(files.CatchList);
+    game.Fangliste = DecodeLines(files.CatchList, names.CatchList);
 
-    TStringList bait = DecodeLines(files.BaitStock);
+    TStringList bait = DecodeLines(files.BaitStock, names.BaitStock);
     if (bait.size() < kBaitLines)
         FailAt(names.BaitStock, static_cast<int>(bait.size() + 1),
                "Zeile " + std::to_string(bait.size() + 1) +
                    " fehlt: Der Ködervorrat braucht sieben Zeilen, die Datei hat nur " +
                    std::to_string(bait.size()) + ".");
     bait.resize(kBaitLines); // lines past the seventh belong to no bait
-    for (std::size_t i = 0; i < kBaitLines; ++i)
-        if (!TryStrToInt(bait[i]))
+    for (std::size_t i = 0; i < kBaitLines; ++i) {
+        const auto count = TryStrToInt(bait[i]);
+        if (!count)
             FailAt(names.BaitStock, static_cast<int>(i + 1),
                    LineLabel(i) + Quoted(bait[i]) + " ist keine ganze Zahl.");
+        if (*count < 0)
+            FailAt(names.BaitStock, static_cast<int>(i + 1),
+                   LineLabel(i) + "Der Vorrat " + bait[i] + " ist negativ; erlaubt sind 0 bis " +
+                       std::to_string(TSaveGameLimits::kMaxBait) + ".");
+    }
     game.KoederVorrat = std::move(bait);
 
     if (files.Settings)
-        game.Settings = TSaveGameSettings::ReadFrom(TIniModel(DecodeLines(*files.Settings)));
+        game.Settings = TSaveGameSettings::ReadFrom(TIniModel(DecodeLines(*files.Settings, names.Settings)),
+                                                    names.Settings);
     return game;
 }
 
-TSaveGame ReadSaveGame(const std::string& chosen) {
-    const TSaveGameNames names = DeriveSaveGameNames(chosen);
-    const std::vector<std::string> targets{names.FishList, names.CatchList, names.BaitStock, names.Settings};
-    const std::string mark = CommitMarkOf(names);
+namespace {
+
+// Finishes what an interrupted save left, under either naming; a folder we may not write to is
+// read as it lies.
+void RecoverQuietly(const TFileSetWriter& writer, const TFileSetLayout& layout, bool sweepTemps) {
     try {
-        RecoverFileSet(targets, mark);
+        writer.Recover(layout, sweepTemps);
     } catch (const TSaveGameError&) {
-        // A folder we may not write to: the committed set is read from where it lies.
     }
+}
+
+} // namespace
+
+TSaveGame ReadSaveGame(const std::string& chosen, const TFileSetWriter& writer) {
+    const TSaveGameNames names = DeriveSaveGameNames(chosen);
+    const TFileSetLayout legacy = LegacySaveGameLayout(names);
+    const TFileSetLayout layout = SaveGameLayout(names);
+    RecoverQuietly(writer, legacy, false);
+    RecoverQuietly(writer, layout, true);
+    std::vector<std::string> paths = CommittedPaths(layout);
+    if (paths == layout.Targets)
+        paths = CommittedPaths(legacy);
     TSaveGameFiles files;
-    files.FishList = ReadFile(CommittedPathOf(names.FishList, mark));
-    files.CatchList = ReadFile(CommittedPathOf(names.CatchList, mark));
-    files.BaitStock = ReadFile(CommittedPathOf(names.BaitStock, mark));
-    files.Settings = ReadOptionalFile(CommittedPathOf(names.Settings, mark));
+    files.FishList = ReadFile(paths[0], names.FishList);
+    files.CatchList = ReadFile(paths[1], names.CatchList);
+    files.BaitStock = ReadFile(paths[2], names.BaitStock);
+    files.Settings = ReadOptionalFile(paths[3], names.Settings);
     return ParseSaveGame(files, names);
 }
 
@@ -203,30 +254,42 @@ void ApplySaveGame(TSaveGame game, TWeiher& weiher, TGameState& state) noexcept 
     state.Pose.Icon = TFloatIcon::Light;
 }
 
-void LoadGame(const std::string& chosen, TWeiher& weiher, TGameState& state) {
-    ApplySaveGame(ReadSaveGame(chosen), weiher, state);
+void LoadGame(const std::string& chosen, TWeiher& weiher, TGameState& state, const TFileSetWriter& writer) {
+    ApplySaveGame(ReadSaveGame(chosen, writer), weiher, state);
 }
 
 namespace {
 
+// What the loader would refuse for its size is not written, so a save can always be loaded again.
+void CheckLoadable(const TStringList& lines, const std::string& bytes, const std::string& file) {
+    if (lines.size() > TSaveGameLimits::kMaxLines || bytes.size() > kMaxTextFileBytes)
+        throw TSaveGameError("Die Datei \"" + file + "\" würde zu groß für einen Spielstand (höchstens " +
+                                 std::to_string(TSaveGameLimits::kMaxLines) + " Zeilen und " +
+                                 std::to_string(kMaxTextFileBytes / (1024 * 1024)) + " MB).",
+                             file);
+}
+
 void WriteSaveGame(const std::string& chosen, const TWeiher& weiher, const TGameState& state,
                    const TFileSetWriter& writer) {
     const TSaveGameNames names = DeriveSaveGameNames(chosen);
-    const std::vector<std::string> targets{names.FishList, names.CatchList, names.BaitStock, names.Settings};
+    const TFileSetLayout layout = SaveGameLayout(names);
     // The settings file we write over may hold lines of others; they are read from the set as
     // it stands once an interrupted earlier save is finished.
-    RecoverFileSet(targets, CommitMarkOf(names));
+    writer.Recover(LegacySaveGameLayout(names), false);
+    writer.Recover(layout, true);
     TIniModel ini;
-    if (auto existing = ReadOptionalFile(names.Settings))
-        ini = TIniModel(DecodeLines(*existing));
+    if (auto existing = ReadOptionalFile(layout.Targets[3], names.Settings))
+        ini = TIniModel(DecodeLines(*existing, names.Settings));
 
     const TSaveGame game = CaptureSaveGame(weiher, state);
     game.Settings.WriteTo(ini);
-    writer.Write({{names.FishList, EncodeLines(game.FishList)},
-                  {names.CatchList, EncodeLines(game.Fangliste)},
-                  {names.BaitStock, EncodeLines(game.KoederVorrat)},
-                  {names.Settings, EncodeLines(ini.Lines())}},
-                 CommitMarkOf(names));
+    const TStringList* lists[] = {&game.FishList, &game.Fangliste, &game.KoederVorrat, &ini.Lines()};
+    std::vector<std::string> bytes;
+    for (std::size_t i = 0; i < 4; ++i) {
+        bytes.push_back(EncodeLines(*lists[i]));
+        CheckLoadable(*lists[i], bytes.back(), layout.Shown[i]);
+    }
+    writer.Write(layout, bytes);
 }
 
 } // namespace

@@ -14,6 +14,23 @@ namespace sq {
 class TWeiher;
 struct TGameState;
 
+// What a saved game may carry. Each bound keeps the rules that later work with the value in
+// range; a file beyond one is refused at load, naming the file and the line.
+struct TSaveGameLimits {
+    // Every file: far above any real game (see kMaxTextFileBytes), and a bound on what a hostile
+    // one costs: a line held in memory costs some thirty bytes more than its text.
+    static constexpr std::size_t kMaxLines = 1'000'000;
+    // The fish counters count lines of a fish list, so they need no more room than it has lines;
+    // they may run below zero when a list was loaded without its settings and fish are then lost.
+    static constexpr std::int32_t kMaxFishCounter = 1'000'000;
+    static constexpr std::int32_t kMinFishCounter = -kMaxFishCounter;
+    // Meals are counted up from zero until the next hunger reckoning.
+    static constexpr std::int32_t kMaxMeals = kMaxFishCounter;
+    // Money and baits are never spent below zero; sales and purchases stop at the 32-bit top.
+    static constexpr std::int32_t kMaxMoney = 2147483647;
+    static constexpr std::int32_t kMaxBait = 2147483647;
+};
+
 // The settings file: section "1", keys "1" to "6", with the defaults a missing or malformed key
 // gives.
 struct TSaveGameSettings {
@@ -27,7 +44,9 @@ struct TSaveGameSettings {
     std::int32_t Meals = 0;                           // key "5"
     std::int32_t Vermoegen = 0;                       // key "6"
 
-    static TSaveGameSettings ReadFrom(const TIniModel& ini);
+    // Throws TSaveGameError naming fileName and the line when a key holds an integer outside
+    // TSaveGameLimits; the clock takes any 32-bit value and the speed its low 16 bits.
+    static TSaveGameSettings ReadFrom(const TIniModel& ini, const std::string& fileName);
     // The six keys in key order; every other line of the file stays.
     void WriteTo(TIniModel& ini) const;
 };
@@ -52,12 +71,13 @@ struct TSaveGameFiles {
 TSaveGame CaptureSaveGame(const TWeiher& weiher, const TGameState& state);
 
 // Checks every line and builds the game; throws TSaveGameError naming the file and the line.
-// The names only label the messages.
+// A leading UTF-8 byte-order mark is skipped in every file. The names only label the messages.
 TSaveGame ParseSaveGame(const TSaveGameFiles& files, const TSaveGameNames& names);
 
 // Reads and checks the four files of the chosen name (finishing an interrupted save first, when
-// the folder allows). Changes nothing of the running game; throws TSaveGameError.
-TSaveGame ReadSaveGame(const std::string& chosen);
+// the folder allows). Only regular files of at most kMaxTextFileBytes are read. Changes nothing of
+// the running game; throws TSaveGameError. The writer lends its steps to the recovery.
+TSaveGame ReadSaveGame(const std::string& chosen, const TFileSetWriter& writer = {});
 
 // Puts a checked game into the pond and the game state with the effects of a load: the lists,
 // the clock, the speed, the counters, the money, a fishing day in progress, the corn restocked,
@@ -65,10 +85,13 @@ TSaveGame ReadSaveGame(const std::string& chosen);
 void ApplySaveGame(TSaveGame game, TWeiher& weiher, TGameState& state) noexcept;
 
 // All or nothing: on TSaveGameError the pond and the state are exactly as they were.
-void LoadGame(const std::string& chosen, TWeiher& weiher, TGameState& state);
+void LoadGame(const std::string& chosen, TWeiher& weiher, TGameState& state,
+              const TFileSetWriter& writer = {});
 
 // Writes the four files so that the previous save survives any failure and any kill; throws
-// TSaveGameError when the new set could not be written. The settings file keeps its foreign lines.
+// TSaveGameError when the new set could not be written. The settings file keeps its foreign lines;
+// links are written through to their targets, and every file keeps its mode. A game that the
+// loader would refuse for its size is not written.
 void SaveGame(const std::string& chosen, const TWeiher& weiher, const TGameState& state,
               const TFileSetWriter& writer = {});
 

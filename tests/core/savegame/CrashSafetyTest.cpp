@@ -51,28 +51,34 @@ class CrashSafetyTest : public SaveGameTest {
         return bytes;
     }
 
+    TFileSetLayout Layout() const { return SaveGameLayout(DeriveSaveGameNames(Path("Spiel.sav"))); }
+
     std::vector<std::string> OldBytes;
     TLoaded OldGame;
 };
 
 TEST_F(CrashSafetyTest, AFailureBeforeTheCommitLeavesTheOldSetAndNoTemps) {
-    const std::vector<std::pair<TFileSetStep, std::string>> failures = {
-        {TFileSetStep::WriteTemp, "Spiel.sav.tmp"}, {TFileSetStep::WriteTemp, "Spiel.lst.tmp"},
-        {TFileSetStep::WriteTemp, "Spiel.box.tmp"}, {TFileSetStep::WriteTemp, "Spiel.dat.tmp"},
-        {TFileSetStep::Commit, "Spiel.sav.commit"},
+    // Each failure is reported under the player's file, never under a temp of ours.
+    const TFileSetLayout layout = Layout();
+    const std::vector<std::tuple<TFileSetStep, std::string, std::string>> failures = {
+        {TFileSetStep::WriteTemp, layout.Temps[0], "Spiel.sav"},
+        {TFileSetStep::WriteTemp, layout.Temps[1], "Spiel.lst"},
+        {TFileSetStep::WriteTemp, layout.Temps[2], "Spiel.box"},
+        {TFileSetStep::WriteTemp, layout.Temps[3], "Spiel.dat"},
+        {TFileSetStep::Commit, layout.Mark, "Spiel.sav"},
     };
-    for (const auto& [failStep, failName] : failures) {
+    for (const auto& [failStep, failPath, failName] : failures) {
         TFileSetWriter writer;
-        writer.BeforeStep = [&, failStep = failStep, failName = failName](TFileSetStep step,
+        writer.BeforeStep = [&, failStep = failStep, failPath = failPath](TFileSetStep step,
                                                                           const std::string& path) {
-            if (step == failStep && path == Path(failName))
-                throw TInjectedFailure(path);
+            if (step == failStep && path == failPath)
+                throw TSaveGameError("Die Datei \"" + failPath + "\" klemmt.", failPath);
         };
         try {
             SaveGame(Path("Spiel.sav"), Weiher, State, writer);
             ADD_FAILURE() << failName << ": saved";
         } catch (const TSaveGameError& error) {
-            EXPECT_EQ(error.File, Path(failName));
+            EXPECT_TRUE(error.File == failPath || error.File == Path(failName)) << error.File;
         }
         EXPECT_EQ(SetBytes(), OldBytes) << failName;
         EXPECT_EQ(FilesInDir(),
@@ -85,19 +91,23 @@ TEST_F(CrashSafetyTest, AFailureBeforeTheCommitLeavesTheOldSetAndNoTemps) {
 TEST_F(CrashSafetyTest, AFileThatCannotBeCreatedFailsTheSaveWithTheOldSetIntact) {
     // A folder where the bait stock's temp would go, with something in it so that no clean-up
     // can clear the way: the disk itself refuses.
-    fs::create_directory(Dir / "Spiel.box.tmp");
-    WriteBytes(Dir / "Spiel.box.tmp" / "drin", "x");
+    const fs::path temp = Layout().Temps[2];
+    fs::create_directory(temp);
+    WriteBytes(temp / "drin", "x");
     try {
         SaveGame(Path("Spiel.sav"), Weiher, State);
         ADD_FAILURE() << "saved";
     } catch (const TSaveGameError& error) {
         const std::string message = error.what();
-        EXPECT_NE(message.find(Path("Spiel.box.tmp")), std::string::npos) << message;
-        EXPECT_NE(message.find("kann nicht erstellt werden"), std::string::npos) << message;
+        EXPECT_EQ(error.File, Path("Spiel.box"));
+        EXPECT_NE(message.find("\"" + Path("Spiel.box") + "\" kann nicht erstellt werden"), std::string::npos)
+            << message;
+        EXPECT_EQ(message.find(temp.filename().string()), std::string::npos)
+            << "no temp in the message: " << message;
     }
     EXPECT_EQ(SetBytes(), OldBytes);
-    EXPECT_EQ(FilesInDir(), (std::vector<std::string>{"Spiel.box", "Spiel.box.tmp", "Spiel.dat", "Spiel.lst",
-                                                      "Spiel.sav"}));
+    EXPECT_EQ(FilesInDir(), (std::vector<std::string>{temp.filename().string(), "Spiel.box", "Spiel.dat",
+                                                      "Spiel.lst", "Spiel.sav"}));
     EXPECT_EQ(LoadInto(Path("Spiel.sav")), OldGame);
 }
 
@@ -129,7 +139,7 @@ TEST_F(CrashSafetyTest, AKillAtAnyMomentLeavesAWholeSetOldOrNew) {
         (loaded == OldGame ? oldCount : newCount) += 1;
         // The load has put the copy in order: no temps or marks are left to confuse the next one.
         for (const auto& entry : fs::directory_iterator(copy))
-            EXPECT_EQ(entry.path().extension().string().size(), 4u) << entry.path();
+            EXPECT_FALSE(entry.path().filename().string().starts_with(kOwnFilePrefix)) << entry.path();
         EXPECT_EQ(LoadInto((copy / "Spiel.sav").string()), loaded) << "a second load agrees";
         fs::remove_all(copy);
     }
@@ -144,7 +154,7 @@ TEST_F(CrashSafetyTest, AMoveThatFailsAfterTheCommitIsFinishedByTheNextLoad) {
             throw TInjectedFailure(path);
     };
     EXPECT_NO_THROW(SaveGame(Path("Spiel.sav"), Weiher, State, writer)) << "the new set is safe: no alarm";
-    EXPECT_TRUE(fs::exists(Dir / "Spiel.sav.commit"));
+    EXPECT_TRUE(fs::exists(Layout().Mark));
     const TLoaded loaded = LoadInto(Path("Spiel.sav"));
     EXPECT_EQ(loaded.Vermoegen, 99);
     EXPECT_EQ(loaded.KoederVorrat[0], "42") << "the bait stock comes from the new set";
@@ -152,18 +162,22 @@ TEST_F(CrashSafetyTest, AMoveThatFailsAfterTheCommitIsFinishedByTheNextLoad) {
 }
 
 TEST_F(CrashSafetyTest, TempsWithoutACommitMarkAreIgnoredAndSweptAway) {
-    WriteBytes(Dir / "Spiel.sav.tmp", "halb geschrieben");
-    WriteBytes(Dir / "Spiel.box.tmp", "1\r\n");
+    WriteBytes(Layout().Temps[0], "halb geschrieben");
+    WriteBytes(Layout().Temps[2], "1\r\n");
     EXPECT_EQ(LoadInto(Path("Spiel.sav")), OldGame);
     EXPECT_EQ(FilesInDir(), (std::vector<std::string>{"Spiel.box", "Spiel.dat", "Spiel.lst", "Spiel.sav"}));
 }
 
 TEST_F(CrashSafetyTest, ACommittedSetIsReadFromItsTempsWhileTheyCannotBeMoved) {
     // A folder we may not write to cannot be finished; the committed set is read where it lies.
-    WriteBytes(Dir / "Spiel.box.tmp", "9\r\n9\r\n9\r\n9\r\n9\r\n9\r\n9\r\n");
-    WriteBytes(Dir / "Spiel.sav.commit", "Spiel.sav\r\n");
-    EXPECT_EQ(CommittedPathOf(Path("Spiel.box"), Path("Spiel.sav.commit")), Path("Spiel.box.tmp"));
-    EXPECT_EQ(CommittedPathOf(Path("Spiel.lst"), Path("Spiel.sav.commit")), Path("Spiel.lst"));
-    fs::remove(Dir / "Spiel.sav.commit");
-    EXPECT_EQ(CommittedPathOf(Path("Spiel.box"), Path("Spiel.sav.commit")), Path("Spiel.box"));
+    // Only a mark that names exactly this set vouches for the temps.
+    const TFileSetLayout layout = Layout();
+    WriteBytes(layout.Temps[2], "9\r\n9\r\n9\r\n9\r\n9\r\n9\r\n9\r\n");
+    WriteBytes(layout.Mark, layout.MarkText);
+    EXPECT_EQ(CommittedPaths(layout), (std::vector<std::string>{Path("Spiel.sav"), Path("Spiel.lst"),
+                                                                layout.Temps[2], Path("Spiel.dat")}));
+    WriteBytes(layout.Mark, layout.MarkText + "x");
+    EXPECT_EQ(CommittedPaths(layout), layout.Targets);
+    fs::remove(layout.Mark);
+    EXPECT_EQ(CommittedPaths(layout), layout.Targets);
 }

@@ -6,12 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace sqtest {
 
@@ -61,6 +66,36 @@ inline std::string ReadBytes(const fs::path& path) {
 
 inline void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// How a piece of work run in a child process ended.
+enum class TChildEnd { Returned, Threw, TimedOut, Crashed };
+
+// Runs the work in a child process, so that a load that hangs or floods the memory fails the test
+// instead of taking the whole run with it.
+template <class TWork> TChildEnd RunInChild(TWork work, std::chrono::milliseconds limit) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        try {
+            work();
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return TChildEnd::TimedOut;
+        }
+        ::usleep(2000);
+    }
+    if (!WIFEXITED(status))
+        return TChildEnd::Crashed;
+    return WEXITSTATUS(status) == 0 ? TChildEnd::Returned : TChildEnd::Threw;
 }
 
 // A folder of its own for every test, a pond on a clock that never moves, and a small game in it.

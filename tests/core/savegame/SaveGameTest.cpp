@@ -62,7 +62,7 @@ TEST_F(SaveGameTest, LoadingStartsAFishingDayWithCornLightFloatAndOnlyThreeBaits
     // The counts say nothing about which baits are at hand: "Teig" at 0 is enabled all the same.
     SaveGame(Path("Spiel.sav"), Weiher, State);
     WriteBytes(Dir / "Spiel.box", "0\r\n9\r\n9\r\n9\r\n0\r\n2\r\n5\r\n");
-    WriteBytes(Dir / "Spiel.dat", "[1]\r\n1=100\r\n2=70000\r\n3=2147483647\r\n4=1\r\n5=0\r\n6=7\r\n");
+    WriteBytes(Dir / "Spiel.dat", "[1]\r\n1=100\r\n2=70000\r\n3=1000000\r\n4=-3\r\n5=0\r\n6=7\r\n");
     State.Koeder = 2;
     State.Phase = 12;
     for (auto& k : State.K)
@@ -85,8 +85,7 @@ TEST_F(SaveGameTest, LoadingStartsAFishingDayWithCornLightFloatAndOnlyThreeBaits
     EXPECT_EQ(State.Pose.Icon, TFloatIcon::Light);
     EXPECT_EQ(Weiher.StepInterval(), 70000 & 0xFFFF) << "the low 16 bits";
     EXPECT_EQ(State.sbSpeed, 70000 & 0xFFFF);
-    EXPECT_EQ(Weiher.FFishCount, std::numeric_limits<std::int32_t>::min())
-        << "the sum wraps like a 32-bit word";
+    EXPECT_EQ(Weiher.FFishCount, 999997) << "the sum of the counters, whatever the list holds";
     EXPECT_EQ(Weiher.FMinutes, 100);
     EXPECT_TRUE(Weiher.Step()) << "loading leaves the pond running or stopped as it was";
 }

@@ -1,8 +1,14 @@
 // Feeds one buffer, cut into the four files at "\n====\n", to the checks a load makes. Whatever
-// passes must survive being written and read again unchanged; nothing may crash on the way.
+// passes must survive being written and read again unchanged, and must then be playable: applied
+// to a pond that runs some ticks, with the observer page open so fish are eaten, through a hunger
+// reckoning. Nothing may crash, and nothing may overflow, on the way.
+#include "core/common/Random.h"
 #include "core/common/TextLines.h"
+#include "core/common/VirtualClock.h"
 #include "core/common/Windows1252.h"
+#include "core/pond/TWeiher.h"
 #include "core/savegame/TSaveGame.h"
+#include "core/state/TGameState.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +18,7 @@
 namespace {
 
 constexpr std::string_view kCut = "\n====\n";
+constexpr int kTicks = 3;
 
 std::string Encode(const sq::TStringList& lines) {
     return sq::Utf8ToWindows1252(sq::JoinLines(lines));
@@ -59,5 +66,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         b.StepInterval != s.StepInterval || b.PeacefulCount != s.PeacefulCount ||
         b.PredatorCount != s.PredatorCount || b.Meals != s.Meals || b.Vermoegen != s.Vermoegen)
         std::abort();
+
+    sq::SeedRandom(size);
+    sq::TVirtualClock clock;
+    sq::TWeiher weiher(clock);
+    sq::TGameState state;
+    sq::ApplySaveGame(game, weiher, state);
+    if (weiher.FFishCount != static_cast<std::int32_t>(static_cast<std::int64_t>(weiher.FPeacefulCount) +
+                                                       weiher.FPredatorCount))
+        std::abort(); // the counters' sum must fit: their ranges are chosen so
+    for (int i = 0; i < kTicks; ++i)
+        weiher.Tick();
+    weiher.Picture().SetDisplayed(true);
+    weiher.Tick();
+    // One minute before the next reckoning, wherever the loaded clock stood.
+    weiher.FStepMinutes = 1;
+    weiher.FMinutes = weiher.FHungerPeriod - 1;
+    weiher.Tick();
+    if (weiher.FMeals != 0)
+        std::abort(); // the reckoning ran and counted the meals afresh
     return 0;
 }

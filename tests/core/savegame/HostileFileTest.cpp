@@ -1,0 +1,176 @@
+#include "SaveGameFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace sq;
+using namespace sqtest;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The message a rejected load gives, or "" when it loaded.
+std::string RejectionOf(const std::string& chosen, TWeiher& weiher, TGameState& state,
+                        std::string* file = nullptr, int* line = nullptr) {
+    try {
+        LoadGame(chosen, weiher, state);
+    } catch (const TSaveGameError& error) {
+        if (file)
+            *file = error.File;
+        if (line)
+            *line = error.Line;
+        return error.what();
+    }
+    return {};
+}
+
+} // namespace
+
+class HostileFileTest : public SaveGameTest {
+  protected:
+    void SetUp() override {
+        SaveGameTest::SetUp();
+        SaveGame(Path("Spiel.sav"), Weiher, State);
+        Good = {ReadBytes(Dir / "Spiel.sav"), ReadBytes(Dir / "Spiel.lst"), ReadBytes(Dir / "Spiel.box"),
+                ReadBytes(Dir / "Spiel.dat")};
+    }
+    void RestoreSet() {
+        const char* names[] = {"Spiel.sav", "Spiel.lst", "Spiel.box", "Spiel.dat"};
+        for (int i = 0; i < 4; ++i) {
+            fs::remove(Dir / names[i]);
+            WriteBytes(Dir / names[i], Good[i]);
+        }
+    }
+    std::vector<std::string> Good;
+};
+
+TEST_F(HostileFileTest, ValuesTheGameCannotHandleAreRejectedNamingFileLineAndRange) {
+    // Each value is an integer, so it parses; each lies outside what the pond, the box or the purse
+    // can work with. The rejection names the file, the line and the allowed range, and changes nothing.
+    struct TCase {
+        const char* Label;
+        const char* File;
+        std::string Bytes;
+        int Line;
+    };
+    const TCase cases[] = {
+        {"predators below the range", "Spiel.dat", "[1]\r\n4=-1000001\r\n", 2},
+        {"meals that overflow the hunger reckoning", "Spiel.dat", "[1]\r\n4=-7\r\n5=2147483647\r\n", 3},
+        {"negative meals", "Spiel.dat", "[1]\r\n5=-1\r\n", 2},
+        {"peaceful beyond the range", "Spiel.dat", "[1]\r\n1=5\r\n; Notiz\r\n3=1000001\r\n", 4},
+        {"negative money", "Spiel.dat", "[1]\r\n6=-1\r\n", 2},
+        {"negative money in hex", "Spiel.dat", "[1]\r\n6=0xFFFFFFFF\r\n", 2},
+        {"negative bait", "Spiel.box", "1\r\n2\r\n-5\r\n4\r\n5\r\n6\r\n7\r\n", 3},
+        {"negative corn", "Spiel.box", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n-1\r\n", 7},
+    };
+    const auto before = TGameSnapshot::Of(Weiher, State);
+    for (const auto& c : cases) {
+        RestoreSet();
+        WriteBytes(Dir / c.File, c.Bytes);
+        std::string file;
+        int line = 0;
+        const std::string message = RejectionOf(Path("Spiel.sav"), Weiher, State, &file, &line);
+        ASSERT_FALSE(message.empty()) << c.Label << ": loaded";
+        EXPECT_EQ(file, Path(c.File)) << c.Label;
+        EXPECT_EQ(line, c.Line) << c.Label;
+        EXPECT_NE(message.find(Path(c.File)), std::string::npos) << c.Label << ": " << message;
+        EXPECT_NE(message.find("Zeile " + std::to_string(c.Line)), std::string::npos) << message;
+        EXPECT_NE(message.find("erlaubt sind"), std::string::npos) << message;
+        EXPECT_TRUE(TGameSnapshot::Of(Weiher, State) == before) << c.Label << ": the game changed";
+    }
+}
+
+TEST_F(HostileFileTest, TheEdgesOfEveryRangeLoadAndThePondRunsThroughAHungerReckoning) {
+    // The extremes a file may carry, played on: ticks, a hunger reckoning, a released fish, a sale's
+    // worth of money. A sanitizer build turns any overflow on the way into a failure.
+    const std::string edges[] = {
+        "[1]\r\n1=-2147483648\r\n2=0xFFFFFFFF\r\n3=-1000000\r\n4=1000000\r\n5=0\r\n6=2147483647\r\n",
+        "[1]\r\n1=2147483647\r\n2=1\r\n3=1000000\r\n4=-1000000\r\n5=1000000\r\n6=0\r\n",
+    };
+    for (const auto& dat : edges) {
+        RestoreSet();
+        WriteBytes(Dir / "Spiel.dat", dat);
+        WriteBytes(Dir / "Spiel.box", "2147483647\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+        WriteBytes(Dir / "Spiel.sav", "3-3+2147483647_1#7\r\n4-4+600000_1#0\r\n5-5+0_0#3\r\n");
+        ASSERT_EQ(RejectionOf(Path("Spiel.sav"), Weiher, State), "");
+        for (int i = 0; i < 3; ++i)
+            Weiher.Tick();
+        Weiher.FMinutes = Weiher.FHungerPeriod - Weiher.FStepMinutes;
+        Weiher.Tick();
+        EXPECT_EQ(Weiher.FMeals, 0) << "the reckoning ran";
+        Weiher.AddFish(1, 2147483647);
+        Weiher.AddFish(0, 0);
+    }
+}
+
+TEST_F(HostileFileTest, ALeadingByteOrderMarkIsSkippedInAllFourFiles) {
+    const std::string bom = "\xEF\xBB\xBF";
+    WriteBytes(Dir / "Spiel.sav", bom + "12-40+967680_1#3\r\nX\r\n");
+    WriteBytes(Dir / "Spiel.lst", bom + "06.00 Uhr\r\nHecht\r\n1,234 Kg\r\n");
+    WriteBytes(Dir / "Spiel.box", bom + "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n");
+    WriteBytes(Dir / "Spiel.dat", bom + "[1]\r\n1=100\r\n6=7\r\n");
+    ASSERT_EQ(RejectionOf(Path("Spiel.sav"), Weiher, State), "");
+    EXPECT_EQ(Weiher.FFishList.ToLines(), (TStringList{"12-40+967680_1#3", "X"}));
+    EXPECT_EQ(State.Fangliste.front(), "06.00 Uhr");
+    EXPECT_EQ(State.KoederVorrat.front(), "1");
+    EXPECT_EQ(Weiher.FMinutes, 100);
+    EXPECT_EQ(State.Vermoegen, 7);
+    // Only a leading mark: one in the middle of a file is text like any other.
+    WriteBytes(Dir / "Spiel.box", "1\r\n" + bom + "2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n");
+    EXPECT_NE(RejectionOf(Path("Spiel.sav"), Weiher, State), "");
+}
+
+TEST_F(HostileFileTest, OnlyRegularFilesOfBoundedSizeAreReadAndNothingHangs) {
+    // Each is refused in well under the time limit, with a message naming the player's file; a
+    // pipe or an endless device would hang or flood the load.
+    struct TCase {
+        const char* Label;
+        const char* File;
+        std::function<void(const fs::path&)> Make;
+        const char* Reason;
+    };
+    const TCase cases[] = {
+        {"named pipe as fish list", "Spiel.sav",
+         [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "keine gewöhnliche Datei"},
+        {"catch list linked to /dev/zero", "Spiel.lst",
+         [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "keine gewöhnliche Datei"},
+        {"settings file a named pipe", "Spiel.dat",
+         [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "keine gewöhnliche Datei"},
+        {"17 MB of tombstones", "Spiel.sav",
+         [](const fs::path& p) {
+             std::string bytes;
+             for (int i = 0; i < 17 * 1024 * 1024 / 3; ++i)
+                 bytes += "X\r\n";
+             WriteBytes(p, bytes);
+         },
+         "zu groß"},
+        {"a sparse giant", "Spiel.box",
+         [](const fs::path& p) {
+             WriteBytes(p, "");
+             fs::resize_file(p, 1ull << 34);
+         },
+         "zu groß"},
+        {"a million and one catch lines", "Spiel.lst",
+         [](const fs::path& p) { WriteBytes(p, std::string(1000001, '\n')); }, "Zeilen"},
+    };
+    for (const auto& c : cases) {
+        RestoreSet();
+        fs::remove(Dir / c.File);
+        c.Make(Dir / c.File);
+        // The pipe and the device are read in a child: today's loader would never come back.
+        const auto end = RunInChild(
+            [&] {
+                const std::string m = RejectionOf(Path("Spiel.sav"), Weiher, State);
+                if (m.find(Path(c.File)) == std::string::npos || m.find(c.Reason) == std::string::npos) {
+                    std::fprintf(stderr, "%s: %s\n", c.Label, m.c_str());
+                    ::_exit(2);
+                }
+            },
+            20s);
+        EXPECT_EQ(end, TChildEnd::Returned)
+            << c.Label << " (Threw: loaded or another message; TimedOut: hung)";
+    }
+    RestoreSet();
+    EXPECT_EQ(RejectionOf(Path("Spiel.sav"), Weiher, State), "") << "the set itself is fine";
+}
