@@ -8,6 +8,9 @@ BUILD_DIR="${SUMPFQUELL_BUILD_DIR:-$ROOT/build}"
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
           qt6-translations-l10n)
+# What building and checking the Debian package needs beyond that (scripts/package, .ci/run).
+PACKAGE_CHECK_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream xvfb xauth openbox
+                        xdotool x11-utils imagemagick)
 
 install_missing() {
     local missing=()

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Checks a built Debian package the way a player meets it: lintian finds no error, dpkg installs it,
+# the program answers from /usr/games, the menu entry and the store data validate, and the
+# installed game starts on a display and shows its intro with the installed pictures. The package
+# is purged at the end, whatever happened.
+# Usage: check_installed.sh <package.deb>
+set -euo pipefail
+deb="$(realpath "$1")"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+id=de.sumpfquell.Sumpfquell
+passed=0
+failed=0
+ok() { echo "ok: $*"; passed=$((passed + 1)); }
+fail() { echo "FAILED: $*"; failed=$((failed + 1)); }
+
+purge() {
+    dpkg --purge sumpfquell >/dev/null 2>&1 || true
+}
+trap purge EXIT
+
+echo "== lintian"
+if lintian --fail-on error --no-tag-display-limit "$deb" > /tmp/sumpfquell-lintian.txt 2>&1; then
+    ok "lintian reports no error"
+else
+    fail "lintian"
+fi
+cat /tmp/sumpfquell-lintian.txt
+
+echo "== install"
+purge
+if dpkg -i "$deb"; then ok "dpkg -i"; else fail "dpkg -i"; exit 1; fi
+
+version="$(/usr/games/sumpfquell --version 2>&1)" || true
+if [ "$version" = "Sumpfquell 1.0" ]; then ok "/usr/games/sumpfquell --version"; else fail "--version said: $version"; fi
+if /usr/games/sumpfquell --help | grep -q -- "--version"; then ok "--help"; else fail "--help"; fi
+if ! /usr/games/sumpfquell --bogus >/dev/null 2>&1; then ok "an unknown option fails"; else fail "--bogus"; fi
+
+for f in /usr/share/games/sumpfquell/pic/intro.bmp /usr/share/games/sumpfquell/wav/musik.wav \
+         /usr/share/man/man6/sumpfquell.6.gz /usr/share/mime/packages/$id.xml; do
+    if [ -f "$f" ]; then ok "installed $f"; else fail "missing $f"; fi
+done
+for size in 16 22 24 32 48 64 128 256; do
+    icon=/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
+    if [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x${size}" ]; then
+        ok "icon ${size}x${size}"
+    else
+        fail "icon $icon"
+    fi
+done
+
+if desktop-file-validate /usr/share/applications/$id.desktop; then ok "desktop-file-validate"; else fail "desktop-file-validate"; fi
+if appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml; then ok "appstreamcli validate"; else fail "appstreamcli validate"; fi
+
+echo "== the installed game on a display"
+if xvfb-run -a -s "-screen 0 1024x768x24" bash "$here/intro_on_display.sh" /usr/games/sumpfquell \
+       /usr/share/games/sumpfquell/pic; then
+    ok "the installed game shows its intro with the installed pictures"
+else
+    fail "the installed game's intro"
+fi
+
+purge
+trap - EXIT
+if [ -e /usr/games/sumpfquell ] || [ -e /usr/share/games/sumpfquell ]; then fail "purge left files"; else ok "purged"; fi
+
+echo "Package: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
