@@ -51,13 +51,36 @@ done
 if desktop-file-validate /usr/share/applications/$id.desktop; then ok "desktop-file-validate"; else fail "desktop-file-validate"; fi
 if appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml; then ok "appstreamcli validate"; else fail "appstreamcli validate"; fi
 
-echo "== the installed game on a display"
-if xvfb-run -a -s "-screen 0 1024x768x24" bash "$here/intro_on_display.sh" /usr/games/sumpfquell \
-       /usr/share/games/sumpfquell/pic; then
-    ok "the installed game shows its intro with the installed pictures"
+# Each run gets a runtime folder of its own, so that no sound server of the machine is found.
+on_display() {
+    XDG_RUNTIME_DIR="$1" xvfb-run -a -s "-screen 0 1024x768x24" bash "$here/intro_on_display.sh" \
+        /usr/games/sumpfquell /usr/share/games/sumpfquell/pic "$2"
+}
+runtime="$(mktemp -d)"
+chmod 700 "$runtime"
+printf 'autospawn = no\n' > "$runtime/client.conf"
+
+echo "== the installed game on a display without a sound server"
+if PULSE_CLIENTCONFIG="$runtime/client.conf" on_display "$runtime" quiet; then
+    ok "the installed game shows its intro with the installed pictures, silently and quietly"
 else
-    fail "the installed game's intro"
+    fail "the installed game's intro without sound"
 fi
+
+echo "== the installed game on a display with a sound server"
+if XDG_RUNTIME_DIR="$runtime" pulseaudio --daemonize=yes --exit-idle-time=-1 -n --load="module-null-sink sink_name=stumm" \
+       --load=module-native-protocol-unix --log-target=file:"$runtime/pulse.log" \
+       && XDG_RUNTIME_DIR="$runtime" pactl info >/dev/null 2>&1; then
+    if on_display "$runtime" sound; then
+        ok "the intro's music plays through the sound server"
+    else
+        fail "sound through the sound server"
+    fi
+    XDG_RUNTIME_DIR="$runtime" pactl exit || true
+else
+    fail "no sound server could be started for the test"
+fi
+rm -rf "$runtime"
 
 purge
 trap - EXIT

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Run under a virtual display: starts the game with a window manager, finds the intro and compares
 # its picture with the intro picture on disk (and, to show the comparison can fail, with another).
-# Usage: intro_on_display.sh <program> <pic folder>
+# With "quiet" the game must print nothing (no sound server here, and it must not complain); with
+# "sound" the intro's music must reach the sound server as a stream.
+# Usage: intro_on_display.sh <program> <pic folder> quiet|sound
 set -euo pipefail
 program="$1"
 pic="$2"
+mode="$3"
 work="$(mktemp -d)"
 openbox >/dev/null 2>&1 &
 wm=$!
@@ -36,8 +39,19 @@ same="$(compare -metric RMSE "$work/shown.png" "$work/expected.png" null: 2>&1 |
 other="$(compare -metric RMSE "$work/shown.png" "$work/other.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')"
 echo "intro picture: difference to intro.bmp $same, to intro1.bmp $other"
 [ -n "${SUMPFQUELL_SHOTS:-}" ] && cp "$work/intro.png" "$SUMPFQUELL_SHOTS/installed-intro.png"
+awk -v s="$same" -v o="$other" 'BEGIN { exit !(s < 0.05 && o > 0.1) }' || { echo "not the intro picture"; exit 1; }
+if [ "$mode" = sound ]; then
+    streams=0
+    for _ in $(seq 1 20); do
+        streams="$(pactl list short sink-inputs | wc -l)"
+        [ "$streams" -gt 0 ] && break
+        sleep 0.25
+    done
+    echo "streams at the sound server: $streams"
+    [ "$streams" -gt 0 ] || { echo "the music did not reach the sound server"; exit 1; }
+fi
 if [ -s "$work/out.txt" ]; then
     echo "the game printed:"
     cat "$work/out.txt"
+    [ "$mode" != quiet ] || exit 1
 fi
-awk -v s="$same" -v o="$other" 'BEGIN { exit !(s < 0.05 && o > 0.1) }'
