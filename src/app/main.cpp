@@ -60,21 +60,18 @@ bool Answered(const sq::TCommandLine& commandLine, int& exitCode) {
 
 int main(int argc, char* argv[]) {
     int exitCode = 0;
-    // The help and the version need no display; anything else is read again once Qt has taken
-    // its own options (-platform and the like) out of the list.
+    // Read before anything asks for a display, so that --help, --version and a mistyped option are
+    // answered on any terminal.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const sq::TCommandLine early = sq::ParseCommandLine(arguments);
-    if (early.Action != sq::TCommandLine::TAction::Error && Answered(early, exitCode))
+    const sq::TCommandLine commandLine = sq::ParseCommandLine(arguments);
+    if (Answered(commandLine, exitCode))
         return exitCode;
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sumpfquell"));
     QApplication::setDesktopFileName(QStringLiteral(SUMPFQUELL_APP_ID));
-    const sq::TCommandLine commandLine = sq::ParseCommandLine(QCoreApplication::arguments());
-    if (Answered(commandLine, exitCode))
-        return exitCode;
     // Qt's own dialog texts (Yes, No, the file dialogs) in German like the rest of the game.
     QTranslator qtTranslator;
     if (qtTranslator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),

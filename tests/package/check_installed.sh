@@ -19,7 +19,7 @@ purge() {
 trap purge EXIT
 
 echo "== lintian"
-if lintian --fail-on error --no-tag-display-limit "$deb" > /tmp/sumpfquell-lintian.txt 2>&1; then
+if lintian --fail-on error --tag-display-limit 0 "$deb" > /tmp/sumpfquell-lintian.txt 2>&1; then
     ok "lintian reports no error"
 else
     fail "lintian"

@@ -43,7 +43,7 @@ TIconDetail DetailFor(int size) {
         return {0.19, 2, 5, true, true, 6, true, true, 50};
     if (size <= 64)
         return {0.19, 2, 6, true, false, 12, true, true, 60};
-    return {0.19, size / 32.0, size * 3.2 / 256 * 2.6, true, false, size / 4, true, true, 60};
+    return {0.19, size / 32.0, size * 0.05, true, false, size / 4, true, true, 60};
 }
 
 // Snaps a length to whole pixels at the small sizes, where half pixels only blur.

@@ -54,12 +54,30 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     parser.addOption(help);
     parser.addOption(version);
     parser.addPositionalArgument(kStartFileName, QStringLiteral("Ein gespeichertes Spiel (.sav)."));
+    // The options every Qt program takes: Qt reads them itself, they only must not count as unknown
+    // nor their values as a saved game.
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                             "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "display", "name",
+                             "style", "stylesheet", "session", "qmljsdebugger"}) {
+        QCommandLineOption qtOption(QString::fromLatin1(name), QString(), QStringLiteral("Wert"));
+        qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qtOption);
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption qtOption(QString::fromLatin1(name));
+        qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qtOption);
+    }
 
     TCommandLine result;
     if (!parser.parse(arguments.isEmpty() ? QStringList{kProgram} : arguments)) {
         result.Action = TCommandLine::TAction::Error;
-        result.Text = kProgram + QStringLiteral(": ") + parser.errorText() + QStringLiteral("\nMehr mit: ") +
-                      kProgram + QStringLiteral(" --help\n");
+        const QStringList unknown = parser.unknownOptionNames();
+        const QString why = unknown.isEmpty()
+                                ? parser.errorText()
+                                : QStringLiteral("unbekannte Option \u201E%1\u201C").arg(unknown.front());
+        result.Text = kProgram + QStringLiteral(": ") + why + QStringLiteral("\nMehr mit: ") + kProgram +
+                      QStringLiteral(" --help\n");
         return result;
     }
     if (parser.isSet(help)) {
@@ -75,7 +93,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         result.Action = TCommandLine::TAction::Error;
-        result.Text = kProgram + QStringLiteral(": Es kann nur ein Spielstand geladen werden.\n");
+        result.Text = kProgram + QStringLiteral(": Es kann nur ein Spielstand geladen werden.\nMehr mit: ") +
+                      kProgram + QStringLiteral(" --help\n");
         return result;
     }
     if (!files.isEmpty())

@@ -22,7 +22,10 @@ struct StartFileFixture : ::testing::Test {
     TScriptedGameDialogs dialogs;
     TNullAnglingDialogs anglingDialogs;
     TGame game{clock, clock, audio, dialogs, anglingDialogs};
-    fs::path folder = fs::temp_directory_path() / "sq_start_file_test";
+    // One folder per test: ctest runs them side by side.
+    fs::path folder =
+        fs::temp_directory_path() /
+        ("sq_start_file_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 
     void SetUp() override {
         fs::remove_all(folder);

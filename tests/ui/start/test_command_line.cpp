@@ -93,8 +93,9 @@ class TestCommandLine : public QObject {
             << QStringList{"sumpfquell", "-v", "x.sav"} << TAction::Version << QString();
         QTest::newRow("unknown option")
             << QStringList{"sumpfquell", "--bogus"} << TAction::Error << QString();
-        QTest::newRow("Qt's own option before Qt took it")
-            << QStringList{"sumpfquell", "-platform", "offscreen"} << TAction::Error << QString();
+        QTest::newRow("Qt's own options are no saves")
+            << QStringList{"sumpfquell", "-platform", "offscreen", "-reverse", "Spiel.sav", "-style=fusion"}
+            << TAction::Run << here + "/Spiel.sav";
         QTest::newRow("two saves") << QStringList{"sumpfquell", "a.sav", "b.sav"} << TAction::Error
                                    << QString();
     }

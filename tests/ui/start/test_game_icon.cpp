@@ -46,8 +46,8 @@ class TestGameIcon : public QObject {
         QVERIFY2(!icon.isNull(), qPrintable(IconFile(DataDir, size)));
         QCOMPARE(icon.size(), QSize(size, size));
         icon = icon.convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);                 // round corners
-        QCOMPARE(qAlpha(icon.pixel(size / 2, size - 3)), 255); // the tile itself is solid
+        QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);                     // round corners
+        QCOMPARE(qAlpha(icon.pixel(size / 4, size * 3 / 4)), 255); // the tile itself is solid
         int red = 0;
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x)
