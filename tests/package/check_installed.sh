@@ -49,6 +49,25 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 
 if desktop-file-validate /usr/share/applications/$id.desktop; then ok "desktop-file-validate"; else fail "desktop-file-validate"; fi
+
+# A saved game is known by its type, and the desktop opens it with the game; another program's
+# binary .sav keeps its own type. Players have /usr/games on their PATH, so the entry's TryExec holds.
+saves="$(mktemp -d)"
+printf '12-7+5000_0#1\r\n30-40+90000_1#3\r\n' > "$saves/Teich.sav"
+printf '$FL2@(#) SPSS DATA FILE\001\002' > "$saves/Umfrage.sav"
+type_of() { gio info -a standard::content-type "$1" | sed -n 's/.*content-type: //p'; }
+if [ "$(type_of "$saves/Teich.sav")" = application/x-sumpfquell-savegame ] &&
+   [ "$(type_of "$saves/Umfrage.sav")" != application/x-sumpfquell-savegame ]; then
+    ok "a saved game has its own file type"
+else
+    fail "file type of saved games"
+fi
+if PATH="$PATH:/usr/games" gio mime application/x-sumpfquell-savegame | grep -q "^Default application.*$id.desktop"; then
+    ok "saved games open with the game"
+else
+    fail "the game is not the default for its saved games"
+fi
+rm -rf "$saves"
 if appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml; then ok "appstreamcli validate"; else fail "appstreamcli validate"; fi
 
 # Each run gets a runtime folder of its own, so that no sound server of the machine is found.
@@ -65,6 +84,14 @@ if PULSE_CLIENTCONFIG="$runtime/client.conf" on_display "$runtime" quiet; then
     ok "the installed game shows its intro with the installed pictures, silently and quietly"
 else
     fail "the installed game's intro without sound"
+fi
+
+echo "== the installed game opens a saved game named on the command line"
+if XDG_RUNTIME_DIR="$runtime" PULSE_CLIENTCONFIG="$runtime/client.conf" \
+       xvfb-run -a -s "-screen 0 1024x768x24" bash "$here/save_on_display.sh" /usr/games/sumpfquell; then
+    ok "a saved game on the command line opens the fishing day"
+else
+    fail "opening a saved game from the command line"
 fi
 
 echo "== the installed game on a display with a sound server"
