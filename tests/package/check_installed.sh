@@ -32,7 +32,9 @@ if dpkg -i "$deb"; then ok "dpkg -i"; else fail "dpkg -i"; exit 1; fi
 
 version="$(/usr/games/sumpfquell --version 2>&1)" || true
 if [ "$version" = "Sumpfquell 1.0" ]; then ok "/usr/games/sumpfquell --version"; else fail "--version said: $version"; fi
-if /usr/games/sumpfquell --help | grep -q -- "--version"; then ok "--help"; else fail "--help"; fi
+# Whole outputs are caught before they are searched: an early grep -q would break the pipe.
+help="$(/usr/games/sumpfquell --help 2>&1)" || true
+if [[ "$help" == *--version* ]]; then ok "--help"; else fail "--help said: $help"; fi
 if ! /usr/games/sumpfquell --bogus >/dev/null 2>&1; then ok "an unknown option fails"; else fail "--bogus"; fi
 
 for f in /usr/share/games/sumpfquell/pic/intro.bmp /usr/share/games/sumpfquell/wav/musik.wav \
@@ -62,10 +64,11 @@ if [ "$(type_of "$saves/Teich.sav")" = application/x-sumpfquell-savegame ] &&
 else
     fail "file type of saved games"
 fi
-if PATH="$PATH:/usr/games" gio mime application/x-sumpfquell-savegame | grep -q "^Default application.*$id.desktop"; then
+handlers="$(PATH="$PATH:/usr/games" gio mime application/x-sumpfquell-savegame 2>&1)" || true
+if grep -q "^Default application.*$id.desktop" <<<"$handlers"; then
     ok "saved games open with the game"
 else
-    fail "the game is not the default for its saved games"
+    fail "the game is not the default for its saved games: $handlers"
 fi
 rm -rf "$saves"
 if appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml; then ok "appstreamcli validate"; else fail "appstreamcli validate"; fi
