@@ -9,6 +9,10 @@ PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-q
           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
           qt6-translations-l10n
           python3 xvfb openbox xdotool x11-utils imagemagick)
+# What building and checking the Debian package needs beyond that (scripts/package, .ci/run).
+PACKAGE_CHECK_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream xvfb xauth openbox
+                        xdotool x11-utils imagemagick pulseaudio pulseaudio-utils libglib2.0-bin
+                        shared-mime-info)
 
 install_missing() {
     local missing=()

@@ -10,15 +10,18 @@
 #include "ui/game/TOverForm.h"
 #include "ui/game/TQtGameDialogs.h"
 #include "ui/help/ThelpForm.h"
+#include "ui/start/TCommandLine.h"
+#include "ui/start/TGameIcon.h"
 #include "ui/trade/TBoxForm.h"
 #include "ui/trade/TFangForm.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -43,11 +46,33 @@ class TLateAnglingDialogs : public sq::IAnglingDialogs {
     sq::IAnglingDialogs* FTarget = nullptr;
 };
 
+// Prints what the command line asked for; true when the program has nothing more to do.
+bool Answered(const sq::TCommandLine& commandLine, int& exitCode) {
+    using TAction = sq::TCommandLine::TAction;
+    if (commandLine.Action == TAction::Run)
+        return false;
+    const bool failed = commandLine.Action == TAction::Error;
+    std::fputs(commandLine.Text.toLocal8Bit().constData(), failed ? stderr : stdout);
+    exitCode = failed ? 1 : 0;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    int exitCode = 0;
+    // Read before anything asks for a display, so that --help, --version and a mistyped option are
+    // answered on any terminal.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const sq::TCommandLine commandLine = sq::ParseCommandLine(arguments);
+    if (Answered(commandLine, exitCode))
+        return exitCode;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sumpfquell"));
+    QApplication::setDesktopFileName(QStringLiteral(SUMPFQUELL_APP_ID));
     // Qt's own dialog texts (Yes, No, the file dialogs) in German like the rest of the game.
     QTranslator qtTranslator;
     if (qtTranslator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -57,9 +82,14 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     sq::TWindowPolicy::Install(app);
 
-    const std::string progPfad = QCoreApplication::applicationDirPath().toStdString() + "/";
-    QApplication::setWindowIcon(
-        QIcon(QString::fromStdString(sq::ResolveDataPath(progPfad, "pic/sumpfquell.png"))));
+    // Built, the game has its pictures beside itself; installed, they are where the package put
+    // them, and saved games go to the player's data folder.
+    const std::string programFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
+    const std::string progPfad = sq::FindDataFolder(programFolder, SUMPFQUELL_INSTALLED_DATA);
+    const QString saveRoot = sq::DataBesideProgram(programFolder, progPfad)
+                                 ? QString::fromStdString(progPfad)
+                                 : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QApplication::setWindowIcon(sq::GameIcon(progPfad));
 
     sq::TQtTimerFactory timers;
     sq::TQtMessagePump pump;
@@ -78,7 +108,7 @@ int main(int argc, char* argv[]) {
     sq::ThelpForm helpForm(game.State, &form1);
 
     dialogs.SetWindows(&form1, &introForm, &overForm);
-    dialogs.SetSaveDialogs(std::make_unique<sq::TSaveGameDialogs>(QString::fromStdString(progPfad)));
+    dialogs.SetSaveDialogs(std::make_unique<sq::TSaveGameDialogs>(saveRoot));
     form1.SetWindows(&fangForm, &boxForm, &helpForm);
     anglingDialogs.SetTarget(&fischUndLeerForm);
     anglingDialogs.BeforeDialog = [&] { form1.Sync(); };
@@ -87,6 +117,9 @@ int main(int argc, char* argv[]) {
         if (introForm.isVisible())
             introForm.Sync();
     };
+
+    if (!commandLine.StartFile.empty())
+        game.SetStartFile(commandLine.StartFile);
 
     form1.show();
     QTimer::singleShot(0, &form1, [&] { form1.Activate(); });

@@ -1,6 +1,7 @@
 // sumpfquell-assets: paints every picture and synthesises every sound of the game.
 // Usage: sumpfquell-assets <data folder>; writes <data folder>/pic and <data folder>/wav.
 
+#include "TAppIcons.h"
 #include "TPictures.h"
 #include "TSounds.h"
 
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
     QString failed;
-    if (!assets::WriteAllPictures(root + "/pic", failed) || !assets::WriteAllSounds(root + "/wav", failed)) {
+    if (!assets::WriteAllPictures(root + "/pic", failed) || !assets::WriteAppIcons(root + "/pic/icons", failed) ||
+        !assets::WriteAllSounds(root + "/wav", failed)) {
         std::fprintf(stderr, "sumpfquell-assets: could not write %s\n", qPrintable(failed));
         return 1;
     }

@@ -71,4 +71,30 @@ std::string FolderOf(const std::string& programFile) {
     return text;
 }
 
+std::string FindDataFolder(const std::string& progPfad, const std::string& installedData) {
+    auto withSeparator = [](std::string text) {
+        if (text.empty() || text.back() != '/')
+            text += '/';
+        return text;
+    };
+    auto holdsPictures = [](const fs::path& folder) {
+        std::error_code ec;
+        return fs::is_directory(folder / "pic", ec);
+    };
+    const fs::path beside(progPfad.empty() ? "." : progPfad);
+    if (holdsPictures(beside) || installedData.empty())
+        return withSeparator(progPfad);
+    const fs::path installed =
+        fs::path(installedData).is_absolute() ? fs::path(installedData) : beside / installedData;
+    if (!holdsPictures(installed))
+        return withSeparator(progPfad);
+    return withSeparator(installed.lexically_normal().string());
+}
+
+bool DataBesideProgram(const std::string& progPfad, const std::string& dataFolder) {
+    std::error_code ec;
+    return fs::equivalent(fs::path(progPfad.empty() ? "." : progPfad),
+                          fs::path(dataFolder.empty() ? "." : dataFolder), ec);
+}
+
 } // namespace sq

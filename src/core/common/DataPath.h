@@ -11,4 +11,13 @@ std::string ResolveDataPath(const std::string& progPfad, const std::string& rela
 // The folder of the program file, ending in a separator.
 std::string FolderOf(const std::string& programFile);
 
+// The folder that holds pic/ and wav/, ending in a separator. A game run from its build folder
+// has them beside itself; an installed one finds them at installedData, a path relative to the
+// program's folder (or absolute). When neither holds pictures the program's folder comes back, so
+// every load names the file it missed there.
+std::string FindDataFolder(const std::string& progPfad, const std::string& installedData);
+
+// Whether the data sits beside the program, so that the game counts as run from where it was built.
+bool DataBesideProgram(const std::string& progPfad, const std::string& dataFolder);
+
 } // namespace sq

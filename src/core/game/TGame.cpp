@@ -3,6 +3,8 @@
 #include "core/common/Random.h"
 #include "core/savegame/TSaveGame.h"
 
+#include <utility>
+
 namespace sq {
 
 namespace {
@@ -56,12 +58,31 @@ void TGame::FormCreate(const std::string& progPfad) {
     SeedRandomFromClock();
 }
 
+void TGame::SetStartFile(std::string chosenFile) {
+    FStartFile = std::move(chosenFile);
+}
+
 void TGame::FormActivate() {
     SetActivePage(TGameState::kFishingPage);
     FDialogs.MoveMainWindowOutOfSight(true);
-    MenuClick();
+    if (OpenStartFile()) {
+        FDialogs.MoveMainWindowOutOfSight(false);
+        State.ErsterStart = false;
+    } else {
+        MenuClick();
+    }
     State.FischArt = 0;
     State.FischGewicht = 0;
+}
+
+bool TGame::OpenStartFile() {
+    if (!FStartFile)
+        return false;
+    const std::string file = *std::exchange(FStartFile, std::nullopt);
+    // A file given to the program is loaded as "Spiel &laden" loads a chosen one, ambient sound
+    // included; what goes wrong is told in the same words, and the menu follows.
+    SoundTimer->SetEnabled(true);
+    return Intro.LoadChosenFile(file);
 }
 
 void TGame::MenuClick() {

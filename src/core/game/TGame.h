@@ -9,6 +9,7 @@
 #include "core/state/TGameState.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace sq {
@@ -38,6 +39,8 @@ class TGame {
 
     // Life cycle of the main window
     void FormCreate(const std::string& progPfad);
+    // A saved game named on the command line, opened at the first activation instead of the menu.
+    void SetStartFile(std::string chosenFile);
     void FormActivate();
     void MenuClick();
     bool FormCloseQuery();
@@ -53,6 +56,11 @@ class TGame {
 
   protected:
     IGameDialogs& FDialogs;
+
+  private:
+    bool OpenStartFile();
+
+    std::optional<std::string> FStartFile;
 };
 
 } // namespace sq

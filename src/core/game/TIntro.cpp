@@ -96,16 +96,21 @@ void TIntro::TransparentBtn9Click() {
 void TIntro::TransparentBtn6Click() {
     FSound.Play(kClick);
     FSoundTimer.SetEnabled(true);
-    auto file = FDialogs.AskOpenFile();
-    if (!file || !LoadGameFiles)
-        return;
+    if (auto file = FDialogs.AskOpenFile())
+        LoadChosenFile(*file);
+}
+
+bool TIntro::LoadChosenFile(const std::string& chosenFile) {
+    if (!LoadGameFiles)
+        return false;
     try {
-        LoadGameFiles(*file);
+        LoadGameFiles(chosenFile);
     } catch (const std::exception& error) {
         FDialogs.ShowError(error.what());
-        return;
+        return false;
     }
     FDialogs.EndIntro(TIntroResult::Close);
+    return true;
 }
 
 void TIntro::TransparentBtn8Click() {

@@ -37,6 +37,9 @@ class TIntro {
     void TransparentBtn9Click(); // "&Abbrechen"
     void TransparentBtn6Click(); // "Spiel &laden"
     void TransparentBtn8Click(); // "Spiel &speichern"
+    // The load of "Spiel &laden" once a file is chosen: on success the intro closes; a failure
+    // shows the load's message and leaves everything as it was. True when the game was loaded.
+    bool LoadChosenFile(const std::string& chosenFile);
     void SetStockChoice(int index);
 
   private:

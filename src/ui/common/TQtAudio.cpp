@@ -1,5 +1,7 @@
 #include "ui/common/TQtAudio.h"
 
+#include "ui/common/QuietSoundServer.h"
+
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -7,7 +9,10 @@
 
 namespace sq {
 
-TQtAudio::TQtAudio() : FEffect(std::make_unique<QSoundEffect>()) {}
+TQtAudio::TQtAudio() {
+    QuietenSoundServerComplaints();
+    FEffect = std::make_unique<QSoundEffect>();
+}
 
 TQtAudio::~TQtAudio() = default;
 

@@ -1,0 +1,106 @@
+#include "ui/start/TCommandLine.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace sq {
+
+namespace {
+
+const QString kProgram = QStringLiteral("sumpfquell");
+const QString kStartFileName = QStringLiteral("Spielstand");
+
+// A file manager may hand over a file: URL rather than a path.
+QString LocalPath(const QString& argument) {
+    if (argument.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)) {
+        const QUrl url(argument);
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    }
+    return argument;
+}
+
+QString HelpText() {
+    // Written out rather than taken from the parser: its headings would be English before the
+    // German translation of Qt is loaded, and that needs the application object.
+    return QStringLiteral("Aufruf: %1 [Optionen] [%2]\n"
+                          "Sumpfquell, ein Angelspiel am eigenen kleinen Teich.\n"
+                          "\n"
+                          "Optionen:\n"
+                          "  -h, --help     Zeigt diese Hilfe.\n"
+                          "  -v, --version  Zeigt die Versionsnummer.\n"
+                          "\n"
+                          "Argumente:\n"
+                          "  %2     Ein gespeichertes Spiel (.sav), das gleich geladen wird,\n"
+                          "                 wie mit \"Spiel laden\".\n")
+        .arg(kProgram, kStartFileName);
+}
+
+} // namespace
+
+QString VersionText() {
+    return QStringLiteral("Sumpfquell " SUMPFQUELL_VERSION);
+}
+
+TCommandLine ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Zeigt diese Hilfe."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Zeigt die Versionsnummer."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument(kStartFileName, QStringLiteral("Ein gespeichertes Spiel (.sav)."));
+    // The options every Qt program takes: Qt reads them itself, they only must not count as unknown
+    // nor their values as a saved game.
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                             "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "display", "name",
+                             "style", "stylesheet", "session", "qmljsdebugger"}) {
+        QCommandLineOption qtOption(QString::fromLatin1(name), QString(), QStringLiteral("Wert"));
+        qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qtOption);
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption qtOption(QString::fromLatin1(name));
+        qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qtOption);
+    }
+
+    TCommandLine result;
+    if (!parser.parse(arguments.isEmpty() ? QStringList{kProgram} : arguments)) {
+        result.Action = TCommandLine::TAction::Error;
+        const QStringList unknown = parser.unknownOptionNames();
+        const QString why = unknown.isEmpty()
+                                ? parser.errorText()
+                                : QStringLiteral("unbekannte Option \u201E%1\u201C").arg(unknown.front());
+        result.Text = kProgram + QStringLiteral(": ") + why + QStringLiteral("\nMehr mit: ") + kProgram +
+                      QStringLiteral(" --help\n");
+        return result;
+    }
+    if (parser.isSet(help)) {
+        result.Action = TCommandLine::TAction::Help;
+        result.Text = HelpText();
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.Action = TCommandLine::TAction::Version;
+        result.Text = VersionText() + QLatin1Char('\n');
+        return result;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        result.Action = TCommandLine::TAction::Error;
+        result.Text = kProgram + QStringLiteral(": Es kann nur ein Spielstand geladen werden.\nMehr mit: ") +
+                      kProgram + QStringLiteral(" --help\n");
+        return result;
+    }
+    if (!files.isEmpty())
+        result.StartFile =
+            QFile::encodeName(QFileInfo(LocalPath(files.front())).absoluteFilePath()).toStdString();
+    return result;
+}
+
+} // namespace sq

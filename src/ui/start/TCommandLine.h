@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+namespace sq {
+
+// What the player asked for on the command line.
+struct TCommandLine {
+    enum class TAction { Run, Help, Version, Error };
+    TAction Action = TAction::Run;
+    // The text to print for Help, Version and Error.
+    QString Text;
+    // A saved game to open at start, as an absolute path in the file system's spelling; empty for
+    // none.
+    std::string StartFile;
+};
+
+// The program's name and version as --version prints them.
+QString VersionText();
+
+// Reads the arguments, the program's own name first. Needs no application object, so the help and
+// the version can be answered on a machine without a display.
+TCommandLine ParseCommandLine(const QStringList& arguments);
+
+} // namespace sq

@@ -1,0 +1,117 @@
+#include "core/common/Random.h"
+#include "core/common/TextLines.h"
+#include "core/common/VirtualClock.h"
+#include "core/game/TGame.h"
+#include "core/savegame/TSaveGame.h"
+#include "fakes/FakeGamePorts.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace sq;
+using namespace sq::test;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StartFileFixture : ::testing::Test {
+    TVirtualClock clock;
+    TRecordingAudio audio;
+    TScriptedGameDialogs dialogs;
+    TNullAnglingDialogs anglingDialogs;
+    TGame game{clock, clock, audio, dialogs, anglingDialogs};
+    // One folder per test: ctest runs them side by side.
+    fs::path folder =
+        fs::temp_directory_path() /
+        ("sq_start_file_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+
+    void SetUp() override {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        game.FormCreate("/nonexistent/");
+        SeedRandom(7);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // A good save of a stocked pond with some money, written as the game writes it.
+    std::string WriteGoodSave(const std::string& name) {
+        TGame other{clock, clock, audio, dialogs, anglingDialogs};
+        other.FormCreate("/nonexistent/");
+        other.Weiher1.Stock();
+        other.State.Vermoegen = 42;
+        const std::string file = (folder / name).string();
+        SaveGame(file, other.Weiher1, other.State);
+        return file;
+    }
+
+    // What "Spiel laden" says about this file when it is chosen in the menu's open dialog.
+    std::string MessageOfTheMenuLoad(const std::string& file) {
+        TScriptedGameDialogs menuDialogs;
+        TGame menuGame{clock, clock, audio, menuDialogs, anglingDialogs};
+        menuGame.FormCreate("/nonexistent/");
+        menuDialogs.OpenFile = file;
+        menuGame.Intro.TransparentBtn6Click();
+        return menuDialogs.Errors.empty() ? std::string() : menuDialogs.Errors.front();
+    }
+};
+
+} // namespace
+
+TEST_F(StartFileFixture, AGoodSaveStartsTheFishingDayWithoutTheMenu) {
+    game.SetStartFile(WriteGoodSave("Spiel.sav"));
+    game.FormActivate();
+    EXPECT_EQ(dialogs.IntroRuns, 0);
+    EXPECT_TRUE(dialogs.Errors.empty());
+    EXPECT_FALSE(dialogs.OutOfSight) << "the main window comes back";
+    EXPECT_FALSE(game.State.ErsterStart) << "a running game asks before the program ends";
+    EXPECT_EQ(game.State.Phase, TDayCycle::kPhaseFishing);
+    EXPECT_EQ(game.State.Vermoegen, 42);
+    EXPECT_EQ(game.Weiher1.FFishCount, 60);
+    EXPECT_TRUE(game.SoundTimer->Enabled()) << "as after a load from the menu";
+}
+
+TEST_F(StartFileFixture, ABadSaveTellsWhatTheMenuLoadTellsAndThenShowsTheMenu) {
+    const std::string good = WriteGoodSave("Gut.sav");
+    // A bait stock of three lines: the save is malformed, though every file is there.
+    const std::string shortBox = WriteGoodSave("Kurz.sav");
+    SaveTextLines((folder / "Kurz.box").string(), {"0", "3", "3"});
+    // The catch list has gone missing.
+    const std::string noList = WriteGoodSave("OhneListe.sav");
+    fs::remove(folder / "OhneListe.lst");
+    fs::create_directories(folder / "Ordner.sav");
+
+    const std::string cases[] = {(folder / "Fehlt.sav").string(), shortBox, noList,
+                                 (folder / "Ordner.sav").string(), ""};
+    for (const std::string& file : cases) {
+        SCOPED_TRACE(file);
+        TScriptedGameDialogs startDialogs;
+        TGame startGame{clock, clock, audio, startDialogs, anglingDialogs};
+        startGame.FormCreate("/nonexistent/");
+        const std::string expected = MessageOfTheMenuLoad(file);
+        ASSERT_FALSE(expected.empty()) << "the menu's load refuses this file too";
+        startDialogs.OnIntro = [&] {
+            // The message came first, and the menu is the first start's, with nothing loaded.
+            EXPECT_EQ(startDialogs.Errors.size(), 1u);
+            EXPECT_FALSE(startGame.Intro.View.AbbrechenVisible);
+            startDialogs.OpenFile = good;
+            startGame.Intro.TransparentBtn6Click();
+        };
+        startGame.SetStartFile(file);
+        startGame.FormActivate();
+        ASSERT_EQ(startDialogs.Errors.size(), 1u);
+        EXPECT_EQ(startDialogs.Errors.front(), expected);
+        EXPECT_EQ(startDialogs.IntroRuns, 1);
+        EXPECT_EQ(startGame.State.Vermoegen, 42) << "the menu still loads a good save afterwards";
+        EXPECT_FALSE(startGame.State.ErsterStart);
+    }
+}
+
+TEST_F(StartFileFixture, TheStartFileIsOpenedOnlyOnce) {
+    game.SetStartFile((folder / "Fehlt.sav").string());
+    game.FormActivate();
+    game.MenuClick();
+    EXPECT_EQ(dialogs.Errors.size(), 1u);
+    EXPECT_EQ(dialogs.IntroRuns, 2);
+}

@@ -1,0 +1,186 @@
+#include "core/common/TextLines.h"
+#include "core/common/VirtualClock.h"
+#include "core/game/TGame.h"
+#include "core/savegame/TSaveGame.h"
+#include "fakes/FakeGamePorts.h"
+#include "ui/game/TIntroForm.h"
+#include "ui/game/TMainWindow.h"
+#include "ui/game/TOverForm.h"
+#include "ui/game/TQtGameDialogs.h"
+#include "ui/start/TCommandLine.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace sq;
+using TAction = TCommandLine::TAction;
+
+Q_DECLARE_METATYPE(TCommandLine::TAction)
+
+// The command line of a desktop program, and a saved game named on it, through the real windows.
+class TestCommandLine : public QObject {
+    Q_OBJECT
+    TVirtualClock clock;
+    test::TRecordingAudio audio;
+    TNullAnglingDialogs anglingDialogs;
+
+    struct TShown {
+        QString Message;
+        bool IntroAfterMessage = false;
+        int Boxes = 0;
+        bool ErsterStart = false;
+        int Vermoegen = -1;
+    };
+
+    // Starts the game as main() does with a start file and answers whatever comes up: every
+    // message box is read and closed, and the intro, when it shows, is left with "quit".
+    TShown StartWith(const std::string& startFile) {
+        TQtGameDialogs dialogs;
+        TGame game(clock, clock, audio, dialogs, anglingDialogs);
+        TMainWindow form1(game, SUMPFQUELL_DATA_DIR "/");
+        TIntroForm intro(game);
+        TOverForm over(game);
+        dialogs.SetWindows(&form1, &intro, &over);
+        TShown shown;
+        std::function<void()> answer = [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                ++shown.Boxes;
+                shown.Message = box->text();
+                box->accept();
+            } else if (modal == &intro) {
+                shown.IntroAfterMessage = shown.Boxes > 0;
+                dialogs.EndIntro(TIntroResult::Quit);
+                return;
+            }
+            QTimer::singleShot(10, &form1, answer);
+        };
+        QTimer::singleShot(10, &form1, answer);
+        game.SetStartFile(startFile);
+        form1.show();
+        form1.Activate();
+        shown.ErsterStart = game.State.ErsterStart;
+        shown.Vermoegen = game.State.Vermoegen;
+        return shown;
+    }
+
+  private slots:
+    void argumentsAreReadAsADesktopProgramReadsThem_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<TAction>("action");
+        QTest::addColumn<QString>("startFile");
+        const QString here = QDir::currentPath();
+        QTest::newRow("nothing") << QStringList{"sumpfquell"} << TAction::Run << QString();
+        QTest::newRow("no program name") << QStringList{} << TAction::Run << QString();
+        QTest::newRow("relative save")
+            << QStringList{"sumpfquell", "Spiel.sav"} << TAction::Run << here + "/Spiel.sav";
+        QTest::newRow("absolute save")
+            << QStringList{"sumpfquell", "/tmp/a b/Spiel.sav"} << TAction::Run << "/tmp/a b/Spiel.sav";
+        QTest::newRow("file URL") << QStringList{"sumpfquell", "file:///tmp/Mein%20Teich.sav"} << TAction::Run
+                                  << "/tmp/Mein Teich.sav";
+        QTest::newRow("dash name after --")
+            << QStringList{"sumpfquell", "--", "-x.sav"} << TAction::Run << here + "/-x.sav";
+        QTest::newRow("--help") << QStringList{"sumpfquell", "--help"} << TAction::Help << QString();
+        QTest::newRow("-h") << QStringList{"sumpfquell", "-h"} << TAction::Help << QString();
+        QTest::newRow("--version") << QStringList{"sumpfquell", "--version"} << TAction::Version << QString();
+        QTest::newRow("-v with a save")
+            << QStringList{"sumpfquell", "-v", "x.sav"} << TAction::Version << QString();
+        QTest::newRow("unknown option")
+            << QStringList{"sumpfquell", "--bogus"} << TAction::Error << QString();
+        QTest::newRow("Qt's own options are no saves")
+            << QStringList{"sumpfquell", "-platform", "offscreen", "-reverse", "Spiel.sav", "-style=fusion"}
+            << TAction::Run << here + "/Spiel.sav";
+        QTest::newRow("two saves") << QStringList{"sumpfquell", "a.sav", "b.sav"} << TAction::Error
+                                   << QString();
+    }
+
+    void argumentsAreReadAsADesktopProgramReadsThem() {
+        QFETCH(QStringList, arguments);
+        QFETCH(TAction, action);
+        QFETCH(QString, startFile);
+        const TCommandLine line = ParseCommandLine(arguments);
+        QCOMPARE(line.Action, action);
+        QCOMPARE(QString::fromStdString(line.StartFile), startFile);
+        if (action == TAction::Version)
+            QCOMPARE(line.Text, QStringLiteral("Sumpfquell 1.0\n"));
+        if (action == TAction::Help) {
+            QVERIFY(line.Text.contains("--version"));
+            QVERIFY(line.Text.contains("Spielstand"));
+        }
+        if (action == TAction::Error)
+            QVERIFY(line.Text.contains("--help"));
+    }
+
+    void aGoodSaveOpensTheFishingDayWithoutTheMenu() {
+        QTemporaryDir folder;
+        const std::string file = (folder.path() + "/Spiel.sav").toStdString();
+        test::TScriptedGameDialogs savedDialogs;
+        TGame saved(clock, clock, audio, savedDialogs, anglingDialogs);
+        saved.Weiher1.Stock();
+        saved.State.Vermoegen = 42;
+        SaveGame(file, saved.Weiher1, saved.State);
+        const TShown shown = StartWith(file);
+        QCOMPARE(shown.Boxes, 0);
+        QVERIFY(!shown.IntroAfterMessage);
+        QVERIFY(!shown.ErsterStart);
+        QCOMPARE(shown.Vermoegen, 42);
+    }
+
+    void aMissingOrBrokenSaveGivesTheLoadsMessageAndThenTheIntro_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("missing") << "Fehlt.sav"
+                                 << "none";
+        QTest::newRow("short bait stock") << "Kurz.sav"
+                                          << "box";
+        QTest::newRow("malformed fish line") << "Kaputt.sav"
+                                             << "fish";
+        QTest::newRow("a folder") << "Ordner.sav"
+                                  << "folder";
+    }
+
+    void aMissingOrBrokenSaveGivesTheLoadsMessageAndThenTheIntro() {
+        QFETCH(QString, name);
+        QFETCH(QString, damage);
+        QTemporaryDir folder;
+        const std::string file = (folder.path() + "/" + name).toStdString();
+        const std::string base = file.substr(0, file.size() - 3);
+        if (damage != "none" && damage != "folder") {
+            test::TScriptedGameDialogs savedDialogs;
+            TGame saved(clock, clock, audio, savedDialogs, anglingDialogs);
+            saved.Weiher1.Stock();
+            saved.State.Vermoegen = 42;
+            SaveGame(file, saved.Weiher1, saved.State);
+        }
+        if (damage == "box")
+            SaveTextLines(base + "box", {"0", "3"});
+        if (damage == "fish")
+            SaveTextLines(file, {"12-7+abc_0#1"});
+        if (damage == "folder")
+            QDir().mkpath(QString::fromStdString(file));
+
+        // What "Spiel laden" in the menu says about the same file.
+        test::TScriptedGameDialogs menuDialogs;
+        TGame menuGame(clock, clock, audio, menuDialogs, anglingDialogs);
+        menuGame.FormCreate(SUMPFQUELL_DATA_DIR "/");
+        menuDialogs.OpenFile = file;
+        menuGame.Intro.TransparentBtn6Click();
+        QCOMPARE(menuDialogs.Errors.size(), size_t(1));
+
+        const TShown shown = StartWith(file);
+        QCOMPARE(shown.Boxes, 1);
+        QCOMPARE(shown.Message, QString::fromStdString(menuDialogs.Errors.front()));
+        QVERIFY2(shown.IntroAfterMessage, "the menu follows the message");
+        QVERIFY(shown.ErsterStart);
+        QCOMPARE(shown.Vermoegen, 0);
+    }
+};
+
+QTEST_MAIN(TestCommandLine)
+#include "test_command_line.moc"
