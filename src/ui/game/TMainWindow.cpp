@@ -6,6 +6,7 @@
 #include "ui/common/TDbMeter.h"
 #include "ui/game/TFishingWidgets.h"
 #include "ui/game/TPondView.h"
+#include "ui/game/TWaterRingsView.h"
 #include "ui/panels/TMPanel.h"
 #include "ui/panels/TPanelManager.h"
 
@@ -189,6 +190,7 @@ void TMainWindow::BuildFishingPage(QWidget* page) {
     Pose->setObjectName(QStringLiteral("Pose"));
     Pose->setAttribute(Qt::WA_TranslucentBackground);
     Pose->hide();
+    new TWaterRingsView(Pose, QRect(0, 0, kClientWidth, kClientHeight), page);
 
     auto* see = new TClickArea(
         [this](QMouseEvent* event) {
