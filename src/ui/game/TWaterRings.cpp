@@ -12,6 +12,12 @@ namespace {
 // and smaller than the water at the angler's feet.
 constexpr double kFarWater = 72 + TWaterRings::kWaterlineY;
 constexpr double kNearWater = 492 + TWaterRings::kWaterlineY;
+// Sizes in pixels at the angler's feet: a ring is born this wide and spreads by the rest.
+constexpr double kBornRadius = 4.0;
+constexpr double kSplashSpread = 30.0;
+constexpr double kStirSpread = 18.0;
+constexpr double kSplashStrength = 0.85;
+constexpr double kStirStrength = 0.8;
 
 int LifeMs(const TWaterRing& ring) {
     return ring.Kind == TWaterRing::TKind::Splash ? TWaterRings::kSplashLifeMs : TWaterRings::kStirLifeMs;
@@ -71,9 +77,10 @@ TRingLook TWaterRings::Look(const TWaterRing& ring) {
     const double spread = 1.0 - (1.0 - u) * (1.0 - u); // fast at first, then slowing as it spends itself
     const bool splash = ring.Kind == TWaterRing::TKind::Splash;
     const double depth = std::clamp((ring.Y - kFarWater) / (kNearWater - kFarWater), 0.0, 1.0);
-    const double radius = ((splash ? 4.0 : 3.0) + (splash ? 30.0 : 11.0) * spread) * (0.7 + 0.3 * depth);
+    const double radius =
+        (kBornRadius + (splash ? kSplashSpread : kStirSpread) * spread) * (0.7 + 0.3 * depth);
     const double fade = (1.0 - u) * std::sqrt(1.0 - u);
-    return {radius, radius * (0.24 + 0.12 * depth), (splash ? 0.85 : 0.7) * fade};
+    return {radius, radius * (0.24 + 0.12 * depth), (splash ? kSplashStrength : kStirStrength) * fade};
 }
 
 } // namespace sq

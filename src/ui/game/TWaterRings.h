@@ -32,7 +32,7 @@ class TWaterRings {
     static constexpr int kLongestStir = 12;
     // A fish working the float every 50 ms would lay the rings on top of each other.
     static constexpr int kStirGapMs = 150;
-    static constexpr int kStirLifeMs = 900;
+    static constexpr int kStirLifeMs = 1100;
     static constexpr int kSplashLifeMs = 1400;
     static constexpr int kSplashRings = 3;
     static constexpr int kSplashStaggerMs = 160;

@@ -13,8 +13,8 @@ namespace {
 // The scenery's own ripple colours: light off the sky on top, a thin shade in the trough below.
 const QColor kRingLight(225, 242, 248);
 const QColor kRingShade(12, 40, 48);
-constexpr int kLightAlpha = 210;
-constexpr int kShadeAlpha = 120;
+constexpr int kLightAlpha = 230;
+constexpr int kShadeAlpha = 130;
 
 QRectF RingRect(const TWaterRing& ring, const TRingLook& look) {
     return {ring.X - look.RadiusX, ring.Y - look.RadiusY, 2 * look.RadiusX, 2 * look.RadiusY};

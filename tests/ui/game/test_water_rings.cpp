@@ -51,19 +51,20 @@ class TestWaterRings : public QObject {
             int splashes, stirs;
         };
         // Each row feeds the float's state after aging the rings; counts are the rings then alive.
+        const int splash = TWaterRings::kSplashRings;
+        const int gap = TWaterRings::kStirGapMs;
         const TStep steps[] = {
             {"hidden float leaves the water still", 100, 200, false, 0, 0, 0},
-            {"the float lands: a splash of rings", 100, 200, true, 0, TWaterRings::kSplashRings, 0},
-            {"standing still adds nothing", 100, 200, true, 50, TWaterRings::kSplashRings, 0},
-            {"a bite's one-pixel twitch stirs", 101, 200, true, 0, TWaterRings::kSplashRings, 1},
-            {"a quick second twitch waits its turn", 102, 201, true, 50, TWaterRings::kSplashRings, 1},
-            {"after the gap the next move stirs again", 103, 202, true, TWaterRings::kStirGapMs,
-             TWaterRings::kSplashRings, 2},
-            {"a fish's five-pixel pull stirs", 103, 197, true, TWaterRings::kStirGapMs,
-             TWaterRings::kSplashRings, 3},
-            {"stirs fade away", 103, 197, true, TWaterRings::kStirLifeMs, TWaterRings::kSplashRings, 0},
-            {"a new cast far off splashes", 400, 300, true, TWaterRings::kSplashLifeMs,
-             TWaterRings::kSplashRings, 0},
+            {"the float lands: a splash of rings", 100, 200, true, 0, splash, 0},
+            {"standing still adds nothing", 100, 200, true, 50, splash, 0},
+            {"the splash dies away", 100, 200, true,
+             TWaterRings::kSplashLifeMs + TWaterRings::kSplashStaggerMs * (splash - 1), 0, 0},
+            {"a bite's one-pixel twitch stirs", 101, 200, true, 0, 0, 1},
+            {"a quick second twitch waits its turn", 102, 201, true, 50, 0, 1},
+            {"after the gap the next move stirs again", 103, 202, true, gap, 0, 2},
+            {"a fish's five-pixel pull stirs", 103, 197, true, gap, 0, 3},
+            {"stirs fade away", 103, 197, true, TWaterRings::kStirLifeMs, 0, 0},
+            {"a new cast far off splashes", 400, 300, true, 0, splash, 0},
             {"the float taken out takes every ring", 400, 300, false, 10, 0, 0},
             {"a move while hidden does nothing", 420, 300, false, 10, 0, 0},
         };
