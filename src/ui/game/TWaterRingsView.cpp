@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace sq {
@@ -15,6 +16,9 @@ const QColor kRingLight(225, 242, 248);
 const QColor kRingShade(12, 40, 48);
 constexpr int kLightAlpha = 230;
 constexpr int kShadeAlpha = 130;
+
+// Rings are gone long before this; a clock that slept for days must not overflow the ages.
+constexpr qint64 kLongestStepMs = 10000;
 
 QRectF RingRect(const TWaterRing& ring, const TRingLook& look) {
     return {ring.X - look.RadiusX, ring.Y - look.RadiusY, 2 * look.RadiusX, 2 * look.RadiusY};
@@ -45,7 +49,7 @@ bool TWaterRingsView::eventFilter(QObject* watched, QEvent* event) {
 
 void TWaterRingsView::FollowFloat() {
     const QRect before = Bounds();
-    FRings.Advance(static_cast<int>(FClock.restart()));
+    FRings.Advance(static_cast<int>(std::min(FClock.restart(), kLongestStepMs)));
     // Hidden means hidden by the game, not the whole window going out of sight.
     const QPoint corner = FFloat->pos() - pos();
     FRings.FollowFloat(corner.x(), corner.y(), !FFloat->isHidden());
@@ -54,7 +58,7 @@ void TWaterRingsView::FollowFloat() {
 
 void TWaterRingsView::NextFrame() {
     const QRect before = Bounds();
-    FRings.Advance(static_cast<int>(FClock.restart()));
+    FRings.Advance(static_cast<int>(std::min(FClock.restart(), kLongestStepMs)));
     Repaint(before);
 }
 
