@@ -47,6 +47,8 @@ void PaintFisch(class QPainter& p, int art, const class QRectF& box);
 
 // Floats: 0 light quill, 1 medium float, 2 the big water ball.
 QImage Pose(int kind);
+// Paints a float four times the icon size, its axis at x 66 and its waterline at y 116.
+void PaintPose(class QPainter& p, int kind);
 QImage AppIcon();
 
 // The file name of each picture (letter case as the game names them).

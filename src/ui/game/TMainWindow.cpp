@@ -7,6 +7,7 @@
 #include "ui/common/TWindowPolicy.h"
 #include "ui/game/TFishingWidgets.h"
 #include "ui/game/TPondView.h"
+#include "ui/game/TWaterRingsView.h"
 #include "ui/panels/TMPanel.h"
 #include "ui/panels/TPanelManager.h"
 
@@ -192,6 +193,7 @@ void TMainWindow::BuildFishingPage(QWidget* page) {
     Pose->setObjectName(QStringLiteral("Pose"));
     Pose->setAttribute(Qt::WA_TranslucentBackground);
     Pose->hide();
+    new TWaterRingsView(Pose, QRect(0, 0, kClientWidth, kClientHeight), page);
 
     auto* see = new TClickArea(
         [this](QMouseEvent* event) {
