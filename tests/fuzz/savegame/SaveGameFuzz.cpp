@@ -72,9 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sq::TWeiher weiher(clock);
     sq::TGameState state;
     sq::ApplySaveGame(game, weiher, state);
-    if (weiher.FFishCount != static_cast<std::int32_t>(static_cast<std::int64_t>(weiher.FPeacefulCount) +
-                                                       weiher.FPredatorCount))
-        std::abort(); // the counters' sum must fit: their ranges are chosen so
+    // The counters' sum must fit in the pond's 32-bit total: their ranges are chosen so.
+    const std::int64_t sum = static_cast<std::int64_t>(weiher.FPeacefulCount) + weiher.FPredatorCount;
+    if (sum != weiher.FFishCount)
+        std::abort();
     for (int i = 0; i < kTicks; ++i)
         weiher.Tick();
     weiher.Picture().SetDisplayed(true);
