@@ -54,14 +54,7 @@ TSamples Sing(const TSyllable& s, TRandom& rng) {
         if (s.TrillHz > 0)
             hz *= 1.0 + s.TrillDepth * std::sin(TwoPi * s.TrillHz * t);
         phase += TwoPi * hz / SampleRate;
-        double v = 0.0;
-        for (size_t h = 0; h < s.Harmonics.size(); ++h) {
-            // Partials near Nyquist fade out rather than fold back as whistles.
-            const double over = hz * static_cast<double>(h + 1);
-            const double keep = std::clamp((SampleRate * 0.45 - over) / (SampleRate * 0.08), 0.0, 1.0);
-            if (keep > 0.0)
-                v += keep * s.Harmonics[h] * std::sin(phase * static_cast<double>(h + 1));
-        }
+        double v = HarmonicSample(phase, hz, s.Harmonics);
         // The air follows the voice: noise through a narrow band that moves with the pitch.
         if (i % 16 == 0)
             throat.BandPass(hz, 5.0);

@@ -51,6 +51,17 @@ void ScaleToPeak(TSamples& s, double peakDb) {
         x *= gain;
 }
 
+double HarmonicSample(double phase, double hz, const std::vector<double>& harmonics) {
+    double v = 0.0;
+    for (size_t h = 0; h < harmonics.size(); ++h) {
+        const double over = hz * static_cast<double>(h + 1);
+        const double keep = std::clamp((SampleRate * 0.45 - over) / (SampleRate * 0.08), 0.0, 1.0);
+        if (keep > 0.0)
+            v += keep * harmonics[h] * std::sin(phase * static_cast<double>(h + 1));
+    }
+    return v;
+}
+
 double Envelope(double t, double length, double attack, double release) {
     if (t < 0.0 || t > length)
         return 0.0;
@@ -74,15 +85,7 @@ TSamples Tone(double seconds, const TToneShape& shape) {
         if (shape.VibratoHz > 0.0)
             hz *= 1.0 + shape.VibratoDepth * std::sin(TwoPi * shape.VibratoHz * t);
         phase += TwoPi * hz / SampleRate;
-        double v = 0.0;
-        for (size_t h = 0; h < shape.Harmonics.size(); ++h) {
-            // Harmonics above Nyquist would fold back as whistles; fade them out gently, since
-            // switching one off in the middle of a sweep clicks.
-            const double over = hz * static_cast<double>(h + 1);
-            const double keep = std::clamp((SampleRate * 0.45 - over) / (SampleRate * 0.08), 0.0, 1.0);
-            if (keep > 0.0)
-                v += keep * shape.Harmonics[h] * std::sin(phase * static_cast<double>(h + 1));
-        }
+        double v = HarmonicSample(phase, hz, shape.Harmonics);
         out[static_cast<size_t>(i)] = v * shape.Amplitude(u);
     }
     return out;

@@ -22,6 +22,9 @@ void FadeEdges(TSamples& s, double fadeInSeconds, double fadeOutSeconds);
 void ScaleToPeak(TSamples& s, double peakDb);
 double Peak(const TSamples& s);
 
+// One sample of a voice of harmonics at this phase; partials near Nyquist fade out rather than fold
+// back as whistles, and gently, since switching one off in the middle of a sweep clicks.
+double HarmonicSample(double phase, double hz, const std::vector<double>& harmonics);
 // A smooth attack/decay shape over a note of the given length, 0 outside it.
 double Envelope(double t, double length, double attack, double release);
 
