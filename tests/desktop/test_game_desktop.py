@@ -151,7 +151,9 @@ def case_main_window_frame_after_each_way_the_menu_closes(desk, game, shots):
 
 
 def case_day_over_in_front_of_the_menu(desk, game, shots):
-    save = write_saved_game(desk.tmp, "Abend", APRIL_2005 + 20 * 60 + 57)
+    # Fifteen game minutes, 7.5 s at the saved speed: room for the two clicks on a busy machine, since
+    # once the evening has come its cover takes the click on "Menü".
+    save = write_saved_game(desk.tmp, "Abend", APRIL_2005 + 20 * 60 + 45)
     intro = open_intro(desk, game)
     load_game(desk, intro, save)
     main = settled_main(desk)
