@@ -1,7 +1,10 @@
 #include "core/angling/IAnglingDialogs.h"
 #include "core/common/DataPath.h"
+#include "core/common/TDeferredAudio.h"
 #include "core/game/TGame.h"
 #include "ui/angling/TQtAnglingDialogs.h"
+#include "ui/common/Guard.h"
+#include "ui/common/TLazyWindow.h"
 #include "ui/common/TQtAudio.h"
 #include "ui/common/TQtTimers.h"
 #include "ui/common/TWindowPolicy.h"
@@ -26,24 +29,21 @@
 
 namespace {
 
-// The game needs its angling dialogs before the windows exist; the dialogs come third and fourth in
-// the windows' order, so the game talks to them through this until they are made. The main window
-// is brought up to date before a dialog covers it.
+// The game needs its angling dialogs before the windows exist; they are made when the first fish
+// bites or gets away, so the game talks to them through this. The main window is brought up to
+// date before a dialog covers it.
 class TLateAnglingDialogs : public sq::IAnglingDialogs {
   public:
     int ZeigeLeerForm(const std::string& caption) override {
         BeforeDialog();
-        return FTarget ? FTarget->ZeigeLeerForm(caption) : 1;
+        return Target ? Target().ZeigeLeerForm(caption) : 1;
     }
     int ZeigeFischForm(const sq::TFangAnzeige& fang) override {
         BeforeDialog();
-        return FTarget ? FTarget->ZeigeFischForm(fang) : sq::kFangReinsetzen;
+        return Target ? Target().ZeigeFischForm(fang) : sq::kFangReinsetzen;
     }
-    void SetTarget(sq::IAnglingDialogs* target) { FTarget = target; }
+    std::function<sq::IAnglingDialogs&()> Target;
     std::function<void()> BeforeDialog = [] {};
-
-  private:
-    sq::IAnglingDialogs* FTarget = nullptr;
 };
 
 // Prints what the command line asked for; true when the program has nothing more to do.
@@ -93,35 +93,65 @@ int main(int argc, char* argv[]) {
 
     sq::TQtTimerFactory timers;
     sq::TQtMessagePump pump;
-    sq::TQtAudio audio;
+    // The sound system opens once the intro is on the screen; the intro's music waits for it.
+    sq::TDeferredAudio audio([] { return std::make_unique<sq::TQtAudio>(); });
     sq::TQtGameDialogs dialogs;
     TLateAnglingDialogs anglingDialogs;
     sq::TGame game(timers, pump, audio, dialogs, anglingDialogs);
+    game.FormCreate(progPfad);
 
-    // The eight windows, created once, in their order.
-    sq::TMainWindow form1(game, progPfad);
-    sq::TIntroForm introForm(game);
-    sq::TQtAnglingDialogs fischUndLeerForm(progPfad, &form1);
-    sq::TOverForm overForm(game);
-    sq::TFangForm fangForm(game.State, &form1);
-    sq::TBoxForm boxForm(game.State, &form1);
-    sq::ThelpForm helpForm(game.State, &form1);
+    // The eight windows, each made once: the intro first, as the player sees it first; the main
+    // window right after the intro is up; the others when first opened.
+    // A saved game named on the command line skips the intro, so the main window may come first.
+    sq::TLazyWindow<sq::TMainWindow> form1([&] {
+        auto main = std::make_unique<sq::TMainWindow>(game);
+        sq::AfterFirstPaint(main.get(), [&] { audio.Open(); });
+        return main;
+    });
+    sq::TLazyWindow<sq::TIntroForm> introForm([&] {
+        auto intro = std::make_unique<sq::TIntroForm>(game);
+        sq::AfterFirstPaint(intro.get(), [&] {
+            audio.Open();
+            form1.Get();
+        });
+        return intro;
+    });
+    sq::TLazyWindow<sq::TQtAnglingDialogs> fischUndLeerForm(
+        [&] { return std::make_unique<sq::TQtAnglingDialogs>(progPfad, &form1.Get()); });
+    sq::TLazyWindow<sq::TOverForm> overForm([&] { return std::make_unique<sq::TOverForm>(game); });
+    sq::TLazyWindow<sq::TFangForm> fangForm(
+        [&] { return std::make_unique<sq::TFangForm>(game.State, &form1.Get()); });
+    sq::TLazyWindow<sq::TBoxForm> boxForm(
+        [&] { return std::make_unique<sq::TBoxForm>(game.State, &form1.Get()); });
+    sq::TLazyWindow<sq::ThelpForm> helpForm(
+        [&] { return std::make_unique<sq::ThelpForm>(game.State, &form1.Get()); });
 
-    dialogs.SetWindows(&form1, &introForm, &overForm);
+    dialogs.SetWindows({[&]() -> sq::TMainWindow& { return form1.Get(); }, [&] { return form1.IfMade(); },
+                        [&]() -> sq::TIntroForm& { return introForm.Get(); },
+                        [&] { return introForm.IfMade(); },
+                        [&]() -> sq::TOverForm& { return overForm.Get(); }});
     dialogs.SetSaveDialogs(std::make_unique<sq::TSaveGameDialogs>(saveRoot));
-    form1.SetWindows(&fangForm, &boxForm, &helpForm);
-    anglingDialogs.SetTarget(&fischUndLeerForm);
-    anglingDialogs.BeforeDialog = [&] { form1.Sync(); };
+    anglingDialogs.Target = [&]() -> sq::IAnglingDialogs& { return fischUndLeerForm.Get(); };
+    anglingDialogs.BeforeDialog = [&] {
+        if (auto* main = form1.IfMade())
+            main->Sync();
+    };
     timers.AfterTick = [&] {
-        form1.Sync();
-        if (introForm.isVisible())
-            introForm.Sync();
+        if (auto* main = form1.IfMade())
+            main->Sync();
+        if (auto* intro = introForm.IfMade(); intro && intro->isVisible())
+            intro->Sync();
     };
 
     if (!commandLine.StartFile.empty())
         game.SetStartFile(commandLine.StartFile);
 
-    form1.show();
-    QTimer::singleShot(0, &form1, [&] { form1.Activate(); });
+    // The main window's first activation, with the window not made yet: it would only be moved out
+    // of sight while the intro runs.
+    QTimer::singleShot(0, [&] {
+        sq::Guarded(nullptr, [&] { game.FormActivate(); });
+        if (auto* main = form1.IfMade())
+            main->Sync();
+    });
     return app.exec();
 }

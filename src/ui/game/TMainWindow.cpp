@@ -80,6 +80,15 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& text, int x, int y) {
 } // namespace
 
 TMainWindow::TMainWindow(TGame& game, const std::string& progPfad) : QWidget(nullptr), FGame(game) {
+    FGame.FormCreate(progPfad);
+    Build();
+}
+
+TMainWindow::TMainWindow(TGame& game) : QWidget(nullptr), FGame(game) {
+    Build();
+}
+
+void TMainWindow::Build() {
     setWindowTitle(QStringLiteral("Sumpfquell 1.0"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -87,8 +96,6 @@ TMainWindow::TMainWindow(TGame& game, const std::string& progPfad) : QWidget(nul
     setMaximumSize(kClientWidth, kClientHeight); // larger sizes come back to 800 x 600, smaller stay
     resize(kClientWidth, kClientHeight);
     setFont(PixelFont(QGuiApplication::font().family(), 11));
-
-    FGame.FormCreate(progPfad);
 
     Book = new QStackedWidget(this);
     Book->setGeometry(0, 0, kClientWidth, kClientHeight);
@@ -108,9 +115,14 @@ TMainWindow::TMainWindow(TGame& game, const std::string& progPfad) : QWidget(nul
 }
 
 void TMainWindow::SetWindows(QDialog* fangForm, QDialog* boxForm, QDialog* helpForm) {
-    FFangForm = fangForm;
-    FBoxForm = boxForm;
-    FHelpForm = helpForm;
+    SetWindows([fangForm] { return fangForm; }, [boxForm] { return boxForm; },
+               [helpForm] { return helpForm; });
+}
+
+void TMainWindow::SetWindows(TDialogGetter fangForm, TDialogGetter boxForm, TDialogGetter helpForm) {
+    FFangForm = std::move(fangForm);
+    FBoxForm = std::move(boxForm);
+    FHelpForm = std::move(helpForm);
 }
 
 void TMainWindow::Act(const std::function<void()>& action) {
@@ -257,20 +269,20 @@ void TMainWindow::BuildPanels(QWidget* page) {
     auto* fang = MakeButton(p1, QStringLiteral("Fang"), 170, 5, 60, 31);
     connect(fang, &QPushButton::clicked, this, [this] {
         Act([&] { FGame.FangClick(); });
-        if (FFangForm)
-            FFangForm->exec();
+        if (QDialog* dialog = FFangForm())
+            dialog->exec();
         Sync();
     });
     auto* box = MakeButton(p1, QStringLiteral("Köderbox"), 235, 5, 60, 31);
     connect(box, &QPushButton::clicked, this, [this] {
-        if (FBoxForm)
-            FBoxForm->exec();
+        if (QDialog* dialog = FBoxForm())
+            dialog->exec();
         Sync();
     });
     auto* hilfe = MakeButton(p1, QStringLiteral("&Hilfe"), 300, 5, 60, 31);
     connect(hilfe, &QPushButton::clicked, this, [this] {
-        if (FHelpForm)
-            FHelpForm->exec();
+        if (QDialog* dialog = FHelpForm())
+            dialog->exec();
         Sync();
     });
     SoundBox = MakeCheckBox(p1, QStringLiteral("Sound"), 545, 5);

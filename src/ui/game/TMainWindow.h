@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <map>
 
 class QButtonGroup;
@@ -34,10 +35,16 @@ class TMainWindow : public QWidget {
     static constexpr int kClientWidth = 800;
     static constexpr int kClientHeight = 600;
 
+    // Runs the game's FormCreate with the program folder, then builds the window.
     TMainWindow(TGame& game, const std::string& progPfad);
+    // For a game whose FormCreate has run already: the window comes later than its defaults.
+    explicit TMainWindow(TGame& game);
 
     // The windows the buttons open; created after this one.
     void SetWindows(QDialog* fangForm, QDialog* boxForm, QDialog* helpForm);
+    // The same, made on the first click that opens them.
+    using TDialogGetter = std::function<QDialog*()>;
+    void SetWindows(TDialogGetter fangForm, TDialogGetter boxForm, TDialogGetter helpForm);
     // Brings every control in line with the game's state.
     void Sync();
     // The first activation: the intro runs from here.
@@ -53,6 +60,7 @@ class TMainWindow : public QWidget {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    void Build();
     void BuildObserverPage(QWidget* page);
     void BuildFishingPage(QWidget* page);
     void BuildPanels(QWidget* page);
@@ -63,9 +71,9 @@ class TMainWindow : public QWidget {
     TGame& FGame;
     bool FActivated = false;
     bool FClosed = false;
-    QDialog* FFangForm = nullptr;
-    QDialog* FBoxForm = nullptr;
-    QDialog* FHelpForm = nullptr;
+    TDialogGetter FFangForm = [] { return nullptr; };
+    TDialogGetter FBoxForm = [] { return nullptr; };
+    TDialogGetter FHelpForm = [] { return nullptr; };
 
     QStackedWidget* Book = nullptr;
     QWidget* FObserverPage = nullptr;

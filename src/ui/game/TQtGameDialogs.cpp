@@ -19,55 +19,66 @@ QWidget* Front(QWidget* fallback) {
 } // namespace
 
 void TQtGameDialogs::SetWindows(TMainWindow* main, TIntroForm* intro, TOverForm* over) {
-    FMain = main;
-    FIntro = intro;
-    FOver = over;
+    FWindows = {[main]() -> TMainWindow& { return *main; }, [main] { return main; },
+                [intro]() -> TIntroForm& { return *intro; }, [intro] { return intro; },
+                [over]() -> TOverForm& { return *over; }};
+}
+
+TMainWindow* TQtGameDialogs::MainIfMade() const {
+    return FWindows.MainIfMade ? FWindows.MainIfMade() : nullptr;
 }
 
 TIntroResult TQtGameDialogs::RunIntro() {
-    FIntro->Sync();
-    int result = FIntro->exec();
+    TIntroForm& intro = FWindows.Intro();
+    intro.Sync();
+    int result = intro.exec();
     return result == TIntroForm::kQuit ? TIntroResult::Quit : TIntroResult::Close;
 }
 
 void TQtGameDialogs::EndIntro(TIntroResult result) {
-    if (FIntro && FIntro->isVisible())
-        FIntro->done(result == TIntroResult::Quit ? TIntroForm::kQuit : TIntroForm::kClose);
+    TIntroForm* intro = FWindows.IntroIfMade ? FWindows.IntroIfMade() : nullptr;
+    if (intro && intro->isVisible())
+        intro->done(result == TIntroResult::Quit ? TIntroForm::kQuit : TIntroForm::kClose);
 }
 
 void TQtGameDialogs::RunDayOver() {
-    if (FMain)
-        FMain->Sync();
-    FOver->exec();
+    if (TMainWindow* main = MainIfMade())
+        main->Sync();
+    FWindows.Over().exec();
 }
 
 bool TQtGameDialogs::AskQuit() {
-    auto answer = QMessageBox::warning(Front(FMain), QStringLiteral("Warnung"),
+    auto answer = QMessageBox::warning(Front(MainIfMade()), QStringLiteral("Warnung"),
                                        QStringLiteral("Wollen Sie das Programm wirklich beenden?"),
                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     return answer == QMessageBox::Yes;
 }
 
 void TQtGameDialogs::CloseMainWindow() {
-    if (FMain)
-        FMain->close();
+    // Made if need be: its close handler decides whether the program ends.
+    if (FWindows.Main)
+        FWindows.Main().close();
 }
 
 void TQtGameDialogs::MoveMainWindowOutOfSight(bool outOfSight) {
-    if (FMain)
-        FMain->MoveOutOfSight(outOfSight);
+    if (outOfSight) {
+        if (TMainWindow* main = MainIfMade()) // one never made is out of sight already
+            main->MoveOutOfSight(true);
+    } else if (FWindows.Main) {
+        FWindows.Main().MoveOutOfSight(false);
+    }
 }
 
 std::optional<std::string> TQtGameDialogs::AskSaveFile() {
-    return FSaveDialogs ? FSaveDialogs->AskSaveFile(Front(FMain)) : std::nullopt;
+    return FSaveDialogs ? FSaveDialogs->AskSaveFile(Front(MainIfMade())) : std::nullopt;
 }
 
 std::optional<std::string> TQtGameDialogs::AskOpenFile() {
-    return FSaveDialogs ? FSaveDialogs->AskOpenFile(Front(FMain)) : std::nullopt;
+    return FSaveDialogs ? FSaveDialogs->AskOpenFile(Front(MainIfMade())) : std::nullopt;
 }
 
 void TQtGameDialogs::ShowError(const std::string& message) {
-    QMessageBox::critical(Front(FMain), QStringLiteral("Sumpfquell"), QString::fromStdString(message));
+    QMessageBox::critical(Front(MainIfMade()), QStringLiteral("Sumpfquell"), QString::fromStdString(message));
 }
 
 } // namespace sq

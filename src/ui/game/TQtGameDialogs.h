@@ -2,6 +2,7 @@
 #include "core/game/IGameDialogs.h"
 #include "ui/savegame/TSaveGameDialogs.h"
 
+#include <functional>
 #include <memory>
 
 namespace sq {
@@ -14,6 +15,16 @@ class TOverForm;
 class TQtGameDialogs : public IGameDialogs {
   public:
     void SetWindows(TMainWindow* main, TIntroForm* intro, TOverForm* over);
+    // Windows made when first needed: each getter makes its window (and keeps it); "made" says
+    // whether the main window exists yet, since one never made needs no hiding or update.
+    struct TWindowGetters {
+        std::function<TMainWindow&()> Main;
+        std::function<TMainWindow*()> MainIfMade;
+        std::function<TIntroForm&()> Intro;
+        std::function<TIntroForm*()> IntroIfMade;
+        std::function<TOverForm&()> Over;
+    };
+    void SetWindows(TWindowGetters getters) { FWindows = std::move(getters); }
     void SetSaveDialogs(std::unique_ptr<TSaveGameDialogs> dialogs) { FSaveDialogs = std::move(dialogs); }
 
     TIntroResult RunIntro() override;
@@ -27,9 +38,9 @@ class TQtGameDialogs : public IGameDialogs {
     void ShowError(const std::string& message) override;
 
   private:
-    TMainWindow* FMain = nullptr;
-    TIntroForm* FIntro = nullptr;
-    TOverForm* FOver = nullptr;
+    TMainWindow* MainIfMade() const;
+
+    TWindowGetters FWindows;
     std::unique_ptr<TSaveGameDialogs> FSaveDialogs;
 };
 
