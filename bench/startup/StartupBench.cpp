@@ -5,6 +5,8 @@
 // game up to the first fishing day and compares resident memory with the bare window's.
 //
 // Usage: startup_bench [--pairs N] [--memory-runs N] [--game PROGRAM] [--bare PROGRAM]
+//                      [--game-window WxH]   (another program in the game's place, e.g. a variant of the
+//                                            bare one; its first window of that size is awaited)
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -349,6 +351,7 @@ int main(int argc, char* argv[]) {
     std::string bare = (here / "startup_bare").string();
     int pairs = 20;
     int memoryRuns = 3;
+    TSize gameWindow = kIntroSize;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -364,23 +367,28 @@ int main(int argc, char* argv[]) {
             game = value();
         else if (arg == "--bare")
             bare = value();
-        else
-            Fail("unknown option " + arg + " (--pairs N, --memory-runs N, --game PROGRAM, --bare PROGRAM)");
+        else if (arg == "--game-window") {
+            const std::string size = value();
+            if (std::sscanf(size.c_str(), "%dx%d", &gameWindow.Width, &gameWindow.Height) != 2)
+                Fail("--game-window wants WIDTHxHEIGHT");
+        } else
+            Fail("unknown option " + arg +
+                 " (--pairs N, --memory-runs N, --game PROGRAM, --bare PROGRAM, --game-window WxH)");
     }
     std::signal(SIGPIPE, SIG_IGN);
     TDisplay display;
 
     // A first start of each warms the page cache and the font cache, as a player's second start.
     TimeStart(display, bare, kBareSize);
-    TimeStart(display, game, kIntroSize);
+    TimeStart(display, game, gameWindow);
     std::vector<TStart> bares, games;
     for (int i = 0; i < pairs; ++i) {
         // Alternating which goes first, so that neither always follows the other's after-effects.
         if (i % 2 == 0) {
             bares.push_back(TimeStart(display, bare, kBareSize));
-            games.push_back(TimeStart(display, game, kIntroSize));
+            games.push_back(TimeStart(display, game, gameWindow));
         } else {
-            games.push_back(TimeStart(display, game, kIntroSize));
+            games.push_back(TimeStart(display, game, gameWindow));
             bares.push_back(TimeStart(display, bare, kBareSize));
         }
     }

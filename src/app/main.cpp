@@ -4,8 +4,8 @@
 #include "core/game/TGame.h"
 #include "ui/angling/TQtAnglingDialogs.h"
 #include "ui/common/Guard.h"
+#include "ui/common/SoundLoader.h"
 #include "ui/common/TLazyWindow.h"
-#include "ui/common/TQtAudio.h"
 #include "ui/common/TQtTimers.h"
 #include "ui/common/TWindowPolicy.h"
 #include "ui/game/TIntroForm.h"
@@ -94,7 +94,7 @@ int main(int argc, char* argv[]) {
     sq::TQtTimerFactory timers;
     sq::TQtMessagePump pump;
     // The sound system opens once the intro is on the screen; the intro's music waits for it.
-    sq::TDeferredAudio audio([] { return std::make_unique<sq::TQtAudio>(); });
+    sq::TDeferredAudio audio([&] { return sq::OpenSoundModule(programFolder, SUMPFQUELL_INSTALLED_SOUND); });
     sq::TQtGameDialogs dialogs;
     TLateAnglingDialogs anglingDialogs;
     sq::TGame game(timers, pump, audio, dialogs, anglingDialogs);

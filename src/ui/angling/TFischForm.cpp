@@ -1,5 +1,6 @@
 #include "ui/angling/TFischForm.h"
 
+#include "ui/common/PictureFile.h"
 #include "ui/common/TWindowPolicy.h"
 
 #include <QFont>
@@ -71,7 +72,7 @@ TFischForm::TFischForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TFischForm::Fuellen(const TFangAnzeige& fang) {
-    QPixmap bild(QString::fromStdString(fang.BildPfad));
+    QPixmap bild = LoadPicture(QString::fromStdString(fang.BildPfad));
     if (bild.isNull()) {
         // The picture is missing: the dialog still weighs and decides, only without a likeness.
         FFischbild->clear();

@@ -1,6 +1,7 @@
 #include "ui/angling/TLeerForm.h"
 
 #include "core/common/DataPath.h"
+#include "ui/common/PictureFile.h"
 #include "ui/common/TWindowPolicy.h"
 
 #include <QFont>
@@ -32,7 +33,7 @@ TLeerForm::TLeerForm(const std::string& progPfad, QWidget* parent) : QDialog(par
     FImage->setObjectName(QStringLiteral("Image1"));
     FImage->setGeometry(0, 0, kClientWidth, kBildHoehe);
     FImage->setAlignment(Qt::AlignCenter);
-    QPixmap bild(QString::fromStdString(ResolveDataPath(progPfad, kBildPfad)));
+    QPixmap bild = LoadPicture(QString::fromStdString(ResolveDataPath(progPfad, kBildPfad)));
     // Without its file the dialog paints its own picture rather than showing a hole.
     if (bild.isNull())
         bild = GemaltesBild(kClientWidth, kBildHoehe);

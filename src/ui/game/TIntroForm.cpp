@@ -3,6 +3,7 @@
 #include "core/common/DataPath.h"
 #include "ui/common/FitText.h"
 #include "ui/common/Guard.h"
+#include "ui/common/PictureFile.h"
 #include "ui/common/TDbMeter.h"
 #include "ui/common/TWindowPolicy.h"
 
@@ -18,13 +19,10 @@ namespace sq {
 
 namespace {
 
-QLabel* Picture(QWidget* page, const std::string& progPfad, const char* file, int x, int y, int w, int h) {
+QLabel* PictureLabel(QWidget* page, int x, int y, int w, int h) {
     auto* label = new QLabel(page);
     label->setGeometry(x, y, w, h);
     label->setAlignment(Qt::AlignCenter);
-    QPixmap pixmap(QString::fromStdString(ResolveDataPath(progPfad, file)));
-    if (!pixmap.isNull())
-        label->setPixmap(pixmap.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return label;
 }
 
@@ -51,8 +49,6 @@ TIntroForm::TIntroForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(ga
     QFont font(QGuiApplication::font().family());
     font.setPixelSize(11);
     setFont(font);
-    const std::string& prog = FGame.State.ProgPfad;
-
     Notebook1 = new QStackedWidget(this);
     Notebook1->setGeometry(0, 0, 402, 302);
     auto* menuPage = new QWidget;
@@ -65,7 +61,7 @@ TIntroForm::TIntroForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(ga
     Notebook1->addWidget(stockPage);
 
     // Menu page "1"
-    Picture(menuPage, prog, "pic\\intro.bmp", 10, 10, 260, 280);
+    FPictures[0] = {PictureLabel(menuPage, 10, 10, 260, 280), "pic\\intro.bmp"};
     auto* neu = Button(menuPage, "&Neues Spiel", 285, 115, 106, 25);
     auto* laden = Button(menuPage, "Spiel &laden", 285, 145, 106, 25);
     Speichern = Button(menuPage, "Spiel &speichern", 285, 175, 106, 25);
@@ -81,7 +77,7 @@ TIntroForm::TIntroForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(ga
             [this] { Act([&] { FGame.Intro.TransparentBtn9Click(); }); });
 
     // Story page "2"
-    Picture(storyPage, prog, "pic\\intro2.bmp", 10, 10, 380, 200);
+    FPictures[1] = {PictureLabel(storyPage, 10, 10, 380, 200), "pic\\intro2.bmp"};
     auto* label2 =
         Text(storyPage, "Du hast zum Geburtstag eine  Angelausrüstung von Aldi geschenkt bekommen.", 10, 213);
     auto* label3 = Text(
@@ -100,7 +96,7 @@ TIntroForm::TIntroForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(ga
             [this] { Act([&] { FGame.Intro.TransparentBtn5Click(); }); });
 
     // Stocking page "3"
-    Picture(stockPage, prog, "pic\\intro1.bmp", 10, 10, 380, 160);
+    FPictures[2] = {PictureLabel(stockPage, 10, 10, 380, 160), "pic\\intro1.bmp"};
     Panel1 = new QWidget(stockPage);
     Panel1->setGeometry(5, 180, 396, 76);
     auto* offer1 = Text(
@@ -150,7 +146,9 @@ void TIntroForm::Act(const std::function<void()>& action) {
 
 void TIntroForm::Sync() {
     const TIntroState& v = FGame.Intro.View;
-    Notebook1->setCurrentIndex(std::clamp(v.Page, 1, 3) - 1);
+    const int page = std::clamp(v.Page, 1, 3) - 1;
+    ShowPicture(page);
+    Notebook1->setCurrentIndex(page);
     Speichern->setVisible(v.SpeichernVisible);
     Abbrechen->setVisible(v.AbbrechenVisible);
     Panel1->setVisible(v.Panel1Visible);
@@ -166,6 +164,18 @@ void TIntroForm::Sync() {
         Datum->setText(QString::fromStdString(v.Datum));
         Datum->adjustSize();
     }
+}
+
+void TIntroForm::ShowPicture(int page) {
+    TPagePicture& picture = FPictures[page];
+    if (picture.Shown)
+        return;
+    picture.Shown = true;
+    const QPixmap pixmap =
+        LoadPicture(QString::fromStdString(ResolveDataPath(FGame.State.ProgPfad, picture.File)),
+                    picture.Label->size());
+    if (!pixmap.isNull())
+        picture.Label->setPixmap(pixmap);
 }
 
 void TIntroForm::reject() {

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include <array>
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -31,6 +33,15 @@ class TIntroForm : public QDialog {
 
   private:
     void Act(const std::function<void()>& action);
+    void ShowPicture(int page);
+
+    // Each page's picture, read when its page is first shown.
+    struct TPagePicture {
+        QLabel* Label = nullptr;
+        const char* File = nullptr;
+        bool Shown = false;
+    };
+    std::array<TPagePicture, 3> FPictures;
 
     TGame& FGame;
     QStackedWidget* Notebook1 = nullptr;

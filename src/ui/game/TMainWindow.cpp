@@ -3,6 +3,7 @@
 #include "core/common/DataPath.h"
 #include "ui/common/FitText.h"
 #include "ui/common/Guard.h"
+#include "ui/common/PictureFile.h"
 #include "ui/common/TDbMeter.h"
 #include "ui/common/TWindowPolicy.h"
 #include "ui/game/TFishingWidgets.h"
@@ -177,7 +178,7 @@ void TMainWindow::BuildFishingPage(QWidget* page) {
     Image1 = new QLabel(page);
     Image1->setGeometry(-2, -8, 800, 600);
     const std::string scenery = ResolveDataPath(FGame.State.ProgPfad, "pic\\Teich.bmp");
-    QPixmap sceneryPixmap(Text(scenery));
+    const QPixmap sceneryPixmap = LoadPicture(Text(scenery));
     if (sceneryPixmap.isNull()) {
         Image1->setStyleSheet(QStringLiteral("background: #3b6e8f"));
         QMessageBox::critical(
@@ -334,7 +335,7 @@ void TMainWindow::BuildPanels(QWidget* page) {
 const QPixmap& TMainWindow::FloatPixmap(TFloatIcon icon) {
     auto it = FFloatPixmaps.find(icon);
     if (it == FFloatPixmaps.end()) {
-        QPixmap pixmap(Text(ResolveDataPath(FGame.State.ProgPfad, PoseIconPfad(icon))));
+        QPixmap pixmap = LoadPicture(Text(ResolveDataPath(FGame.State.ProgPfad, PoseIconPfad(icon))));
         it = FFloatPixmaps.emplace(icon, pixmap).first;
     }
     return it->second;

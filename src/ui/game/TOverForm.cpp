@@ -2,6 +2,7 @@
 
 #include "core/common/DataPath.h"
 #include "ui/common/Guard.h"
+#include "ui/common/PictureFile.h"
 #include "ui/common/TWindowPolicy.h"
 
 #include <QButtonGroup>
@@ -26,10 +27,10 @@ QWidget* PicturePage(const std::string& progPfad, const char* file) {
     auto* picture = new QLabel(page);
     picture->setGeometry(0, 0, kWidth, kButtonTop - 6);
     picture->setAlignment(Qt::AlignCenter);
-    QPixmap pixmap(QString::fromStdString(ResolveDataPath(progPfad, file)));
+    QPixmap pixmap = LoadPicture(QString::fromStdString(ResolveDataPath(progPfad, file)), picture->size(),
+                                 Qt::KeepAspectRatioByExpanding);
     if (!pixmap.isNull())
-        picture->setPixmap(
-            pixmap.scaled(picture->size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+        picture->setPixmap(pixmap);
     return page;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/common/DataPath.h"
 #include "core/help/HelpTexts.h"
+#include "ui/common/PictureFile.h"
 #include "ui/common/TWindowPolicy.h"
 
 #include <QApplication>
@@ -245,9 +246,8 @@ void ThelpForm::LexikonZeigen(int index) {
 }
 
 void ThelpForm::LoadPicture() {
-    QPixmap picture;
-    FBildGeladen =
-        picture.load(QString::fromStdString(ResolveDataPath(FState.ProgPfad, FLexikon.BildPfad())));
+    const QPixmap picture = sq::LoadPicture(QString::fromStdString(ResolveDataPath(FState.ProgPfad, FLexikon.BildPfad())));
+    FBildGeladen = !picture.isNull();
     if (FBildGeladen) {
         Image1->setText(QString());
         Image1->setPixmap(picture);

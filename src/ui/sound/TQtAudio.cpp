@@ -1,6 +1,6 @@
-#include "ui/common/TQtAudio.h"
+#include "ui/sound/TQtAudio.h"
 
-#include "ui/common/QuietSoundServer.h"
+#include "ui/sound/QuietSoundServer.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>

@@ -1,4 +1,4 @@
-#include "ui/common/QuietSoundServer.h"
+#include "ui/sound/QuietSoundServer.h"
 
 #include <QLoggingCategory>
 #include <QString>
