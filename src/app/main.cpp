@@ -26,6 +26,7 @@
 #include <QTranslator>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -89,8 +90,6 @@ int main(int argc, char* argv[]) {
     const QString saveRoot = sq::DataBesideProgram(programFolder, progPfad)
                                  ? QString::fromStdString(progPfad)
                                  : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QApplication::setWindowIcon(sq::GameIcon(progPfad));
-
     sq::TQtTimerFactory timers;
     sq::TQtMessagePump pump;
     // The sound system opens once the intro is on the screen; the intro's music waits for it.
@@ -99,19 +98,28 @@ int main(int argc, char* argv[]) {
     TLateAnglingDialogs anglingDialogs;
     sq::TGame game(timers, pump, audio, dialogs, anglingDialogs);
     game.FormCreate(progPfad);
+    // What the first window does not need waits until it is on the screen: the sound system, and
+    // the icon in its eight sizes (the window manager takes it up as it comes).
+    bool firstWindowUp = false;
+    auto afterFirstWindow = [&] {
+        if (std::exchange(firstWindowUp, true))
+            return;
+        QApplication::setWindowIcon(sq::GameIcon(progPfad));
+        audio.Open();
+    };
 
     // The eight windows, each made once: the intro first, as the player sees it first; the main
     // window right after the intro is up; the others when first opened.
     // A saved game named on the command line skips the intro, so the main window may come first.
     sq::TLazyWindow<sq::TMainWindow> form1([&] {
         auto main = std::make_unique<sq::TMainWindow>(game);
-        sq::AfterFirstPaint(main.get(), [&] { audio.Open(); });
+        sq::AfterFirstPaint(main.get(), afterFirstWindow);
         return main;
     });
     sq::TLazyWindow<sq::TIntroForm> introForm([&] {
         auto intro = std::make_unique<sq::TIntroForm>(game);
         sq::AfterFirstPaint(intro.get(), [&] {
-            audio.Open();
+            afterFirstWindow();
             form1.Get();
         });
         return intro;
