@@ -111,8 +111,10 @@ int main(int argc, char* argv[]) {
     // The eight windows, each made once: the intro first, as the player sees it first; the main
     // window right after the intro is up; the others when first opened.
     // A saved game named on the command line skips the intro, so the main window may come first.
+    std::function<void(sq::TMainWindow&)> wireMainWindow; // to the windows its buttons open, below
     sq::TLazyWindow<sq::TMainWindow> form1([&] {
         auto main = std::make_unique<sq::TMainWindow>(game);
+        wireMainWindow(*main);
         sq::AfterFirstPaint(main.get(), afterFirstWindow);
         return main;
     });
@@ -138,6 +140,10 @@ int main(int argc, char* argv[]) {
                         [&]() -> sq::TIntroForm& { return introForm.Get(); },
                         [&] { return introForm.IfMade(); },
                         [&]() -> sq::TOverForm& { return overForm.Get(); }});
+    wireMainWindow = [&](sq::TMainWindow& main) {
+        main.SetWindows([&] { return &fangForm.Get(); }, [&] { return &boxForm.Get(); },
+                        [&] { return &helpForm.Get(); });
+    };
     dialogs.SetSaveDialogs(std::make_unique<sq::TSaveGameDialogs>(saveRoot));
     anglingDialogs.Target = [&]() -> sq::IAnglingDialogs& { return fischUndLeerForm.Get(); };
     anglingDialogs.BeforeDialog = [&] {

@@ -399,6 +399,13 @@ void TMainWindow::MoveOutOfSight(bool outOfSight) {
         hide();
         return;
     }
+    if (!FEverShown) {
+        // First shown only now, after the intro: it comes back where it would have been, centred
+        // across the screen, at the top edge.
+        SetPlacement(this, TPlacement::ScreenCentre);
+        TWindowPolicy::Place(this);
+        FEverShown = true;
+    }
     SetPlacement(this, TPlacement::TopEdge);
     show();
     raise();

@@ -71,6 +71,7 @@ class TMainWindow : public QWidget {
     TGame& FGame;
     bool FActivated = false;
     bool FClosed = false;
+    bool FEverShown = false;
     TDialogGetter FFangForm = [] { return nullptr; };
     TDialogGetter FBoxForm = [] { return nullptr; };
     TDialogGetter FHelpForm = [] { return nullptr; };
