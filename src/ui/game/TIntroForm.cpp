@@ -76,28 +76,48 @@ TIntroForm::TIntroForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(ga
     connect(Abbrechen, &QPushButton::clicked, this,
             [this] { Act([&] { FGame.Intro.TransparentBtn9Click(); }); });
 
+    // The other two pages are built when first shown: the player sees the menu first.
+    FPages = {menuPage, storyPage, stockPage};
+    FPageBuilt = {true, false, false};
+    Sync();
+}
+
+void TIntroForm::BuildPage(int index) {
+    if (FPageBuilt[index])
+        return;
+    FPageBuilt[index] = true;
+    QWidget* page = FPages[index];
+    if (index == 1)
+        BuildStoryPage(page);
+    else
+        BuildStockPage(page);
+}
+
+void TIntroForm::BuildStoryPage(QWidget* page) {
     // Story page "2"
-    FPictures[1] = {PictureLabel(storyPage, 10, 10, 380, 200), "pic\\intro2.bmp"};
+    FPictures[1] = {PictureLabel(page, 10, 10, 380, 200), "pic\\intro2.bmp"};
     auto* label2 =
-        Text(storyPage, "Du hast zum Geburtstag eine  Angelausrüstung von Aldi geschenkt bekommen.", 10, 213);
-    auto* label3 = Text(
-        storyPage, "Du hast zwar etwas Angelerfahrung aus Deiner Jugend aber keinen Angelschein.", 11, 229);
-    auto* label4 = Text(
-        storyPage, "Auf einem Spaziergang entdeckst Du einen kleinen  gut versteckten See. Auf ", 10, 245);
-    auto* label1 = Text(storyPage, "einen Schild steht PRIVAT. Du kommst näher", 90, 260);
-    auto* label5 = Text(storyPage, "und siehst dort einen netten Herrn beim Angeln.", 90, 275);
+        Text(page, "Du hast zum Geburtstag eine  Angelausrüstung von Aldi geschenkt bekommen.", 10, 213);
+    auto* label3 =
+        Text(page, "Du hast zwar etwas Angelerfahrung aus Deiner Jugend aber keinen Angelschein.", 11, 229);
+    auto* label4 =
+        Text(page, "Auf einem Spaziergang entdeckst Du einen kleinen  gut versteckten See. Auf ", 10, 245);
+    auto* label1 = Text(page, "einen Schild steht PRIVAT. Du kommst näher", 90, 260);
+    auto* label5 = Text(page, "und siehst dort einen netten Herrn beim Angeln.", 90, 275);
     // The last two lines stand between the two buttons.
     FitTogether({{label2, 388}, {label3, 387}, {label4, 388}, {label1, 232}, {label5, 232}});
-    auto* storyBack = Button(storyPage, "&Zurück", 5, 265, 71, 25);
-    auto* storyNext = Button(storyPage, "&Weiter", 325, 265, 71, 25);
+    auto* storyBack = Button(page, "&Zurück", 5, 265, 71, 25);
+    auto* storyNext = Button(page, "&Weiter", 325, 265, 71, 25);
     connect(storyBack, &QPushButton::clicked, this,
             [this] { Act([&] { FGame.Intro.TransparentBtn4Click(); }); });
     connect(storyNext, &QPushButton::clicked, this,
             [this] { Act([&] { FGame.Intro.TransparentBtn5Click(); }); });
+}
 
+void TIntroForm::BuildStockPage(QWidget* page) {
     // Stocking page "3"
-    FPictures[2] = {PictureLabel(stockPage, 10, 10, 380, 160), "pic\\intro1.bmp"};
-    Panel1 = new QWidget(stockPage);
+    FPictures[2] = {PictureLabel(page, 10, 10, 380, 160), "pic\\intro1.bmp"};
+    Panel1 = new QWidget(page);
     Panel1->setGeometry(5, 180, 396, 76);
     auto* offer1 = Text(
         Panel1, "Der Besitzer dieses Sees erlaubt Dir hier zu angeln. Er erzählt Dir er hat vor circa", 5, 3);
@@ -114,29 +134,27 @@ TIntroForm::TIntroForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(ga
         Text(Panel1, "Fischarten es im einzelnen waren. Laß Dich überraschen, was es zu fangen gibt.", 5, 63);
     // The second line ends at the choice box, which the third line follows.
     FitTogether({{offer1, 388}, {offer2, 128}, {offer3, 212}, {offer4, 388}, {offer5, 388}});
-    Label6 = Text(stockPage, "Fischwachstum, Vermehrung und Umwelteinflüsse werden simuliert", 3, 192);
+    Label6 = Text(page, "Fischwachstum, Vermehrung und Umwelteinflüsse werden simuliert", 3, 192);
     QFont labelFont = Label6->font();
     labelFont.setPixelSize(13);
     Label6->setFont(labelFont);
     FitText(Label6, 396);
     Label6->move((402 - Label6->width()) / 2, 192);
     TrackBar1 = new TDbMeter(
-        {{30, 232, QColor(0, 255, 0)}, {2, 248, QColor(240, 210, 40)}, {1, 256, QColor(220, 40, 30)}},
-        stockPage);
+        {{30, 232, QColor(0, 255, 0)}, {2, 248, QColor(240, 210, 40)}, {1, 256, QColor(220, 40, 30)}}, page);
     TrackBar1->setGeometry(24, 224, 363, 15);
-    Datum = new QLabel(stockPage);
+    Datum = new QLabel(page);
     Datum->move(62, 261);
     QFont dateFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     dateFont.setPixelSize(20);
     dateFont.setBold(true);
     Datum->setFont(dateFont);
-    StockBack = Button(stockPage, "&Zurück", 10, 265, 76, 25);
-    StockNext = Button(stockPage, "&Weiter", 315, 265, 76, 25);
+    StockBack = Button(page, "&Zurück", 10, 265, 76, 25);
+    StockNext = Button(page, "&Weiter", 315, 265, 76, 25);
     connect(StockBack, &QPushButton::clicked, this,
             [this] { Act([&] { FGame.Intro.TransparentBtn3Click(); }); });
     connect(StockNext, &QPushButton::clicked, this,
             [this] { Act([&] { FGame.Intro.TransparentBtn2Click(); }); });
-    Sync();
 }
 
 void TIntroForm::Act(const std::function<void()>& action) {
@@ -147,10 +165,13 @@ void TIntroForm::Act(const std::function<void()>& action) {
 void TIntroForm::Sync() {
     const TIntroState& v = FGame.Intro.View;
     const int page = std::clamp(v.Page, 1, 3) - 1;
+    BuildPage(page);
     ShowPicture(page);
     Notebook1->setCurrentIndex(page);
     Speichern->setVisible(v.SpeichernVisible);
     Abbrechen->setVisible(v.AbbrechenVisible);
+    if (!FPageBuilt[kStockPage])
+        return; // what follows is all on the stocking page
     Panel1->setVisible(v.Panel1Visible);
     if (cbFisch->currentIndex() != v.cbFisch)
         cbFisch->setCurrentIndex(v.cbFisch);
@@ -171,9 +192,8 @@ void TIntroForm::ShowPicture(int page) {
     if (picture.Shown)
         return;
     picture.Shown = true;
-    const QPixmap pixmap =
-        LoadPicture(QString::fromStdString(ResolveDataPath(FGame.State.ProgPfad, picture.File)),
-                    picture.Label->size());
+    const QPixmap pixmap = LoadPicture(
+        QString::fromStdString(ResolveDataPath(FGame.State.ProgPfad, picture.File)), picture.Label->size());
     if (!pixmap.isNull())
         picture.Label->setPixmap(pixmap);
 }

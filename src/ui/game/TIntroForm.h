@@ -34,6 +34,13 @@ class TIntroForm : public QDialog {
   private:
     void Act(const std::function<void()>& action);
     void ShowPicture(int page);
+    void BuildPage(int index);
+    void BuildStoryPage(QWidget* page);
+    void BuildStockPage(QWidget* page);
+
+    static constexpr int kStockPage = 2;
+    std::array<QWidget*, 3> FPages{};
+    std::array<bool, 3> FPageBuilt{};
 
     // Each page's picture, read when its page is first shown.
     struct TPagePicture {
