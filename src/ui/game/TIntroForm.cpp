@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -196,6 +197,19 @@ void TIntroForm::ShowPicture(int page) {
         QString::fromStdString(ResolveDataPath(FGame.State.ProgPfad, picture.File)), picture.Label->size());
     if (!pixmap.isNull())
         picture.Label->setPixmap(pixmap);
+}
+
+void TIntroForm::hideEvent(QHideEvent* event) {
+    // A fishing day has no use for the intro's pictures; the menu reads them again when it opens.
+    // A window manager's own hiding (minimised) comes back without the menu opening, so it keeps them.
+    if (!event->spontaneous()) {
+        for (TPagePicture& picture : FPictures) {
+            if (picture.Label)
+                picture.Label->clear();
+            picture.Shown = false;
+        }
+    }
+    QDialog::hideEvent(event);
 }
 
 void TIntroForm::reject() {

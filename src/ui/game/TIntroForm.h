@@ -30,6 +30,7 @@ class TIntroForm : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void Act(const std::function<void()>& action);
