@@ -246,7 +246,8 @@ void ThelpForm::LexikonZeigen(int index) {
 }
 
 void ThelpForm::LoadPicture() {
-    const QPixmap picture = sq::LoadPicture(QString::fromStdString(ResolveDataPath(FState.ProgPfad, FLexikon.BildPfad())));
+    const QPixmap picture =
+        sq::LoadPicture(QString::fromStdString(ResolveDataPath(FState.ProgPfad, FLexikon.BildPfad())));
     FBildGeladen = !picture.isNull();
     if (FBildGeladen) {
         Image1->setText(QString());
