@@ -8,7 +8,8 @@ BUILD_DIR="${SUMPFQUELL_BUILD_DIR:-$ROOT/build}"
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
           qt6-translations-l10n
-          python3 xvfb openbox xdotool x11-utils imagemagick)
+          python3 xvfb openbox xdotool x11-utils imagemagick
+          libxcb1-dev)  # startup_bench watches the X server for the first window
 # What building and checking the Debian package needs beyond that (scripts/package, .ci/run).
 PACKAGE_CHECK_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream xvfb xauth openbox
                         xdotool x11-utils imagemagick pulseaudio pulseaudio-utils libglib2.0-bin
