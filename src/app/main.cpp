@@ -10,6 +10,7 @@
 #include "ui/game/TOverForm.h"
 #include "ui/game/TQtGameDialogs.h"
 #include "ui/help/ThelpForm.h"
+#include "ui/records/TFangbuchForm.h"
 #include "ui/start/TCommandLine.h"
 #include "ui/start/TGameIcon.h"
 #include "ui/trade/TBoxForm.h"
@@ -106,10 +107,12 @@ int main(int argc, char* argv[]) {
     sq::TFangForm fangForm(game.State, &form1);
     sq::TBoxForm boxForm(game.State, &form1);
     sq::ThelpForm helpForm(game.State, &form1);
+    sq::TFangbuchForm fangbuchForm(game.State.Fangbuch, progPfad, &form1);
 
     dialogs.SetWindows(&form1, &introForm, &overForm);
     dialogs.SetSaveDialogs(std::make_unique<sq::TSaveGameDialogs>(saveRoot));
     form1.SetWindows(&fangForm, &boxForm, &helpForm);
+    form1.SetFangbuchForm(&fangbuchForm);
     anglingDialogs.SetTarget(&fischUndLeerForm);
     anglingDialogs.BeforeDialog = [&] { form1.Sync(); };
     timers.AfterTick = [&] {

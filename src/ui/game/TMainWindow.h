@@ -38,6 +38,8 @@ class TMainWindow : public QWidget {
 
     // The windows the buttons open; created after this one.
     void SetWindows(QDialog* fangForm, QDialog* boxForm, QDialog* helpForm);
+    // The record book's window, opened by "Fangbuch" beside "&Hilfe".
+    void SetFangbuchForm(QDialog* fangbuchForm) { FFangbuchForm = fangbuchForm; }
     // Brings every control in line with the game's state.
     void Sync();
     // The first activation: the intro runs from here.
@@ -66,6 +68,7 @@ class TMainWindow : public QWidget {
     QDialog* FFangForm = nullptr;
     QDialog* FBoxForm = nullptr;
     QDialog* FHelpForm = nullptr;
+    QDialog* FFangbuchForm = nullptr;
 
     QStackedWidget* Book = nullptr;
     QWidget* FObserverPage = nullptr;
