@@ -32,6 +32,19 @@ std::string KurzesDatum(const std::string& dateText) {
     return kurz;
 }
 
+std::pair<std::string, std::string> DatumInZweiZeilen(const std::string& kurzesDatum) {
+    constexpr int kWorteOben = 3; // "14.35", "Uhr", "Samstag"
+    std::size_t at = 0;
+    for (int wort = 0; wort < kWorteOben && at != std::string::npos; ++wort) {
+        at = kurzesDatum.find(' ', at);
+        if (at != std::string::npos && wort + 1 < kWorteOben)
+            ++at;
+    }
+    if (at == std::string::npos)
+        return {kurzesDatum, ""};
+    return {kurzesDatum.substr(0, at), kurzesDatum.substr(at + 1)};
+}
+
 std::vector<TFangbuchZeile> FangbuchZeilen(const TFangbuch& book) {
     std::vector<TFangbuchZeile> zeilen;
     for (int art = 0; art < kFischArtCount; ++art) {

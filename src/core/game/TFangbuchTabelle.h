@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sq {
@@ -36,5 +37,8 @@ std::vector<TFangbuchZeile> FangbuchZeilen(const TFangbuch& book);
 std::vector<TVerlustZeile> FangbuchVerluste(const TFangbuch& book);
 // "14.35 Uhr Samstag   1.    Aprilwoche 2001" reads "14.35 Uhr Samstag 1. Aprilwoche 2001".
 std::string KurzesDatum(const std::string& dateText);
+// A squeezed date in two lines for a narrow column: the time and the weekday, then the week.
+// A text of another form keeps its first three words on the first line.
+std::pair<std::string, std::string> DatumInZweiZeilen(const std::string& kurzesDatum);
 
 } // namespace sq

@@ -21,17 +21,29 @@ namespace sq {
 
 namespace {
 
-enum TSpalte : int { kBild = 0, kName, kGehakt, kGelandet, kBehalten, kZurueck, kKoederbox, kRekord, kErster, kSpalten };
-const std::array<const char*, kSpalten> kKoepfe = {"",       "Fischart", "Gehakt", "Gelandet",   "Behalten",
-                                                    "Zurück", "Köderbox", "Rekord", "Erster Fang"};
+enum TSpalte : int {
+    kBild = 0,
+    kName,
+    kGehakt,
+    kGelandet,
+    kBehalten,
+    kZurueck,
+    kKoederbox,
+    kRekord,
+    kRekordAm,
+    kErster,
+    kSpalten
+};
+const std::array<const char*, kSpalten> kKoepfe = {"",         "Fischart", "Gehakt", "Gelandet", "Behalten",
+                                                    "Zurück",   "Köderbox", "Rekord", "am",       "Erster Fang"};
 
 constexpr int kZeilenHoehe = 34;
-constexpr int kBildHoehe = 28;
+constexpr int kBildHoehe = 26;
 constexpr int kRand = 6;
 constexpr int kUntenHoehe = 37;     // the raised panel with "&OK", as in the trade dialogs
 constexpr int kSummenHoehe = 80;    // totals and losses
-constexpr int kPolster = 12;        // a cell's text keeps off its neighbours
-constexpr int kKleineSchrift = 10;  // the date under a record
+constexpr int kPolster = 10;        // a cell's text keeps off its neighbours
+constexpr int kKleineSchrift = 10;  // a date in its two lines
 const QColor kRekordFarbe(0x1c, 0x5a, 0x2a); // the pond's deep green
 
 QString Text(const std::string& text) {
@@ -42,8 +54,16 @@ QString Zahl(std::int32_t n) {
     return QString::number(n);
 }
 
-// The longest a date of the pond can read, squeezed as the column shows it.
-const QString kLaengstesDatum = QStringLiteral("00.00 Uhr Donnerstag 4. Septemberwoche 2000");
+// The longest lines a date of the pond can give, squeezed and split as the columns show it.
+const QString kLaengsteDatumsZeilen[] = {QStringLiteral("00.00 Uhr Donnerstag"),
+                                         QStringLiteral("4. Septemberwoche 2000")};
+
+QString Datum(const std::string& kurz) {
+    const auto [oben, unten] = DatumInZweiZeilen(kurz);
+    return QStringLiteral("<span style='font-size:%1px'>%2<br>%3</span>")
+        .arg(kKleineSchrift)
+        .arg(Text(oben).toHtmlEscaped(), Text(unten).toHtmlEscaped());
+}
 
 QLabel* ZellenLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -80,14 +100,14 @@ TFangbuchForm::TFangbuchForm(const TFangbuch& book, std::string progPfad, QWidge
         FGrid->setHorizontalHeaderItem(spalte, new QTableWidgetItem(QString::fromUtf8(kKoepfe[spalte])));
     for (int zeile = 0; zeile < TFangbuch::kArtCount; ++zeile) {
         for (int spalte = 0; spalte < kSpalten; ++spalte) {
-            if (spalte == kBild || spalte == kRekord || spalte == kErster) {
+            if (spalte == kBild || spalte == kRekordAm || spalte == kErster) {
                 FGrid->setCellWidget(zeile, spalte, ZellenLabel(FGrid));
                 continue;
             }
             auto* item = new QTableWidgetItem;
             item->setFlags(Qt::ItemIsEnabled);
-            item->setTextAlignment(spalte == kName ? Qt::AlignLeft | Qt::AlignVCenter
-                                                   : Qt::AlignRight | Qt::AlignVCenter);
+            item->setTextAlignment(spalte == kName || spalte == kRekord ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                        : Qt::AlignRight | Qt::AlignVCenter);
             FGrid->setItem(zeile, spalte, item);
         }
     }
@@ -137,8 +157,14 @@ int TFangbuchForm::FitColumns() {
     setze(kName, std::max(kopf(kName), normal.horizontalAdvance(QStringLiteral("Kaulbarsch")) + kPolster));
     for (int spalte = kGehakt; spalte <= kKoederbox; ++spalte)
         setze(spalte, std::max(kopf(spalte), normal.horizontalAdvance(QStringLiteral("0000")) + kPolster));
-    setze(kRekord, std::max(kopf(kRekord), klein.horizontalAdvance(kLaengstesDatum) + kPolster));
-    setze(kErster, std::max(kopf(kErster), klein.horizontalAdvance(kLaengstesDatum) + kPolster));
+    QFont fett = FGrid->font();
+    fett.setBold(true);
+    setze(kRekord, std::max(kopf(kRekord), QFontMetrics(fett).horizontalAdvance(QStringLiteral("00,000 Kg")) + kPolster));
+    int datum = 0;
+    for (const QString& zeile : kLaengsteDatumsZeilen)
+        datum = std::max(datum, klein.horizontalAdvance(zeile) + kPolster);
+    setze(kRekordAm, std::max(kopf(kRekordAm), datum));
+    setze(kErster, std::max(kopf(kErster), datum));
     return summe + 2 * FGrid->frameWidth();
 }
 
@@ -167,20 +193,23 @@ void TFangbuchForm::FormShow() {
         FGrid->item(zeile, kZurueck)->setText(Zahl(z.Reingesetzt));
         FGrid->item(zeile, kKoederbox)->setText(Zahl(z.Koederbox));
 
-        auto* rekord = static_cast<QLabel*>(FGrid->cellWidget(zeile, kRekord));
+        auto* am = static_cast<QLabel*>(FGrid->cellWidget(zeile, kRekordAm));
         auto* erster = static_cast<QLabel*>(FGrid->cellWidget(zeile, kErster));
+        QTableWidgetItem* rekord = FGrid->item(zeile, kRekord);
         if (z.Rekord.empty()) {
-            rekord->setText(QStringLiteral("<span style='color:gray'>–</span>"));
-            erster->setText(QStringLiteral("<span style='color:gray'>–</span>"));
+            rekord->setText(QStringLiteral("–"));
+            rekord->setForeground(Qt::gray);
+            am->clear();
+            erster->clear();
             continue;
         }
-        rekord->setText(QStringLiteral("<b style='color:%1'>%2</b><br><span style='font-size:%3px'>%4</span>")
-                            .arg(farbe, Text(z.Rekord).toHtmlEscaped())
-                            .arg(kKleineSchrift)
-                            .arg(Text(z.RekordDatum).toHtmlEscaped()));
-        erster->setText(QStringLiteral("<span style='font-size:%1px'>%2</span>")
-                            .arg(kKleineSchrift)
-                            .arg(Text(z.ErsterFang).toHtmlEscaped()));
+        rekord->setText(Text(z.Rekord));
+        rekord->setForeground(kRekordFarbe);
+        QFont fett = FGrid->font();
+        fett.setBold(true);
+        rekord->setFont(fett);
+        am->setText(Datum(z.RekordDatum));
+        erster->setText(Datum(z.ErsterFang));
     }
 
     FGesamt->setText(QStringLiteral("<table cellspacing=0 cellpadding=1>"

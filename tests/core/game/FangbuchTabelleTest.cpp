@@ -92,3 +92,13 @@ TEST(FangbuchFanfare, PlaysItsOwnFileOnlyWithSoundOn) {
 }
 
 } // namespace
+
+TEST(FangbuchTabelle, ADateSplitsIntoTimeAndDayOverTheWeek) {
+    using P = std::pair<std::string, std::string>;
+    EXPECT_EQ(DatumInZweiZeilen("14.35 Uhr Samstag 1. Aprilwoche 2001"), (P{"14.35 Uhr Samstag", "1. Aprilwoche 2001"}));
+    EXPECT_EQ(DatumInZweiZeilen("00.00 Uhr Donnerstag 4. Septemberwoche 2000"),
+              (P{"00.00 Uhr Donnerstag", "4. Septemberwoche 2000"}));
+    EXPECT_EQ(DatumInZweiZeilen("von Hand"), (P{"von Hand", ""}));
+    EXPECT_EQ(DatumInZweiZeilen("a b c"), (P{"a b c", ""}));
+    EXPECT_EQ(DatumInZweiZeilen(""), (P{"", ""}));
+}
