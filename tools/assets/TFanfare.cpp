@@ -16,8 +16,8 @@ TSamples Horn(double seconds, double hz, double attack, double release) {
     s.VibratoDepth = 0.003;
     TSamples n = Tone(seconds, s);
     Filter(
-        n, TFilterKind::LowPass, [](double u) { return 1800 + 2600 * std::sin(M_PI * std::min(1.0, u * 1.6)); },
-        0.7);
+        n, TFilterKind::LowPass,
+        [](double u) { return 1800 + 2600 * std::sin(M_PI * std::min(1.0, u * 1.6)); }, 0.7);
     return n;
 }
 

@@ -14,10 +14,10 @@ struct TVerlustName {
     const char* Text;
 };
 constexpr TVerlustName kVerlustNamen[] = {
-    {kLeineZuKurz, "Leine zu kurz"},        {kHaengerImWasser, "Hänger"},
-    {kFreigekaempft, "Freigekämpft"},       {kDanebenGehauen, "Daneben gehauen"},
-    {kVorfachDurchtrennt, "Vorfach durch"}, {kHakenZuKlein, "Haken zu klein"},
-    {kBremseZuFest, "Bremse zu fest"},      {kHakenZuGross, "Haken zu groß"},
+    {kLeineZuKurz, "Leine zu kurz"},           {kHaengerImWasser, "Hänger"},
+    {kFreigekaempft, "Freigekämpft"},          {kDanebenGehauen, "Daneben gehauen"},
+    {kVorfachDurchtrennt, "Vorfach durch"},    {kHakenZuKlein, "Haken zu klein"},
+    {kBremseZuFest, "Bremse zu fest"},         {kHakenZuGross, "Haken zu groß"},
     {kKeineKoederfische, "Keine Köderfische"},
 };
 } // namespace

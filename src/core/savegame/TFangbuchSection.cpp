@@ -63,8 +63,9 @@ class TZeile {
     TZeile(const std::string& file, std::size_t index) : FFile(file), FIndex(index) {}
 
     [[noreturn]] void Fail(const std::string& detail) const {
-        throw TSaveGameError("Die Datei \"" + FFile + "\" ist fehlerhaft.\nZeile " + std::to_string(FIndex + 1) +
-                                 " (Abschnitt [" + TFangbuchSection::kSection + "]): " + detail,
+        throw TSaveGameError("Die Datei \"" + FFile + "\" ist fehlerhaft.\nZeile " +
+                                 std::to_string(FIndex + 1) + " (Abschnitt [" + TFangbuchSection::kSection +
+                                 "]): " + detail,
                              FFile, static_cast<int>(FIndex + 1));
     }
 
@@ -94,8 +95,8 @@ class TZeile {
 TFangbuchArt ReadArt(const TZeile& zeile, std::string_view value) {
     const auto fields = Split(value);
     if (fields.size() != kArtFelder)
-        zeile.Fail("Eine Fischart braucht " + std::to_string(kArtFelder) + " durch \";\" getrennte Felder, hier sind es " +
-                   std::to_string(fields.size()) + ".");
+        zeile.Fail("Eine Fischart braucht " + std::to_string(kArtFelder) +
+                   " durch \";\" getrennte Felder, hier sind es " + std::to_string(fields.size()) + ".");
     TFangbuchArt art;
     art.Gehakt = zeile.Zahl(fields[0], "Gehakt");
     art.Gelandet = zeile.Zahl(fields[1], "Gelandet");
@@ -113,14 +114,15 @@ TFangbuchArt ReadArt(const TZeile& zeile, std::string_view value) {
     const std::int64_t verbleib =
         static_cast<std::int64_t>(art.Mitgenommen) + art.Reingesetzt + art.Koederbox;
     if (verbleib > art.Gelandet)
-        zeile.Fail("Mehr Fische mitgenommen, zurückgesetzt und in die Köderbox getan (" + std::to_string(verbleib) +
-                   ") als gelandet (" + std::to_string(art.Gelandet) + ").");
+        zeile.Fail("Mehr Fische mitgenommen, zurückgesetzt und in die Köderbox getan (" +
+                   std::to_string(verbleib) + ") als gelandet (" + std::to_string(art.Gelandet) + ").");
     if (art.Gelandet == 0) {
         if (!art.RekordGewicht.empty() || !art.RekordDatum.empty() || !art.ErsterFang.empty())
             zeile.Fail("Ein Rekord ohne einen gelandeten Fisch.");
     } else {
         if (!FangbuchGramm(art.RekordGewicht))
-            zeile.Fail("Das Rekordgewicht " + Quoted(art.RekordGewicht) + " ist kein Gewicht wie \"1,234 Kg\".");
+            zeile.Fail("Das Rekordgewicht " + Quoted(art.RekordGewicht) +
+                       " ist kein Gewicht wie \"1,234 Kg\".");
         if (art.RekordDatum.empty() || art.ErsterFang.empty())
             zeile.Fail("Zu einem gelandeten Fisch fehlt ein Datum.");
     }
@@ -232,9 +234,9 @@ TStringList TFangbuchSection::Body(const TFangbuch& book) {
     for (std::size_t i = 0; i < book.Arten.size(); ++i) {
         const TFangbuchArt& a = book.Arten[i];
         body.push_back(std::string(FischArten[i].Name) + "=" +
-                       Joined({std::to_string(a.Gehakt), std::to_string(a.Gelandet), std::to_string(a.Mitgenommen),
-                               std::to_string(a.Reingesetzt), std::to_string(a.Koederbox), a.RekordGewicht,
-                               a.RekordDatum, a.ErsterFang}));
+                       Joined({std::to_string(a.Gehakt), std::to_string(a.Gelandet),
+                               std::to_string(a.Mitgenommen), std::to_string(a.Reingesetzt),
+                               std::to_string(a.Koederbox), a.RekordGewicht, a.RekordDatum, a.ErsterFang}));
     }
     return body;
 }

@@ -34,16 +34,16 @@ enum TSpalte : int {
     kErster,
     kSpalten
 };
-const std::array<const char*, kSpalten> kKoepfe = {"",         "Fischart", "Gehakt", "Gelandet", "Behalten",
-                                                    "Zurück",   "Köderbox", "Rekord", "am",       "Erster Fang"};
+const std::array<const char*, kSpalten> kKoepfe = {"",       "Fischart", "Gehakt", "Gelandet", "Behalten",
+                                                   "Zurück", "Köderbox", "Rekord", "am",       "Erster Fang"};
 
 constexpr int kZeilenHoehe = 34;
 constexpr int kBildHoehe = 26;
 constexpr int kRand = 6;
-constexpr int kUntenHoehe = 37;     // the raised panel with "&OK", as in the trade dialogs
-constexpr int kSummenHoehe = 80;    // totals and losses
-constexpr int kPolster = 10;        // a cell's text keeps off its neighbours
-constexpr int kKleineSchrift = 10;  // a date in its two lines
+constexpr int kUntenHoehe = 37;              // the raised panel with "&OK", as in the trade dialogs
+constexpr int kSummenHoehe = 80;             // totals and losses
+constexpr int kPolster = 10;                 // a cell's text keeps off its neighbours
+constexpr int kKleineSchrift = 10;           // a date in its two lines
 const QColor kRekordFarbe(0x1c, 0x5a, 0x2a); // the pond's deep green
 
 QString Text(const std::string& text) {
@@ -146,7 +146,9 @@ int TFangbuchForm::FitColumns() {
     QFont kleinFont = FGrid->font();
     kleinFont.setPixelSize(kKleineSchrift);
     const QFontMetrics klein(kleinFont);
-    auto kopf = [&](int spalte) { return normal.horizontalAdvance(QString::fromUtf8(kKoepfe[spalte])) + kPolster; };
+    auto kopf = [&](int spalte) {
+        return normal.horizontalAdvance(QString::fromUtf8(kKoepfe[spalte])) + kPolster;
+    };
     int summe = 0;
     auto setze = [&](int spalte, int breite) {
         FGrid->setColumnWidth(spalte, breite);
@@ -159,7 +161,8 @@ int TFangbuchForm::FitColumns() {
         setze(spalte, std::max(kopf(spalte), normal.horizontalAdvance(QStringLiteral("0000")) + kPolster));
     QFont fett = FGrid->font();
     fett.setBold(true);
-    setze(kRekord, std::max(kopf(kRekord), QFontMetrics(fett).horizontalAdvance(QStringLiteral("00,000 Kg")) + kPolster));
+    setze(kRekord, std::max(kopf(kRekord),
+                            QFontMetrics(fett).horizontalAdvance(QStringLiteral("00,000 Kg")) + kPolster));
     int datum = 0;
     for (const QString& zeile : kLaengsteDatumsZeilen)
         datum = std::max(datum, klein.horizontalAdvance(zeile) + kPolster);
@@ -218,8 +221,8 @@ void TFangbuchForm::FormShow() {
                                     "<tr><td>Fische verloren</td><td align=right>&nbsp;&nbsp;%3</td></tr>"
                                     "<tr><td>Erlös aus Verkäufen</td><td align=right>&nbsp;&nbsp;%4</td></tr>"
                                     "</table>")
-                         .arg(Zahl(FBook.Angeltage), Zahl(FBook.GelandetGesamt()), Zahl(FBook.VerlorenGesamt()),
-                              Zahl(FBook.Erloes)));
+                         .arg(Zahl(FBook.Angeltage), Zahl(FBook.GelandetGesamt()),
+                              Zahl(FBook.VerlorenGesamt()), Zahl(FBook.Erloes)));
 
     // Three columns of outcome and count; those without a fish on the line in gray.
     const auto verluste = FangbuchVerluste(FBook);

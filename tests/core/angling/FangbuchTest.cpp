@@ -49,8 +49,8 @@ TEST_F(FangbuchAngelnTest, ADayOfCatchesLossesAndAReleaseIsCountedPerSpecies) {
     Angling.BissTimer().SetEnabled(true);
     Angling.AnhauenClick();
     State.gDrill = kSeeHeight;
-    ASSERT_TRUE(Clock.AdvanceUntil([&] { return !Dialogs.Captions.empty() && !State.MPanelVisible[kPanelKontrolle]; },
-                                   5000));
+    ASSERT_TRUE(Clock.AdvanceUntil(
+        [&] { return !Dialogs.Captions.empty() && !State.MPanelVisible[kPanelKontrolle]; }, 5000));
 
     const TFangbuch& book = State.Fangbuch;
     const TFangbuchArt& hecht = book.Arten[kHecht];

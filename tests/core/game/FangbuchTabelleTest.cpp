@@ -45,7 +45,8 @@ TEST(FangbuchTabelle, RowsCarryTheBookOfTheirSpeciesAndSqueezeTheDates) {
     book.Gelandet(kHecht, "2,345 Kg", "14.35 Uhr Samstag   1.    Aprilwoche 2001");
     book.Mitgenommen(kHecht);
     const auto zeilen = FangbuchZeilen(book);
-    const auto hecht = std::find_if(zeilen.begin(), zeilen.end(), [](const auto& z) { return z.Art == kHecht; });
+    const auto hecht =
+        std::find_if(zeilen.begin(), zeilen.end(), [](const auto& z) { return z.Art == kHecht; });
     ASSERT_NE(hecht, zeilen.end());
     EXPECT_EQ(hecht->Name, "Hecht");
     EXPECT_EQ(hecht->Gehakt, 1);
@@ -95,7 +96,8 @@ TEST(FangbuchFanfare, PlaysItsOwnFileOnlyWithSoundOn) {
 
 TEST(FangbuchTabelle, ADateSplitsIntoTimeAndDayOverTheWeek) {
     using P = std::pair<std::string, std::string>;
-    EXPECT_EQ(DatumInZweiZeilen("14.35 Uhr Samstag 1. Aprilwoche 2001"), (P{"14.35 Uhr Samstag", "1. Aprilwoche 2001"}));
+    EXPECT_EQ(DatumInZweiZeilen("14.35 Uhr Samstag 1. Aprilwoche 2001"),
+              (P{"14.35 Uhr Samstag", "1. Aprilwoche 2001"}));
     EXPECT_EQ(DatumInZweiZeilen("00.00 Uhr Donnerstag 4. Septemberwoche 2000"),
               (P{"00.00 Uhr Donnerstag", "4. Septemberwoche 2000"}));
     EXPECT_EQ(DatumInZweiZeilen("von Hand"), (P{"von Hand", ""}));

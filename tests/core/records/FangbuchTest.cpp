@@ -18,8 +18,8 @@ TEST(Fangbuch, ARecordMustBeStrictlyHeavierThanTheLastOne) {
         const char* RekordDanach;
     };
     const TCase cases[] = {
-        {"1,500 Kg", true, "1,500 Kg"},  {"1,500 Kg", false, "1,500 Kg"}, {"1,499 Kg", false, "1,500 Kg"},
-        {"1,501 Kg", true, "1,501 Kg"},  {"0,999 Kg", false, "1,501 Kg"}, {"10,000 Kg", true, "10,000 Kg"},
+        {"1,500 Kg", true, "1,500 Kg"},   {"1,500 Kg", false, "1,500 Kg"}, {"1,499 Kg", false, "1,500 Kg"},
+        {"1,501 Kg", true, "1,501 Kg"},   {"0,999 Kg", false, "1,501 Kg"}, {"10,000 Kg", true, "10,000 Kg"},
         {"9,999 Kg", false, "10,000 Kg"},
     };
     TFangbuch book;
@@ -40,8 +40,8 @@ TEST(Fangbuch, WeightTextsAreReadStrictly) {
     EXPECT_EQ(FangbuchGramm("0,085 Kg"), 85);
     EXPECT_EQ(FangbuchGramm("12,500 Kg"), 12500);
     EXPECT_EQ(FangbuchGramm("2147483,647 Kg"), 2147483647);
-    for (const char* bad : {"", "1,5 Kg", "1,2345 Kg", "1.234 Kg", ",123 Kg", "1,234", "1,234 kg", "-1,234 Kg",
-                            "1,23x Kg", "2147483,648 Kg", " 1,234 Kg"})
+    for (const char* bad : {"", "1,5 Kg", "1,2345 Kg", "1.234 Kg", ",123 Kg", "1,234", "1,234 kg",
+                            "-1,234 Kg", "1,23x Kg", "2147483,648 Kg", " 1,234 Kg"})
         EXPECT_FALSE(FangbuchGramm(bad)) << bad;
 }
 

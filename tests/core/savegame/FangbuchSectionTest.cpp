@@ -9,7 +9,8 @@ using namespace sqtest;
 
 namespace {
 
-constexpr const char* kMaerz = "06.00 Uhr Samstag     1.      März" "woche 2005";
+constexpr const char* kMaerz = "06.00 Uhr Samstag     1.      März"
+                               "woche 2005";
 
 // A book of one afternoon: two pike, a roach for the bait box, a lost fish and a sale.
 TFangbuch EinNachmittag() {
@@ -37,15 +38,16 @@ TEST_F(SaveGameTest, TheBookSurvivesSaveAndLoadByteForByte) {
     State.Fangbuch = EinNachmittag();
     SaveGame(Path("Spiel.sav"), Weiher, State);
     const std::string dat = ReadBytes(Dir / "Spiel.dat");
-    EXPECT_EQ(dat, "[1]\r\n1=2540160\r\n2=250\r\n3=2\r\n4=1\r\n5=4\r\n6=1234\r\n\r\n"
-                   "[Fangbuch]\r\nAngeltage=1\r\nErloes=117\r\nVerloren=0;0;1;1;0;0;0;0;0;0;0;0\r\n"
-                   "Hecht=2;2;1;1;0;2,345 Kg;06.00 Uhr Samstag     1.      M\xE4rzwoche 2005;"
-                   "06.00 Uhr Samstag     1.      M\xE4rzwoche 2005\r\n"
-                   "Zander=0;0;0;0;0;;;\r\nBarsch=0;0;0;0;0;;;\r\nKaulbarsch=0;0;0;0;0;;;\r\n"
-                   "Schleie=0;0;0;0;0;;;\r\nKarpfen=1;0;0;0;0;;;\r\nAal=0;0;0;0;0;;;\r\nRotfeder=0;0;0;0;0;;;\r\n"
-                   "Rotauge=1;1;0;0;1;0,045 Kg;08.30 Uhr Samstag     1.      M\xE4rzwoche 2005;"
-                   "08.30 Uhr Samstag     1.      M\xE4rzwoche 2005\r\n"
-                   "Brassen=0;0;0;0;0;;;\r\n");
+    EXPECT_EQ(dat,
+              "[1]\r\n1=2540160\r\n2=250\r\n3=2\r\n4=1\r\n5=4\r\n6=1234\r\n\r\n"
+              "[Fangbuch]\r\nAngeltage=1\r\nErloes=117\r\nVerloren=0;0;1;1;0;0;0;0;0;0;0;0\r\n"
+              "Hecht=2;2;1;1;0;2,345 Kg;06.00 Uhr Samstag     1.      M\xE4rzwoche 2005;"
+              "06.00 Uhr Samstag     1.      M\xE4rzwoche 2005\r\n"
+              "Zander=0;0;0;0;0;;;\r\nBarsch=0;0;0;0;0;;;\r\nKaulbarsch=0;0;0;0;0;;;\r\n"
+              "Schleie=0;0;0;0;0;;;\r\nKarpfen=1;0;0;0;0;;;\r\nAal=0;0;0;0;0;;;\r\nRotfeder=0;0;0;0;0;;;\r\n"
+              "Rotauge=1;1;0;0;1;0,045 Kg;08.30 Uhr Samstag     1.      M\xE4rzwoche 2005;"
+              "08.30 Uhr Samstag     1.      M\xE4rzwoche 2005\r\n"
+              "Brassen=0;0;0;0;0;;;\r\n");
 
     const TFangbuch saved = State.Fangbuch;
     State.Fangbuch = {};
@@ -75,7 +77,8 @@ TEST_F(SaveGameTest, AnOldSaveLoadsWithAnEmptyBookAndAnEmptyBookWritesNoSection)
 }
 
 TEST_F(SaveGameTest, TheBookKeepsForeignLinesAndOtherSectionsInPlace) {
-    WriteBytes(Dir / "Spiel.dat", "; Notiz\r\n[1]\r\n6=1\r\n\r\n[Fangbuch]\r\nAngeltage=9\r\n\r\n[Mein]\r\nA=\xE4\r\n");
+    WriteBytes(Dir / "Spiel.dat",
+               "; Notiz\r\n[1]\r\n6=1\r\n\r\n[Fangbuch]\r\nAngeltage=9\r\n\r\n[Mein]\r\nA=\xE4\r\n");
     State.Fangbuch = EinNachmittag();
     SaveGame(Path("Spiel.sav"), Weiher, State);
     TStringList lines = SplitLines(ReadBytes(Dir / "Spiel.dat"));
@@ -121,9 +124,10 @@ TEST_F(SaveGameTest, AMalformedBookLineIsRejectedNamingFileAndLineAndChangesNoth
     const auto before = TGameSnapshot::Of(Weiher, State);
     for (const TCase& c : cases) {
         // The bad line is the fourth of the section, after two good ones: line 11 of the file.
-        WriteBytes(Dir / "Spiel.dat", "[1]\r\n1=5\r\n2=250\r\n3=2\r\n4=1\r\n5=4\r\n6=99\r\n[Fangbuch]\r\nErloes=5\r\n"
-                                      "; eine Notiz\r\n" +
-                                          c.Line + "\r\nAngeltage=1\r\n");
+        WriteBytes(Dir / "Spiel.dat",
+                   "[1]\r\n1=5\r\n2=250\r\n3=2\r\n4=1\r\n5=4\r\n6=99\r\n[Fangbuch]\r\nErloes=5\r\n"
+                   "; eine Notiz\r\n" +
+                       c.Line + "\r\nAngeltage=1\r\n");
         try {
             LoadGame(Path("Spiel.sav"), Weiher, State);
             ADD_FAILURE() << c.Label << ": loaded";

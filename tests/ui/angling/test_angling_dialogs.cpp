@@ -135,9 +135,10 @@ class TestAnglingDialogs : public QObject {
             QVERIFY(rekord->isVisibleTo(&form));
             QCOMPARE(rekord->text(), QStringLiteral("Neuer Rekord!"));
             QVERIFY(form.rect().contains(rekord->geometry()));
-            for (QWidget* w : {static_cast<QWidget*>(form.Fischbild()), static_cast<QWidget*>(form.Fischname()),
-                               static_cast<QWidget*>(form.Label1()), static_cast<QWidget*>(form.Reinsetzen()),
-                               static_cast<QWidget*>(form.Mitnehmen()), static_cast<QWidget*>(form.Koederbox())})
+            for (QWidget* w :
+                 {static_cast<QWidget*>(form.Fischbild()), static_cast<QWidget*>(form.Fischname()),
+                  static_cast<QWidget*>(form.Label1()), static_cast<QWidget*>(form.Reinsetzen()),
+                  static_cast<QWidget*>(form.Mitnehmen()), static_cast<QWidget*>(form.Koederbox())})
                 QVERIFY2(!rekord->geometry().intersects(w->geometry()), qPrintable(w->objectName()));
             // Its text fits the line it has.
             QVERIFY(rekord->fontMetrics().height() <= rekord->height());

@@ -102,8 +102,9 @@ class TestGameWindows : public QObject {
         QVERIFY(panel->rect().contains(button->geometry()));
         for (QWidget* other : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (other != button && !other->isHidden() && other->objectName() != "Fangbuch")
-                QVERIFY2(!other->geometry().intersects(button->geometry()),
-                         qPrintable(other->metaObject()->className() + QStringLiteral(" ") + other->objectName()));
+                QVERIFY2(
+                    !other->geometry().intersects(button->geometry()),
+                    qPrintable(other->metaObject()->className() + QStringLiteral(" ") + other->objectName()));
         }
         bool opened = false;
         QTimer::singleShot(0, &book, [&] {
