@@ -13,6 +13,7 @@
 #include "ui/game/TOverForm.h"
 #include "ui/game/TQtGameDialogs.h"
 #include "ui/help/ThelpForm.h"
+#include "ui/records/TFangbuchForm.h"
 #include "ui/start/TCommandLine.h"
 #include "ui/start/TGameIcon.h"
 #include "ui/trade/TBoxForm.h"
@@ -135,6 +136,9 @@ int main(int argc, char* argv[]) {
         [&] { return std::make_unique<sq::TBoxForm>(game.State, &form1.Get()); });
     sq::TLazyWindow<sq::ThelpForm> helpForm(
         [&] { return std::make_unique<sq::ThelpForm>(game.State, &form1.Get()); });
+    sq::TLazyWindow<sq::TFangbuchForm> fangbuchForm([&] {
+        return std::make_unique<sq::TFangbuchForm>(game.State.Fangbuch, progPfad, &form1.Get());
+    });
 
     dialogs.SetWindows({[&]() -> sq::TMainWindow& { return form1.Get(); }, [&] { return form1.IfMade(); },
                         [&]() -> sq::TIntroForm& { return introForm.Get(); },
@@ -143,6 +147,7 @@ int main(int argc, char* argv[]) {
     wireMainWindow = [&](sq::TMainWindow& main) {
         main.SetWindows([&] { return &fangForm.Get(); }, [&] { return &boxForm.Get(); },
                         [&] { return &helpForm.Get(); });
+        main.SetFangbuchForm([&] { return &fangbuchForm.Get(); });
     };
     dialogs.SetSaveDialogs(std::make_unique<sq::TSaveGameDialogs>(saveRoot));
     anglingDialogs.Target = [&]() -> sq::IAnglingDialogs& { return fischUndLeerForm.Get(); };

@@ -18,6 +18,7 @@ INTRO_SIZE = (402, 302)
 INTRO_NEW, INTRO_LOAD, INTRO_SAVE, INTRO_QUIT, INTRO_CANCEL = (338, 127), (338, 157), (338, 187), (338, 217), (338, 272)
 STORY_NEXT, STOCK_NEXT = (360, 277), (353, 277)
 MAIN_MENU, MAIN_FANG, MAIN_KOEDERBOX = (145, 568), (210, 568), (275, 568)
+MAIN_FANGBUCH = (405, 568)
 WATER = (400, 300)
 STEUERUNG_TAB = (4, 562)  # the open panel's tab, on the left of the bar
 NA_JA = (200, 274)  # "&Na ja, dann muß ich wohl"
@@ -201,6 +202,30 @@ def case_catch_list_and_bait_box_centred_every_time(desk, game, shots):
     wait_settled_frame(desk, box)
     assert_in_front(desk, box, main, "the bait box")
     assert_centred(desk, box, "the bait box")
+
+
+def case_record_book_from_the_fishing_page(desk, game, shots):
+    save = write_saved_game(desk.tmp, "Buch", APRIL_2005 + 8 * 60)
+    day = "09.12 Uhr Samstag     1.     Aprilwoche 2005"
+    with open(save[:-3] + "dat", "ab") as dat:
+        for line in ["", "[Fangbuch]", "Angeltage=3", "Erloes=117", "Verloren=1;0;2;4;0;1;0;0;0;0;0;1",
+                     f"Hecht=3;2;1;1;0;2,345 Kg;{day};{day}", f"Rotauge=5;5;0;2;3;0,085 Kg;{day};{day}"]:
+            dat.write(line.encode("cp1252") + b"\r\n")
+    intro = open_intro(desk, game)
+    load_game(desk, intro, save)
+    main = settled_main(desk)
+    desk.click_in(main, *MAIN_FANGBUCH)
+    book = desk.wait_window("Fangbuch")
+    wait_settled_frame(desk, book)
+    assert_in_front(desk, book, main, "the record book")
+    x, y, w, h = desk.frame_rect(book)
+    check(x >= 0 and y >= 0 and x + w <= desk.width and y + h <= desk.height,
+          f"the record book's frame {x},{y} {w}x{h} leaves the {desk.width}x{desk.height} screen")
+    if shots:
+        desk.screenshot(os.path.join(shots, "record_book.png"))
+    desk.key("Escape")
+    desk.wait_gone(book)
+    check(game.alive(), "the game ended")
 
 
 def case_tab_floats_at_the_release_point(desk, game, shots):

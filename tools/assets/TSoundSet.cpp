@@ -37,6 +37,7 @@ bool WriteAllSounds(const QString& wavDir, QString& failed) {
     write("Cut.wav", Schnur(), EffectDb);
     write("h.wav", Schwer(), EffectDb);
     write("Spool.wav", Spule(), EffectDb - 2.0);
+    write("rekord.wav", Rekord(), EffectDb - 1.0);
     return failed.isEmpty();
 }
 

@@ -17,6 +17,7 @@ TSamples Schnur(); // the line snaps
 TSamples Schwer(); // a heavy fish thrashes
 TSamples Spule();  // the brake's ratchet
 TSamples Musik();
+TSamples Rekord(); // a new record in the book: a short fanfare
 
 // Pieces the birds share with the ambient mixes.
 TSamples Note(double seconds, double fromHz, double toHz, std::vector<double> harmonics = {1.0, 0.1},

@@ -11,6 +11,7 @@ struct TFangAnzeige {
     bool MitnehmenSichtbar = true;
     bool MitnehmenAktiv = true;
     bool KoederboxSichtbar = false;
+    bool NeuerRekord = false; // the record book greets it with a line of its own
 };
 
 // The modal results of the catch dialog; only keep puts the fish into the catch list.

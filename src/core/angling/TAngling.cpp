@@ -28,7 +28,7 @@ const char* PoseIconPfad(TFloatIcon icon) {
 TAngling::TAngling(TGameState& state, TWeiher& weiher, ITimerFactory& timers, ISoundBoard& sounds,
                    IAnglingDialogs& dialogs)
     : FState(state), FWeiher(weiher), FSounds(sounds), FDialogs(dialogs), FBissTimer(timers.CreateTimer()),
-      FDrillTimer(timers.CreateTimer()) {
+      FDrillTimer(timers.CreateTimer()), FFanfareTimer(timers.CreateTimer()) {
     FBissTimer->SetEnabled(false);
     FBissTimer->SetInterval(100);
     FBissTimer->SetOnTimer([this] { BissTimerTimer(); });
@@ -36,6 +36,12 @@ TAngling::TAngling(TGameState& state, TWeiher& weiher, ITimerFactory& timers, IS
     FDrillTimer->SetInterval(1000);
     FDrillTimer->Tag = kDrillTag;
     FDrillTimer->SetOnTimer([this] { DrillTimerTimer(); });
+    FFanfareTimer->SetEnabled(false);
+    FFanfareTimer->SetInterval(kFanfareVerzoegerung);
+    FFanfareTimer->SetOnTimer([this] {
+        FFanfareTimer->SetEnabled(false);
+        FSounds.PlayFanfare();
+    });
 }
 
 std::int32_t TAngling::Vorrat(int k) const {

@@ -47,6 +47,8 @@ constexpr unsigned kSoundBremse = 9;
 constexpr int kDrillTag = 5;
 constexpr int kWurfTag = 9; // DrillTimer is counting down the cast delay
 constexpr int kWurfVerzoegerung = 1300;
+// The fanfare of a new record waits until the landing's splash has died away.
+constexpr int kFanfareVerzoegerung = 1000;
 constexpr const char* kLeerCaptionStart = "Fisch ist entwischt !";
 
 // The float icon's file, relative to ProgPfad.
@@ -105,6 +107,7 @@ class TAngling {
     ITimer& DrillTimer() { return *FDrillTimer; }
     const ITimer& BissTimer() const { return *FBissTimer; }
     const ITimer& DrillTimer() const { return *FDrillTimer; }
+    const ITimer& FanfareTimer() const { return *FFanfareTimer; }
 
   private:
     std::int32_t Vorrat(int k) const;
@@ -120,6 +123,7 @@ class TAngling {
     IAnglingDialogs& FDialogs;
     std::unique_ptr<ITimer> FBissTimer;
     std::unique_ptr<ITimer> FDrillTimer;
+    std::unique_ptr<ITimer> FFanfareTimer;
     std::string FLeerCaption = kLeerCaptionStart;
 };
 

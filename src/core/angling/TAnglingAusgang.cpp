@@ -46,6 +46,7 @@ void TAngling::FischVerloren(int code) {
         const auto n = static_cast<std::int32_t>(m.Texte.size());
         FLeerCaption = m.Texte[static_cast<std::size_t>(n > 1 ? Random(n) : 0)];
     }
+    FState.Fangbuch.Verloren(code);
     if (code == kVorfachDurchtrennt)
         FSounds.Play(kSoundSchnurReisst);
     if (code < kKeineKoederfische)
@@ -86,16 +87,24 @@ void TAngling::Landen() {
     FState.Pose.Visible = false;
     ZeigeFangPanel(false);
     TeichWeiter();
-    const TFangAnzeige fang = FangZeigen();
+    TFangAnzeige fang = FangZeigen();
+    fang.NeuerRekord = FState.Fangbuch.Gelandet(FState.FischArt, fang.Gewicht, FWeiher.FDateText);
     FSounds.Play(kSoundWasser);
+    FFanfareTimer->SetEnabled(fang.NeuerRekord);
     TeichAnhalten();
     const int ergebnis = FDialogs.ZeigeFischForm(fang);
+    FFanfareTimer->SetEnabled(false); // a fanfare after the dialog would greet nothing
     if (ergebnis == kFangMitnehmen) {
+        FState.Fangbuch.Mitgenommen(FState.FischArt);
         FState.AppendCatch(FWeiher.FDateText, fang.Fischname, fang.Gewicht);
         return;
     }
-    if (ergebnis == kFangKoederbox)
+    if (ergebnis == kFangKoederbox) {
+        FState.Fangbuch.InKoederbox(FState.FischArt);
         KoederZufuegen(0);
+    } else {
+        FState.Fangbuch.Reingesetzt(FState.FischArt);
+    }
     FischZurueck();
 }
 

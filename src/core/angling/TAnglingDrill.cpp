@@ -44,6 +44,7 @@ void TAngling::AnhauenClick() {
         } else {
             if (gramm > kSchwererFisch)
                 FSounds.Play(kSoundSchwererFisch);
+            FState.Fangbuch.Gehakt(FState.FischArt);
             DrillStarten();
         }
     } else {

@@ -95,6 +95,7 @@ void TDayCycle::StartFishingDay() {
     FDialogs.EndIntro(TIntroResult::Close);
     FState.Phase = kPhaseFishing;
     FState.KoederVorrat.at(kKoederfisch) = "0";
+    FState.Fangbuch.TagBegonnen();
 }
 
 void TDayCycle::ResumeNextMorning() {
@@ -105,6 +106,7 @@ void TDayCycle::ResumeNextMorning() {
     FState.Shape1Visible = false;
     FState.MPanelVisible[kPanelSteuerung] = true;
     FState.Phase = kPhaseFishing;
+    FState.Fangbuch.TagBegonnen();
 }
 
 void TDayCycle::Weiher1Year() {

@@ -62,6 +62,7 @@ void TIntro::SetStockChoice(int index) {
 
 void TIntro::TransparentBtn2Click() {
     FState.Fangliste.clear();
+    FState.Fangbuch = {};
     FState.ResetBaitsForNewGame();
     FPond.FMinutes = 0;
     FPond.Clear();

@@ -50,8 +50,16 @@ std::string TSoundBoard::ChooseFile(unsigned n) const {
     return file;
 }
 
+void TSoundBoard::PlayFanfare() {
+    if (FState.Sound)
+        PlayPath(kFanfareFile);
+}
+
 void TSoundBoard::Play(unsigned n) {
-    std::string file = ChooseFile(n);
+    PlayPath(ChooseFile(n));
+}
+
+void TSoundBoard::PlayPath(const std::string& file) {
     FAudio.Stop();
     if (file.empty())
         return;

@@ -13,10 +13,15 @@ class TSoundBoard : public ISoundBoard {
   public:
     TSoundBoard(const TGameState& state, IAudioPort& audio);
     void Play(unsigned n) override;
+    // On the Sound switch like the effects; with it off nothing is stopped either.
+    void PlayFanfare() override;
+    static constexpr const char* kFanfareFile = "wav\\rekord.wav";
     // The file a number would choose now, relative to the program folder; empty for none.
     std::string ChooseFile(unsigned n) const;
 
   private:
+    void PlayPath(const std::string& file);
+
     const TGameState& FState;
     IAudioPort& FAudio;
 };

@@ -16,28 +16,6 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
-// "[name]" with blanks allowed around; the name is what stands between the brackets.
-std::optional<std::string_view> SectionName(std::string_view line) {
-    const auto trimmed = Trim(line);
-    if (trimmed.empty() || trimmed.front() != '[')
-        return std::nullopt;
-    const auto close = trimmed.find(']');
-    if (close == std::string_view::npos)
-        return std::nullopt;
-    return Trim(trimmed.substr(1, close - 1));
-}
-
 bool IsComment(std::string_view line) {
     const auto trimmed = Trim(line);
     return !trimmed.empty() && (trimmed.front() == ';' || trimmed.front() == '#');
@@ -52,6 +30,28 @@ std::string KeyLine(std::string_view key, std::int32_t value) {
 }
 
 } // namespace
+
+bool IniSameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// "[name]" with blanks allowed around; the name is what stands between the brackets.
+std::optional<std::string_view> IniSectionName(std::string_view line) {
+    const auto trimmed = Trim(line);
+    if (trimmed.empty() || trimmed.front() != '[')
+        return std::nullopt;
+    const auto close = trimmed.find(']');
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return Trim(trimmed.substr(1, close - 1));
+}
 
 std::optional<std::int32_t> ParseIniInteger(std::string_view text) {
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
@@ -69,11 +69,11 @@ std::optional<std::int32_t> ParseIniInteger(std::string_view text) {
 
 std::optional<TIniModel::TSectionRange> TIniModel::FindSection(std::string_view section) const {
     for (std::size_t i = 0; i < FLines.size(); ++i) {
-        const auto name = SectionName(FLines[i]);
-        if (!name || !SameName(*name, section))
+        const auto name = IniSectionName(FLines[i]);
+        if (!name || !IniSameName(*name, section))
             continue;
         std::size_t end = i + 1;
-        while (end < FLines.size() && !SectionName(FLines[end]))
+        while (end < FLines.size() && !IniSectionName(FLines[end]))
             ++end;
         return TSectionRange{i, end};
     }
@@ -86,7 +86,7 @@ std::optional<std::size_t> TIniModel::FindKey(const TSectionRange& range, std::s
         if (IsComment(line))
             continue;
         const auto equals = line.find('=');
-        if (equals != std::string_view::npos && SameName(Trim(line.substr(0, equals)), key))
+        if (equals != std::string_view::npos && IniSameName(Trim(line.substr(0, equals)), key))
             return i;
     }
     return std::nullopt;

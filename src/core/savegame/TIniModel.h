@@ -39,6 +39,11 @@ class TIniModel {
     TStringList FLines;
 };
 
+// The name between the brackets of a section's header line ("[name]", blanks allowed around), or
+// nothing for any other line; and whether two names are the same without regard to ASCII case.
+std::optional<std::string_view> IniSectionName(std::string_view line);
+bool IniSameName(std::string_view a, std::string_view b);
+
 // The strict reading of an INI integer, exposed for the tests of its edge cases.
 std::optional<std::int32_t> ParseIniInteger(std::string_view text);
 

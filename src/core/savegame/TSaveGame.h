@@ -1,5 +1,6 @@
 #pragma once
 #include "core/common/TextLines.h"
+#include "core/records/TFangbuch.h"
 #include "core/savegame/TFileSetWriter.h"
 #include "core/savegame/TIniModel.h"
 #include "core/savegame/TSaveGameError.h"
@@ -57,6 +58,7 @@ struct TSaveGame {
     TStringList Fangliste;
     TStringList KoederVorrat; // exactly seven integer lines
     TSaveGameSettings Settings;
+    TFangbuch Fangbuch; // its own section of the settings file
 };
 
 // The bytes of the four files as they came from the disk; no settings file gives no Settings.

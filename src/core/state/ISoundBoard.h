@@ -7,11 +7,14 @@ class ISoundBoard {
   public:
     virtual ~ISoundBoard() = default;
     virtual void Play(unsigned n) = 0;
+    // The record book's fanfare for a new record: a sound of its own beside the numbered ones.
+    virtual void PlayFanfare() = 0;
 };
 
 class TSilentSoundBoard : public ISoundBoard {
   public:
     void Play(unsigned) override {}
+    void PlayFanfare() override {}
 };
 
 } // namespace sq

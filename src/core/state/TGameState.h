@@ -1,5 +1,6 @@
 #pragma once
 #include "core/common/TextLines.h"
+#include "core/records/TFangbuch.h"
 
 #include <array>
 #include <cstdint>
@@ -58,6 +59,7 @@ struct TGameState {
     std::int32_t BissBase = 0;
     TStringList Fangliste;
     TStringList KoederVorrat{"0", "5", "5", "5", "5", "5", "999"};
+    TFangbuch Fangbuch; // the angler's record book; belongs to the game, saved with it
 
     // Controls of the fishing page
     TPoseState Pose;

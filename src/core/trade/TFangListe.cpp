@@ -101,6 +101,7 @@ void TFangListe::Verkaufen1Click() {
     if (!FVerkaufen1.Enabled)
         return; // a fish that is not for sale
     RemoveRow();
+    FState.Fangbuch.Verkauft(FErloes);
     const std::int64_t vermoegen = static_cast<std::int64_t>(FState.Vermoegen) + FErloes;
     FState.Vermoegen = static_cast<std::int32_t>(
         std::min<std::int64_t>(vermoegen, std::numeric_limits<std::int32_t>::max()));

@@ -11,9 +11,12 @@
 namespace sq {
 
 namespace {
-constexpr int kBildHoeheMax = 116;
-constexpr int kTextTop = 120;
-constexpr int kTextHoehe = 24;
+constexpr int kBildHoeheMax = 112;
+constexpr int kTextTop = 113;
+constexpr int kTextHoehe = 20;
+// The record book's greeting sits between the weight and the buttons, clear of both.
+constexpr int kRekordTop = kTextTop + kTextHoehe;
+constexpr int kRekordHoehe = 16;
 constexpr int kKnopfTop = 150;
 constexpr int kKnopfHoehe = 32;
 constexpr int kRand = 4;
@@ -55,6 +58,17 @@ TFischForm::TFischForm(QWidget* parent) : QDialog(parent) {
     FLabel1->setAlignment(Qt::AlignCenter);
     FLabel1->setFont(gross);
 
+    QFont rekordFont = font;
+    rekordFont.setPixelSize(12);
+    rekordFont.setBold(true);
+    FNeuerRekord = new QLabel(QStringLiteral("Neuer Rekord!"), this);
+    FNeuerRekord->setObjectName(QStringLiteral("NeuerRekord"));
+    FNeuerRekord->setGeometry(0, kRekordTop, kClientWidth, kRekordHoehe);
+    FNeuerRekord->setAlignment(Qt::AlignCenter);
+    FNeuerRekord->setFont(rekordFont);
+    FNeuerRekord->setStyleSheet(QStringLiteral("color: #b8860b"));
+    FNeuerRekord->hide();
+
     FReinsetzen = new QPushButton(QStringLiteral("&Vorsichtig wieder reinsetzen"), this);
     FReinsetzen->setObjectName(QStringLiteral("Reinsetzen"));
     FReinsetzen->setGeometry(kRand, kKnopfTop, kReinsetzenBreite, kKnopfHoehe);
@@ -88,6 +102,7 @@ void TFischForm::Fuellen(const TFangAnzeige& fang) {
     FMitnehmen->setEnabled(fang.MitnehmenAktiv);
     FMitnehmen->setVisible(fang.MitnehmenSichtbar);
     FKoederbox->setVisible(fang.KoederboxSichtbar);
+    FNeuerRekord->setVisible(fang.NeuerRekord);
     FReinsetzen->setVisible(true);
     FReinsetzen->setDefault(true);
     FReinsetzen->setFocus();

@@ -27,6 +27,7 @@ class TFischForm : public QDialog {
     QPushButton* Reinsetzen() const { return FReinsetzen; }
     QPushButton* Mitnehmen() const { return FMitnehmen; }
     QPushButton* Koederbox() const { return FKoederbox; }
+    QLabel* NeuerRekord() const { return FNeuerRekord; }
 
   public slots:
     void reject() override; // no Escape: the player decides
@@ -38,6 +39,7 @@ class TFischForm : public QDialog {
     QPushButton* FReinsetzen;
     QPushButton* FMitnehmen;
     QPushButton* FKoederbox;
+    QLabel* FNeuerRekord;
 };
 
 } // namespace sq

@@ -286,6 +286,14 @@ void TMainWindow::BuildPanels(QWidget* page) {
             dialog->exec();
         Sync();
     });
+    // The record book takes the free room after "&Hilfe", so no button of the panel moves.
+    auto* fangbuch = MakeButton(p1, QStringLiteral("Fangbuch"), 365, 5, 60, 31);
+    fangbuch->setObjectName(QStringLiteral("Fangbuch"));
+    connect(fangbuch, &QPushButton::clicked, this, [this] {
+        if (QDialog* dialog = FFangbuchForm())
+            dialog->exec();
+        Sync();
+    });
     SoundBox = MakeCheckBox(p1, QStringLiteral("Sound"), 545, 5);
     MusikBox = MakeCheckBox(p1, QStringLiteral("Musik"), 545, 20);
     connect(SoundBox, &QCheckBox::clicked, this, [this](bool on) { Act([&] { FGame.State.Sound = on; }); });

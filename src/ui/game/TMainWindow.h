@@ -45,6 +45,11 @@ class TMainWindow : public QWidget {
     // The same, made on the first click that opens them.
     using TDialogGetter = std::function<QDialog*()>;
     void SetWindows(TDialogGetter fangForm, TDialogGetter boxForm, TDialogGetter helpForm);
+    // The record book's window, opened by "Fangbuch" beside "&Hilfe"; made on its first opening.
+    void SetFangbuchForm(TDialogGetter fangbuchForm) { FFangbuchForm = std::move(fangbuchForm); }
+    void SetFangbuchForm(QDialog* fangbuchForm) {
+        FFangbuchForm = [fangbuchForm] { return fangbuchForm; };
+    }
     // Brings every control in line with the game's state.
     void Sync();
     // The first activation: the intro runs from here.
@@ -75,6 +80,7 @@ class TMainWindow : public QWidget {
     TDialogGetter FFangForm = [] { return nullptr; };
     TDialogGetter FBoxForm = [] { return nullptr; };
     TDialogGetter FHelpForm = [] { return nullptr; };
+    TDialogGetter FFangbuchForm = [] { return nullptr; };
 
     QStackedWidget* Book = nullptr;
     QWidget* FObserverPage = nullptr;

@@ -16,6 +16,7 @@ namespace sq::test {
 class TRecordingSoundBoard : public ISoundBoard {
   public:
     void Play(unsigned n) override { Played.push_back(n); }
+    void PlayFanfare() override { ++Fanfares; }
     int Count(unsigned n) const {
         int c = 0;
         for (unsigned p : Played)
@@ -23,6 +24,7 @@ class TRecordingSoundBoard : public ISoundBoard {
         return c;
     }
     std::vector<unsigned> Played;
+    int Fanfares = 0;
 };
 
 // Answers the dialogs from a script and notes what the pond was doing while each was open.

@@ -1,3 +1,4 @@
+#include "core/angling/TFischArten.h"
 #include "core/common/Random.h"
 #include "core/common/VirtualClock.h"
 #include "core/game/TGame.h"
@@ -47,6 +48,8 @@ struct DayCycleFixture : ::testing::Test {
 TEST_F(DayCycleFixture, NewGameRunsFiveYearsAndStartsFishingAtSixInApril2005) {
     // The run-in's phases end in the first fishing day, closing the intro on the way.
     game.Intro.SetStockChoice(0);
+    game.State.Fangbuch.Gehakt(kHecht);
+    game.State.Fangbuch.Angeltage = 7;
     game.Intro.TransparentBtn2Click();
     EXPECT_FALSE(game.Intro.FormCloseQuery()) << "the run-in must not be closed";
     ASSERT_TRUE(RunUntilFishingAgain());
@@ -58,6 +61,9 @@ TEST_F(DayCycleFixture, NewGameRunsFiveYearsAndStartsFishingAtSixInApril2005) {
     EXPECT_TRUE(game.SoundTimer->Enabled());
     EXPECT_EQ(dialogs.IntroEnds, 1);
     EXPECT_EQ(game.State.KoederVorrat[0], "0");
+    TFangbuch ersterTag;
+    ersterTag.Angeltage = 1;
+    EXPECT_EQ(game.State.Fangbuch, ersterTag) << "a new game opens a new book at its first day";
     EXPECT_TRUE(game.Intro.FormCloseQuery());
     EXPECT_EQ(game.Intro.View.Datum, "1.    Aprilwoche 2005");
     EXPECT_EQ(game.Intro.View.TrackBar1Position, 2540160 / 10080);
@@ -132,6 +138,7 @@ TEST_F(DayCycleFixture, EachComeBackChoiceResumesOnItsDayAndSpoilsItsBaits) {
         EXPECT_FALSE(local.State.NaechstesJahr);
         EXPECT_EQ(local.SoundTimer->Enabled(), c.choice != 0) << "after \"Morgen\" the birds stay quiet";
         EXPECT_EQ(localDialogs.DayOverRuns, 1);
+        EXPECT_EQ(local.State.Fangbuch.Angeltage, 1) << "every way back to the water is a day of fishing";
     }
 }
 

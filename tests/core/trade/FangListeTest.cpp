@@ -154,3 +154,17 @@ TEST(VerkaufsPreis, AgreesWithTheSpeciesTable) {
     for (const char* name : {"hecht", "Hecht ", ""})
         EXPECT_FALSE(VerkaufsPreis(name)) << '"' << name << '"';
 }
+
+TEST_F(FangListe, TheRecordBookCountsTheProceedsOfSalesButNotOfThrowingAway) {
+    state.AppendCatch("d1", "Hecht", "2,345 Kg");
+    state.AppendCatch("d2", "Brassen", "1,000 Kg");
+    state.AppendCatch("d3", "Schleie", "12,500 Kg");
+    ASSERT_TRUE(liste.GridMouseUp(1, 2));
+    liste.Verkaufen1Click(); // a bream is not for sale
+    ASSERT_TRUE(liste.GridMouseUp(1, 1));
+    liste.Verkaufen1Click();
+    ASSERT_TRUE(liste.GridMouseUp(1, 2));
+    liste.Lschen1Click();
+    EXPECT_EQ(state.Fangbuch.Erloes, 117);
+    EXPECT_EQ(state.Vermoegen, 117);
+}

@@ -1,12 +1,14 @@
 // Feeds one buffer, cut into the four files at "\n====\n", to the checks a load makes. Whatever
 // passes must survive being written and read again unchanged, and must then be playable: applied
 // to a pond that runs some ticks, with the observer page open so fish are eaten, through a hunger
-// reckoning. Nothing may crash, and nothing may overflow, on the way.
+// reckoning. The record book's section must come back the same, too. Nothing may crash, and nothing
+// may overflow, on the way.
 #include "core/common/Random.h"
 #include "core/common/TextLines.h"
 #include "core/common/VirtualClock.h"
 #include "core/common/Windows1252.h"
 #include "core/pond/TWeiher.h"
+#include "core/savegame/TFangbuchSection.h"
 #include "core/savegame/TSaveGame.h"
 #include "core/state/TGameState.h"
 
@@ -56,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     sq::TIniModel ini;
     game.Settings.WriteTo(ini);
+    ini = sq::TIniModel(sq::TFangbuchSection::WriteTo(ini.Lines(), game.Fangbuch));
     const sq::TSaveGameFiles again{Encode(game.FishList), Encode(game.Fangliste), Encode(game.KoederVorrat),
                                    Encode(ini.Lines())};
     const sq::TSaveGame back = sq::ParseSaveGame(again, names);
@@ -64,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (back.FishList != game.FishList || back.Fangliste != game.Fangliste ||
         back.KoederVorrat != game.KoederVorrat || b.Minutes != s.Minutes ||
         b.StepInterval != s.StepInterval || b.PeacefulCount != s.PeacefulCount ||
-        b.PredatorCount != s.PredatorCount || b.Meals != s.Meals || b.Vermoegen != s.Vermoegen)
+        b.PredatorCount != s.PredatorCount || b.Meals != s.Meals || b.Vermoegen != s.Vermoegen ||
+        back.Fangbuch != game.Fangbuch)
         std::abort();
 
     sq::SeedRandom(size);
@@ -72,6 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sq::TWeiher weiher(clock);
     sq::TGameState state;
     sq::ApplySaveGame(game, weiher, state);
+    if (state.Fangbuch != back.Fangbuch)
+        std::abort();
+    // The book read back must be one the game can go on counting in.
+    state.Fangbuch.Gelandet(0, "1,000 Kg", "x");
+    state.Fangbuch.Verkauft(1);
+    state.Fangbuch.TagBegonnen();
+    if (state.Fangbuch.GelandetGesamt() < 0 || state.Fangbuch.VerlorenGesamt() < 0)
+        std::abort();
     // The counters' sum must fit in the pond's 32-bit total: their ranges are chosen so.
     const std::int64_t sum = static_cast<std::int64_t>(weiher.FPeacefulCount) + weiher.FPredatorCount;
     if (sum != weiher.FFishCount)

@@ -122,6 +122,35 @@ class TestAnglingDialogs : public QObject {
         }
     }
 
+    void aNewRecordIsGreetedOnALineOfItsOwnClearOfEveryControl() {
+        TQtAnglingDialogs dialogs(SUMPFQUELL_DATA_DIR "/", nullptr);
+        TFischForm& form = dialogs.FischForm();
+        for (int art = 0; art < kFischArtCount; ++art) {
+            TFangAnzeige fang = Fang(art, 0.05);
+            fang.BildPfad = SUMPFQUELL_DATA_DIR "/" + std::string(FischArten[art].Bild).replace(3, 1, "/");
+            fang.NeuerRekord = true;
+            form.Fuellen(fang);
+            QVERIFY2(!form.Fischbild()->pixmap().isNull(), FischArten[art].Bild);
+            QLabel* rekord = form.NeuerRekord();
+            QVERIFY(rekord->isVisibleTo(&form));
+            QCOMPARE(rekord->text(), QStringLiteral("Neuer Rekord!"));
+            QVERIFY(form.rect().contains(rekord->geometry()));
+            for (QWidget* w :
+                 {static_cast<QWidget*>(form.Fischbild()), static_cast<QWidget*>(form.Fischname()),
+                  static_cast<QWidget*>(form.Label1()), static_cast<QWidget*>(form.Reinsetzen()),
+                  static_cast<QWidget*>(form.Mitnehmen()), static_cast<QWidget*>(form.Koederbox())})
+                QVERIFY2(!rekord->geometry().intersects(w->geometry()), qPrintable(w->objectName()));
+            // Its text fits the line it has.
+            QVERIFY(rekord->fontMetrics().height() <= rekord->height());
+            QVERIFY(rekord->fontMetrics().horizontalAdvance(rekord->text()) <= rekord->width());
+        }
+        if (!qEnvironmentVariableIsEmpty("SQ_SHOTS"))
+            form.grab().save(qEnvironmentVariable("SQ_SHOTS") + "/rekord.png");
+        TFangAnzeige ohne = Fang(0, 2.0);
+        form.Fuellen(ohne);
+        QVERIFY(!form.NeuerRekord()->isVisibleTo(&form));
+    }
+
     void missingPictureLeavesTheDialogUsable() {
         TFischForm form;
         TFangAnzeige fang = Fang(0, 2.0);

@@ -241,6 +241,7 @@ class TestAssets : public QObject {
         QTest::newRow("Cut") << "Cut.wav" << 0.1 << 2.0;
         QTest::newRow("h") << "h.wav" << 0.5 << 4.0;
         QTest::newRow("Spool") << "Spool.wav" << 0.2 << 2.0;
+        QTest::newRow("rekord") << "rekord.wav" << 1.0 << 3.0;
     }
 
     void SoundsAreQuietEnoughMonoPcm() {

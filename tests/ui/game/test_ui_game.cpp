@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -87,6 +88,31 @@ class TestGameWindows : public QObject {
         QVERIFY(!window.findChild<QWidget*>("MPanel1")->isHidden());
         for (const char* closed : {"MPanel2", "MPanel3", "MPanel4"})
             QVERIFY(window.findChild<QWidget*>(closed)->isHidden());
+    }
+
+    void theRecordBookOpensFromAFreeSpotOfTheControlPanel() {
+        TGame game(clock, clock, audio, dialogs, anglingDialogs);
+        TMainWindow window(game, SUMPFQUELL_DATA_DIR "/");
+        QDialog book;
+        window.SetFangbuchForm(&book);
+        auto* button = window.findChild<QPushButton*>("Fangbuch");
+        QVERIFY(button);
+        QWidget* panel = window.findChild<QWidget*>("MPanel1");
+        QCOMPARE(button->parentWidget(), panel);
+        QVERIFY(panel->rect().contains(button->geometry()));
+        for (QWidget* other : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != button && !other->isHidden() && other->objectName() != "Fangbuch")
+                QVERIFY2(
+                    !other->geometry().intersects(button->geometry()),
+                    qPrintable(other->metaObject()->className() + QStringLiteral(" ") + other->objectName()));
+        }
+        bool opened = false;
+        QTimer::singleShot(0, &book, [&] {
+            opened = book.isVisible();
+            book.accept();
+        });
+        button->click();
+        QVERIFY(opened);
     }
 
     void theGestureNeedsAllThreeKeysAndShowsAFreshPond() {

@@ -1,0 +1,279 @@
+#include "core/savegame/TFangbuchSection.h"
+
+#include "core/angling/TFischArten.h"
+#include "core/common/Convert.h"
+#include "core/savegame/TIniModel.h"
+#include "core/savegame/TSaveGameError.h"
+
+#include <algorithm>
+#include <bitset>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace sq {
+
+namespace {
+
+constexpr const char* kAngeltage = "Angeltage";
+constexpr const char* kErloes = "Erloes";
+constexpr const char* kVerloren = "Verloren";
+constexpr char kTrenner = ';';
+constexpr std::size_t kArtFelder = 8;
+// A date text of the pond has 42 characters; room to spare, but no novel.
+constexpr std::size_t kMaxTextLaenge = 80;
+constexpr std::size_t kQuotedLength = 40;
+
+static_assert(TFangbuch::kArtCount == kFischArtCount);
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+std::vector<std::string_view> Split(std::string_view text) {
+    std::vector<std::string_view> fields;
+    for (;;) {
+        const auto at = text.find(kTrenner);
+        fields.push_back(text.substr(0, at));
+        if (at == std::string_view::npos)
+            return fields;
+        text.remove_prefix(at + 1);
+    }
+}
+
+std::string Quoted(std::string_view text) {
+    std::size_t length = std::min(text.size(), kQuotedLength);
+    while (length < text.size() && length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        --length; // not inside a letter's UTF-8 bytes
+    std::string shown;
+    for (char c : text.substr(0, length))
+        shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    if (length < text.size())
+        shown += "…";
+    return "\"" + shown + "\"";
+}
+
+// One line of the section as the reader works through it; any fault names the file and the line.
+class TZeile {
+  public:
+    TZeile(const std::string& file, std::size_t index) : FFile(file), FIndex(index) {}
+
+    [[noreturn]] void Fail(const std::string& detail) const {
+        throw TSaveGameError("Die Datei \"" + FFile + "\" ist fehlerhaft.\nZeile " +
+                                 std::to_string(FIndex + 1) + " (Abschnitt [" + TFangbuchSection::kSection +
+                                 "]): " + detail,
+                             FFile, static_cast<int>(FIndex + 1));
+    }
+
+    std::int32_t Zahl(std::string_view text, const char* was) const {
+        const auto value = TryStrToInt(text);
+        if (!value || *value < 0)
+            Fail(std::string(was) + " " + Quoted(text) + " ist keine ganze Zahl von 0 bis 2147483647.");
+        return *value;
+    }
+
+    std::string Text(std::string_view text, const char* was) const {
+        if (text.size() > kMaxTextLaenge)
+            Fail(std::string(was) + " ist länger als " + std::to_string(kMaxTextLaenge) + " Zeichen.");
+        for (char c : text)
+            if (static_cast<unsigned char>(c) < 0x20)
+                Fail(std::string(was) + " enthält ein Steuerzeichen.");
+        if (Trim(text).size() != text.size())
+            Fail(std::string(was) + " " + Quoted(text) + " beginnt oder endet mit Leerraum.");
+        return std::string(text);
+    }
+
+  private:
+    const std::string& FFile;
+    std::size_t FIndex;
+};
+
+TFangbuchArt ReadArt(const TZeile& zeile, std::string_view value) {
+    const auto fields = Split(value);
+    if (fields.size() != kArtFelder)
+        zeile.Fail("Eine Fischart braucht " + std::to_string(kArtFelder) +
+                   " durch \";\" getrennte Felder, hier sind es " + std::to_string(fields.size()) + ".");
+    TFangbuchArt art;
+    art.Gehakt = zeile.Zahl(fields[0], "Gehakt");
+    art.Gelandet = zeile.Zahl(fields[1], "Gelandet");
+    art.Mitgenommen = zeile.Zahl(fields[2], "Mitgenommen");
+    art.Reingesetzt = zeile.Zahl(fields[3], "Zurückgesetzt");
+    art.Koederbox = zeile.Zahl(fields[4], "In der Köderbox");
+    art.RekordGewicht = zeile.Text(fields[5], "Das Rekordgewicht");
+    art.RekordDatum = zeile.Text(fields[6], "Das Datum des Rekords");
+    art.ErsterFang = zeile.Text(fields[7], "Das Datum des ersten Fangs");
+
+    // What the angling cannot have counted: more landed than hooked, more let go than landed.
+    if (art.Gelandet > art.Gehakt)
+        zeile.Fail("Mehr Fische gelandet (" + std::to_string(art.Gelandet) + ") als gehakt (" +
+                   std::to_string(art.Gehakt) + ").");
+    const std::int64_t verbleib =
+        static_cast<std::int64_t>(art.Mitgenommen) + art.Reingesetzt + art.Koederbox;
+    if (verbleib > art.Gelandet)
+        zeile.Fail("Mehr Fische mitgenommen, zurückgesetzt und in die Köderbox getan (" +
+                   std::to_string(verbleib) + ") als gelandet (" + std::to_string(art.Gelandet) + ").");
+    if (art.Gelandet == 0) {
+        if (!art.RekordGewicht.empty() || !art.RekordDatum.empty() || !art.ErsterFang.empty())
+            zeile.Fail("Ein Rekord ohne einen gelandeten Fisch.");
+    } else {
+        if (!FangbuchGramm(art.RekordGewicht))
+            zeile.Fail("Das Rekordgewicht " + Quoted(art.RekordGewicht) +
+                       " ist kein Gewicht wie \"1,234 Kg\".");
+        if (art.RekordDatum.empty() || art.ErsterFang.empty())
+            zeile.Fail("Zu einem gelandeten Fisch fehlt ein Datum.");
+    }
+    return art;
+}
+
+std::array<std::int32_t, TFangbuch::kVerlustCodes> ReadVerluste(const TZeile& zeile, std::string_view value) {
+    const auto fields = Split(value);
+    if (fields.size() != TFangbuch::kVerlustCodes)
+        zeile.Fail("Die Verluste brauchen " + std::to_string(TFangbuch::kVerlustCodes) +
+                   " durch \";\" getrennte Zahlen, hier sind es " + std::to_string(fields.size()) + ".");
+    std::array<std::int32_t, TFangbuch::kVerlustCodes> verluste{};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        verluste[i] = zeile.Zahl(fields[i], "Ein Verlust");
+    return verluste;
+}
+
+std::optional<int> ArtNamed(std::string_view name) {
+    for (int art = 0; art < kFischArtCount; ++art)
+        if (IniSameName(name, FischArten[static_cast<std::size_t>(art)].Name))
+            return art;
+    return std::nullopt;
+}
+
+struct TBereich {
+    std::size_t Header;
+    std::size_t End; // one past the section's last line
+};
+
+std::optional<TBereich> FindSection(const TStringList& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto name = IniSectionName(lines[i]);
+        if (!name || !IniSameName(*name, TFangbuchSection::kSection))
+            continue;
+        std::size_t end = i + 1;
+        while (end < lines.size() && !IniSectionName(lines[end]))
+            ++end;
+        return TBereich{i, end};
+    }
+    return std::nullopt;
+}
+
+bool IsBlankOrComment(std::string_view line) {
+    const auto trimmed = Trim(line);
+    return trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#';
+}
+
+std::string Joined(const std::vector<std::string>& fields) {
+    std::string text;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            text += kTrenner;
+        text += fields[i];
+    }
+    return text;
+}
+
+} // namespace
+
+TFangbuch TFangbuchSection::ReadFrom(const TStringList& iniLines, const std::string& fileName) {
+    // We keep it in one of these while we check its sanity; the caller installs it with the rest.
+    TFangbuch book;
+    const auto range = FindSection(iniLines);
+    if (!range)
+        return book; // saved before there was a book
+    constexpr std::size_t kKeys = 3 + kFischArtCount;
+    std::bitset<kKeys> seen;
+    for (std::size_t i = range->Header + 1; i < range->End; ++i) {
+        const std::string& line = iniLines[i];
+        if (IsBlankOrComment(line))
+            continue;
+        const TZeile zeile(fileName, i);
+        const auto equals = line.find('=');
+        if (equals == std::string::npos)
+            zeile.Fail(Quoted(line) + " ist keine Zeile der Form Name=Wert.");
+        const std::string_view key = Trim(std::string_view(line).substr(0, equals));
+        const std::string_view value = Trim(std::string_view(line).substr(equals + 1));
+        std::size_t slot = 0;
+        if (IniSameName(key, kAngeltage)) {
+            slot = 0;
+            book.Angeltage = zeile.Zahl(value, "Die Zahl der Angeltage");
+        } else if (IniSameName(key, kErloes)) {
+            slot = 1;
+            book.Erloes = zeile.Zahl(value, "Der Erlös");
+        } else if (IniSameName(key, kVerloren)) {
+            slot = 2;
+            book.Verluste = ReadVerluste(zeile, value);
+        } else if (const auto art = ArtNamed(key)) {
+            slot = 3 + static_cast<std::size_t>(*art);
+            book.Arten[static_cast<std::size_t>(*art)] = ReadArt(zeile, value);
+        } else {
+            zeile.Fail("Der Eintrag " + Quoted(key) + " gehört nicht ins Fangbuch.");
+        }
+        if (seen.test(slot))
+            zeile.Fail("Der Eintrag " + Quoted(key) + " steht doppelt im Fangbuch.");
+        seen.set(slot);
+    }
+    return book;
+}
+
+TStringList TFangbuchSection::Body(const TFangbuch& book) {
+    TStringList body;
+    body.push_back(std::string(kAngeltage) + "=" + std::to_string(book.Angeltage));
+    body.push_back(std::string(kErloes) + "=" + std::to_string(book.Erloes));
+    std::vector<std::string> verluste;
+    for (std::int32_t v : book.Verluste)
+        verluste.push_back(std::to_string(v));
+    body.push_back(std::string(kVerloren) + "=" + Joined(verluste));
+    for (std::size_t i = 0; i < book.Arten.size(); ++i) {
+        const TFangbuchArt& a = book.Arten[i];
+        body.push_back(std::string(FischArten[i].Name) + "=" +
+                       Joined({std::to_string(a.Gehakt), std::to_string(a.Gelandet),
+                               std::to_string(a.Mitgenommen), std::to_string(a.Reingesetzt),
+                               std::to_string(a.Koederbox), a.RekordGewicht, a.RekordDatum, a.ErsterFang}));
+    }
+    return body;
+}
+
+TStringList TFangbuchSection::WriteTo(const TStringList& iniLines, const TFangbuch& book) {
+    TStringList lines = iniLines;
+    // An empty book writes nothing, so a game without a catch keeps the settings file it always had.
+    const bool leer = book == TFangbuch{};
+    const auto range = FindSection(lines);
+    if (!range) {
+        if (leer)
+            return lines;
+        // A new section goes to the end, set off from what was there by one blank line.
+        if (!lines.empty() && !Trim(lines.back()).empty())
+            lines.emplace_back();
+        lines.push_back("[" + std::string(kSection) + "]");
+        const TStringList body = Body(book);
+        lines.insert(lines.end(), body.begin(), body.end());
+        return lines;
+    }
+    // The blank lines before the next section stay, as they set it off.
+    std::size_t end = range->End;
+    while (end > range->Header + 1 && Trim(lines[end - 1]).empty())
+        --end;
+    const auto at = [&](std::size_t i) { return lines.begin() + static_cast<std::ptrdiff_t>(i); };
+    if (leer) {
+        std::size_t first = range->Header;
+        // The blank line that set off a section at the end goes with it.
+        if (end == lines.size() && first > 0 && Trim(lines[first - 1]).empty())
+            --first;
+        lines.erase(at(first), at(end));
+        return lines;
+    }
+    lines.erase(at(range->Header + 1), at(end));
+    const TStringList body = Body(book);
+    lines.insert(at(range->Header + 1), body.begin(), body.end());
+    return lines;
+}
+
+} // namespace sq

@@ -1,0 +1,86 @@
+#include "core/records/TFangbuch.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace sq {
+namespace {
+
+constexpr const char* kTag = "10.00 Uhr Samstag   1.    Aprilwoche 2001";
+constexpr const char* kSpaeter = "11.00 Uhr Samstag   1.    Aprilwoche 2001";
+
+TEST(Fangbuch, ARecordMustBeStrictlyHeavierThanTheLastOne) {
+    // The first fish of a species sets its record; after that only a heavier weight text does.
+    struct TCase {
+        const char* Gewicht;
+        bool Rekord;
+        const char* RekordDanach;
+    };
+    const TCase cases[] = {
+        {"1,500 Kg", true, "1,500 Kg"},   {"1,500 Kg", false, "1,500 Kg"}, {"1,499 Kg", false, "1,500 Kg"},
+        {"1,501 Kg", true, "1,501 Kg"},   {"0,999 Kg", false, "1,501 Kg"}, {"10,000 Kg", true, "10,000 Kg"},
+        {"9,999 Kg", false, "10,000 Kg"},
+    };
+    TFangbuch book;
+    int gelandet = 0;
+    for (const TCase& c : cases) {
+        EXPECT_EQ(book.WaereRekord(0, c.Gewicht), c.Rekord) << c.Gewicht;
+        EXPECT_EQ(book.Gelandet(0, c.Gewicht, gelandet == 0 ? kTag : kSpaeter), c.Rekord) << c.Gewicht;
+        ++gelandet;
+        EXPECT_EQ(book.Arten[0].RekordGewicht, c.RekordDanach) << c.Gewicht;
+        EXPECT_EQ(book.Arten[0].Gelandet, gelandet);
+    }
+    EXPECT_EQ(book.Arten[0].ErsterFang, kTag) << "the first catch keeps its date";
+    EXPECT_EQ(book.Arten[0].RekordDatum, kSpaeter);
+    EXPECT_EQ(book.Arten[1], TFangbuchArt{}) << "another species is untouched";
+}
+
+TEST(Fangbuch, WeightTextsAreReadStrictly) {
+    EXPECT_EQ(FangbuchGramm("0,085 Kg"), 85);
+    EXPECT_EQ(FangbuchGramm("12,500 Kg"), 12500);
+    EXPECT_EQ(FangbuchGramm("2147483,647 Kg"), 2147483647);
+    for (const char* bad : {"", "1,5 Kg", "1,2345 Kg", "1.234 Kg", ",123 Kg", "1,234", "1,234 kg",
+                            "-1,234 Kg", "1,23x Kg", "2147483,648 Kg", " 1,234 Kg"})
+        EXPECT_FALSE(FangbuchGramm(bad)) << bad;
+}
+
+TEST(Fangbuch, CountsStopAtTheTopAndIgnoreWhatIsNoSpeciesOrCode) {
+    TFangbuch book;
+    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    book.Arten[3].Gehakt = top;
+    book.Angeltage = top;
+    book.Erloes = top - 5;
+    book.Gehakt(3);
+    book.TagBegonnen();
+    book.Verkauft(100);
+    EXPECT_EQ(book.Arten[3].Gehakt, top);
+    EXPECT_EQ(book.Angeltage, top);
+    EXPECT_EQ(book.Erloes, top);
+
+    const TFangbuch before = book;
+    book.Gehakt(-1);
+    book.Gehakt(10);
+    book.Mitgenommen(10);
+    book.Verloren(12);
+    book.Verloren(-1);
+    book.Verkauft(0);
+    book.Verkauft(-7);
+    EXPECT_FALSE(book.Gelandet(10, "1,000 Kg", kTag));
+    EXPECT_EQ(book, before);
+}
+
+TEST(Fangbuch, LostFishCountEveryOutcomeButTheMissAndTheNotice) {
+    TFangbuch book;
+    for (int code = 0; code < TFangbuch::kVerlustCodes; ++code)
+        for (int i = 0; i <= code; ++i)
+            book.Verloren(code);
+    // 1+2+...+12 = 78, less the miss (code 3: 4 times) and the notice (code 11: 12 times).
+    EXPECT_EQ(book.VerlorenGesamt(), 78 - 4 - 12);
+    book.Arten[2].Gelandet = std::numeric_limits<std::int32_t>::max();
+    book.Arten[5].Gelandet = 3;
+    EXPECT_EQ(book.GelandetGesamt(), std::numeric_limits<std::int32_t>::max());
+}
+
+} // namespace
+} // namespace sq
