@@ -5,6 +5,7 @@
 #include "core/common/Windows1252.h"
 #include "core/pond/TFishLine.h"
 #include "core/pond/TWeiher.h"
+#include "core/savegame/TChronikSection.h"
 #include "core/state/TGameState.h"
 
 #include <algorithm>
@@ -157,6 +158,7 @@ TSaveGame CaptureSaveGame(const TWeiher& weiher, const TGameState& state) {
     game.Settings.PredatorCount = weiher.FPredatorCount;
     game.Settings.Meals = weiher.FMeals;
     game.Settings.Vermoegen = state.Vermoegen;
+    game.Chronik = weiher.FChronik.Rows();
     return game;
 }
 
@@ -193,9 +195,11 @@ TSaveGame ParseSaveGame(const TSaveGameFiles& files, const TSaveGameNames& names
     }
     game.KoederVorrat = std::move(bait);
 
-    if (files.Settings)
-        game.Settings = TSaveGameSettings::ReadFrom(TIniModel(DecodeLines(*files.Settings, names.Settings)),
-                                                    names.Settings);
+    if (files.Settings) {
+        const TIniModel ini(DecodeLines(*files.Settings, names.Settings));
+        game.Settings = TSaveGameSettings::ReadFrom(ini, names.Settings);
+        game.Chronik = TChronikSection::ReadFrom(ini, names.Settings);
+    }
     return game;
 }
 
@@ -242,6 +246,7 @@ void ApplySaveGame(TSaveGame game, TWeiher& weiher, TGameState& state) noexcept 
     weiher.FMeals = settings.Meals;
     weiher.FFishCount = WrappingSum(weiher.FPeacefulCount, weiher.FPredatorCount);
     state.Vermoegen = settings.Vermoegen;
+    weiher.FChronik.Assign(std::move(game.Chronik));
 
     state.Phase = kFishingDay;
     state.sbSpeed = weiher.StepInterval(); // the meter takes it as it is, no bounds
@@ -283,6 +288,7 @@ void WriteSaveGame(const std::string& chosen, const TWeiher& weiher, const TGame
 
     const TSaveGame game = CaptureSaveGame(weiher, state);
     game.Settings.WriteTo(ini);
+    TChronikSection::WriteTo(ini, game.Chronik);
     const TStringList* lists[] = {&game.FishList, &game.Fangliste, &game.KoederVorrat, &ini.Lines()};
     std::vector<std::string> bytes;
     for (std::size_t i = 0; i < 4; ++i) {

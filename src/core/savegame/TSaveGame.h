@@ -1,5 +1,6 @@
 #pragma once
 #include "core/common/TextLines.h"
+#include "core/pond/TChronik.h"
 #include "core/savegame/TFileSetWriter.h"
 #include "core/savegame/TIniModel.h"
 #include "core/savegame/TSaveGameError.h"
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sq {
 
@@ -57,6 +59,7 @@ struct TSaveGame {
     TStringList Fangliste;
     TStringList KoederVorrat; // exactly seven integer lines
     TSaveGameSettings Settings;
+    std::vector<TChronikRow> Chronik; // the settings file's own section
 };
 
 // The bytes of the four files as they came from the disk; no settings file gives no Settings.

@@ -7,6 +7,7 @@
 #include "core/common/VirtualClock.h"
 #include "core/common/Windows1252.h"
 #include "core/pond/TWeiher.h"
+#include "core/savegame/TChronikSection.h"
 #include "core/savegame/TSaveGame.h"
 #include "core/state/TGameState.h"
 
@@ -56,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     sq::TIniModel ini;
     game.Settings.WriteTo(ini);
+    sq::TChronikSection::WriteTo(ini, game.Chronik);
     const sq::TSaveGameFiles again{Encode(game.FishList), Encode(game.Fangliste), Encode(game.KoederVorrat),
                                    Encode(ini.Lines())};
     const sq::TSaveGame back = sq::ParseSaveGame(again, names);
@@ -64,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (back.FishList != game.FishList || back.Fangliste != game.Fangliste ||
         back.KoederVorrat != game.KoederVorrat || b.Minutes != s.Minutes ||
         b.StepInterval != s.StepInterval || b.PeacefulCount != s.PeacefulCount ||
-        b.PredatorCount != s.PredatorCount || b.Meals != s.Meals || b.Vermoegen != s.Vermoegen)
+        b.PredatorCount != s.PredatorCount || b.Meals != s.Meals || b.Vermoegen != s.Vermoegen ||
+        back.Chronik != game.Chronik)
         std::abort();
 
     sq::SeedRandom(size);
@@ -72,6 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sq::TWeiher weiher(clock);
     sq::TGameState state;
     sq::ApplySaveGame(game, weiher, state);
+    if (weiher.FChronik.Rows() != back.Chronik)
+        std::abort();
     // The counters' sum must fit in the pond's 32-bit total: their ranges are chosen so.
     const std::int64_t sum = static_cast<std::int64_t>(weiher.FPeacefulCount) + weiher.FPredatorCount;
     if (sum != weiher.FFishCount)
