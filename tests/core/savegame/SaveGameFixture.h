@@ -30,6 +30,7 @@ struct TGameSnapshot {
     bool Step;
     std::vector<std::pair<bool, bool>> Boxes;
     sq::TFloatIcon Icon;
+    std::vector<sq::TChronikRow> Chronik;
 
     static TGameSnapshot Of(const sq::TWeiher& w, const sq::TGameState& s) {
         TGameSnapshot g{w.FFishList.ToLines(),
@@ -47,7 +48,8 @@ struct TGameSnapshot {
                         w.StepInterval(),
                         w.Step(),
                         {},
-                        s.Pose.Icon};
+                        s.Pose.Icon,
+                        w.FChronik.Rows()};
         for (const auto& k : s.K)
             g.Boxes.emplace_back(k.Checked, k.Enabled);
         for (const auto& p : s.P)
