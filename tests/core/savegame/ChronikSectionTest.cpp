@@ -1,5 +1,6 @@
 #include "SaveGameFixture.h"
 
+#include "core/savegame/TChronikExport.h"
 #include "core/savegame/TChronikSection.h"
 
 #include <gtest/gtest.h>
@@ -126,4 +127,33 @@ TEST(ChronikSection, RowsAtTheEdgesOfWhatThePondCanWrite) {
         {2000, 0, 0, 0, 0, 800, 2147483647, 2147483647}};
     TChronikSection::WriteTo(ini, rows);
     EXPECT_EQ(TChronikSection::ReadFrom(ini, "f.dat"), rows);
+}
+
+TEST_F(SaveGameTest, ChronikExportWritesTheSimulatorsCsvOrLeavesTheOldFileWhole) {
+    RecordTwoYears(Weiher);
+    WriteBytes(Dir / "Teich.csv", "alt\n");
+    ExportChronikCsv(Path("Teich.csv"), Weiher.FChronik.Rows());
+    EXPECT_EQ(ReadBytes(Dir / "Teich.csv"), "year,minutes,peaceful,predators,fish,capacity,meals,lines\n"
+                                            "2004,1975680,498,4,502,768,0,503\n"
+                                            "2005,2459520,0,10,10,-399,11,12\n");
+
+    // A write that fails before the new file is complete leaves the old one and no temp behind.
+    TFileSetWriter failing;
+    failing.BeforeStep = [](TFileSetStep step, const std::string& path) {
+        if (step == TFileSetStep::Commit)
+            throw TSaveGameError("Kein Platz mehr.", path);
+    };
+    EXPECT_THROW(ExportChronikCsv(Path("Teich.csv"), {}, failing), TSaveGameError);
+    EXPECT_EQ(ReadBytes(Dir / "Teich.csv").substr(0, 5), "year,");
+    EXPECT_EQ(FilesInDir(), std::vector<std::string>{"Teich.csv"});
+
+    fs::create_directory(Dir / "Ordner.csv");
+    try {
+        ExportChronikCsv(Path("Ordner.csv"), Weiher.FChronik.Rows());
+        ADD_FAILURE() << "a folder was written over";
+    } catch (const TSaveGameError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("Die Chronik konnte nicht exportiert werden.", 0), 0u)
+            << error.what();
+    }
+    EXPECT_TRUE(fs::is_directory(Dir / "Ordner.csv"));
 }
