@@ -46,8 +46,8 @@ TChronikRow ChronikRowOf(const TWeiher& pond) {
 }
 
 std::string ChronikCsvLine(const TChronikRow& row) {
-    const std::array<std::int32_t, kColumns> values = {row.Year,     row.Minutes,  row.Peaceful, row.Predators,
-                                                       row.Fish,     row.Capacity, row.Meals,    row.Lines};
+    const std::array<std::int32_t, kColumns> values = {row.Year, row.Minutes,  row.Peaceful, row.Predators,
+                                                       row.Fish, row.Capacity, row.Meals,    row.Lines};
     std::string line;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0)

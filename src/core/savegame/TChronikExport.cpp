@@ -42,8 +42,8 @@ void ExportChronikCsv(const std::string& fileName, const std::vector<TChronikRow
     try {
         writer.Write(OneFileLayout(fileName), {ChronikCsv(rows)});
     } catch (const TSaveGameError& error) {
-        throw TSaveGameError(std::string("Die Chronik konnte nicht exportiert werden.\n") + error.what(), error.File,
-                             error.Line);
+        throw TSaveGameError(std::string("Die Chronik konnte nicht exportiert werden.\n") + error.what(),
+                             error.File, error.Line);
     }
 }
 

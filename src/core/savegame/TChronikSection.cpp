@@ -49,11 +49,11 @@ std::int32_t WrappingSum(std::int32_t a, std::int32_t b) {
 // no negative meals or lines.
 std::optional<std::string> RowProblem(const TChronikRow& row) {
     if (row.Year != ChronikYear(row.Minutes))
-        return "Das Jahr " + std::to_string(row.Year) + " passt nicht zur Minute " + std::to_string(row.Minutes) +
-               " (Jahr " + std::to_string(ChronikYear(row.Minutes)) + ").";
+        return "Das Jahr " + std::to_string(row.Year) + " passt nicht zur Minute " +
+               std::to_string(row.Minutes) + " (Jahr " + std::to_string(ChronikYear(row.Minutes)) + ").";
     if (row.Fish != WrappingSum(row.Peaceful, row.Predators))
-        return "Die Zahl der Fische " + std::to_string(row.Fish) + " ist nicht die Summe aus Friedfischen und " +
-               "Raubfischen.";
+        return "Die Zahl der Fische " + std::to_string(row.Fish) +
+               " ist nicht die Summe aus Friedfischen und " + "Raubfischen.";
     if (row.Meals < 0)
         return "Die Mahlzeiten sind negativ.";
     if (row.Lines < 0)
@@ -86,8 +86,7 @@ std::vector<TChronikRow> TChronikSection::ReadFrom(const TIniModel& ini, const s
                        "=Jahr,Minuten,Friedfische,Raubfische,Fische,Kapazität,Mahlzeiten,Zeilen.");
         const auto row = ParseChronikCsvLine(Trim(line.substr(equals + 1)));
         if (!row)
-            FailAt(fileName, i,
-                   Quoted(line) + " hat nicht acht ganze Zahlen, durch Kommas getrennt.");
+            FailAt(fileName, i, Quoted(line) + " hat nicht acht ganze Zahlen, durch Kommas getrennt.");
         if (auto problem = RowProblem(*row))
             FailAt(fileName, i, Quoted(line) + ": " + *problem);
         rows.push_back(*row);

@@ -8,8 +8,8 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenu>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 

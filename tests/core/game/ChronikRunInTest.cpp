@@ -24,14 +24,15 @@ TEST(ChronikRunIn, NewGameChronicleHoldsTheRunInYearsAsThePondReportedThem) {
     std::vector<TChronikRow> reported;
     const auto dayCycle = game.Weiher1.OnYear;
     game.Weiher1.OnYear = [&](TWeiher& pond) {
-        reported.push_back(TChronikRow{pond.FMinutes / TWeiher::kYear + 2000, pond.FMinutes, pond.FPeacefulCount,
-                                       pond.FPredatorCount, pond.FFishCount, pond.FCapacity, pond.FMeals,
-                                       static_cast<std::int32_t>(pond.FFishList.size())});
+        reported.push_back(TChronikRow{
+            pond.FMinutes / TWeiher::kYear + 2000, pond.FMinutes, pond.FPeacefulCount, pond.FPredatorCount,
+            pond.FFishCount, pond.FCapacity, pond.FMeals, static_cast<std::int32_t>(pond.FFishList.size())});
         dayCycle(pond);
     };
     game.Intro.SetStockChoice(1);
     game.Intro.TransparentBtn2Click();
-    ASSERT_TRUE(clock.AdvanceUntil([&] { return game.State.Phase == TDayCycle::kPhaseFishing; }, 10'000'000, 10));
+    ASSERT_TRUE(
+        clock.AdvanceUntil([&] { return game.State.Phase == TDayCycle::kPhaseFishing; }, 10'000'000, 10));
 
     ASSERT_EQ(reported.size(), 6u) << "February 2000 to February 2005";
     EXPECT_EQ(game.Weiher1.FChronik.Rows(), reported);

@@ -89,14 +89,16 @@ TEST_F(SaveGameTest, MalformedChronikLineIsNamedAndNothingIsLoaded) {
         int line;
     } cases[] = {
         {"a row without its key", "[Chronik]\r\n2004,1975680,498,4,502,768,0,503\r\n", 10},
-        {"a key out of order", "[Chronik]\r\n1=2004,1975680,498,4,502,768,0,503\r\n3=2005,2459520,0,10,10,-399,11,12\r\n",
-         11},
-        {"a key that is no number", "[Chronik]\r\n; gut\r\n\r\nJahr=2004,1975680,498,4,502,768,0,503\r\n", 12},
+        {"a key out of order",
+         "[Chronik]\r\n1=2004,1975680,498,4,502,768,0,503\r\n3=2005,2459520,0,10,10,-399,11,12\r\n", 11},
+        {"a key that is no number", "[Chronik]\r\n; gut\r\n\r\nJahr=2004,1975680,498,4,502,768,0,503\r\n",
+         12},
         {"seven columns", "[chronik]\r\n1=2004,1975680,498,4,502,768,0\r\n", 10},
         {"a word for a number", "[Chronik]\r\n1=2004,1975680,viele,4,502,768,0,503\r\n", 10},
         {"a number past 32 bits", "[Chronik]\r\n1=2004,1975680,498,4,502,768,0,2147483648\r\n", 10},
         {"a year its minutes do not fall in", "[Chronik]\r\n1=2005,1975680,498,4,502,768,0,503\r\n", 10},
-        {"fish that are not the sum of both kinds", "[Chronik]\r\n1=2004,1975680,498,4,500,768,0,503\r\n", 10},
+        {"fish that are not the sum of both kinds", "[Chronik]\r\n1=2004,1975680,498,4,500,768,0,503\r\n",
+         10},
         {"negative meals", "[Chronik]\r\n1=2004,1975680,498,4,502,768,-1,503\r\n", 10},
         {"negative lines", "[Chronik]\r\n1=2004,1975680,498,4,502,768,0,-503\r\n", 10},
     };
@@ -122,9 +124,9 @@ TEST_F(SaveGameTest, MalformedChronikLineIsNamedAndNothingIsLoaded) {
 TEST(ChronikSection, RowsAtTheEdgesOfWhatThePondCanWrite) {
     // A clock that wrapped to its lowest minute, counters whose sum wraps, a capacity below zero.
     TIniModel ini;
-    const std::vector<TChronikRow> rows = {
-        {ChronikYear(-2147483647 - 1), -2147483647 - 1, 2147483647, 1, -2147483647 - 1, -2147483647 - 1, 0, 0},
-        {2000, 0, 0, 0, 0, 800, 2147483647, 2147483647}};
+    const std::vector<TChronikRow> rows = {{ChronikYear(-2147483647 - 1), -2147483647 - 1, 2147483647, 1,
+                                            -2147483647 - 1, -2147483647 - 1, 0, 0},
+                                           {2000, 0, 0, 0, 0, 800, 2147483647, 2147483647}};
     TChronikSection::WriteTo(ini, rows);
     EXPECT_EQ(TChronikSection::ReadFrom(ini, "f.dat"), rows);
 }

@@ -102,12 +102,11 @@ class TestChronikChart : public QObject {
                 if (!control || control == chart || control == button || control->isHidden())
                     continue;
                 QVERIFY2(!ours->geometry().intersects(control->geometry()),
-                         qPrintable(ours->objectName() + " covers " + control->metaObject()->className() + " " +
-                                    control->objectName()));
+                         qPrintable(ours->objectName() + " covers " + control->metaObject()->className() +
+                                    " " + control->objectName()));
             }
         }
-        QVERIFY2(button->sizeHint().width() <= button->width(),
-                 "the button's caption must fit");
+        QVERIFY2(button->sizeHint().width() <= button->width(), "the button's caption must fit");
     }
 
     void exportWritesTheSimulatorsCsvAndTellsAFailureInGerman() {
@@ -119,9 +118,8 @@ class TestChronikChart : public QObject {
         window.ExportChronik(file);
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll(),
-                 QByteArray("year,minutes,peaceful,predators,fish,capacity,meals,lines\n"
-                            "2000,40320,250,50,300,800,0,300\n"));
+        QCOMPARE(written.readAll(), QByteArray("year,minutes,peaceful,predators,fish,capacity,meals,lines\n"
+                                               "2000,40320,250,50,300,800,0,300\n"));
 
         QString told;
         QTimer::singleShot(0, this, [&] {
