@@ -21,6 +21,8 @@ MAIN_MENU, MAIN_FANG, MAIN_KOEDERBOX = (145, 568), (210, 568), (275, 568)
 MAIN_FANGBUCH = (405, 568)
 WATER = (400, 300)
 STEUERUNG_TAB = (4, 562)  # the open panel's tab, on the left of the bar
+PAINTBOX1 = (736, 63)  # the hidden way to the observer page, with Shift, Ctrl and Alt
+CHRONIK_EXPORT = (743, 528)
 NA_JA = (200, 274)  # "&Na ja, dann muß ich wohl"
 OVER_OK = (200, 274)  # "&OK" on the choice page
 
@@ -248,6 +250,34 @@ def case_tab_floats_at_the_release_point(desk, game, shots):
     fx, fy, _, _ = desk.frame_rect(panel)
     check(abs(fx - release[0]) <= 2 and abs(fy - release[1]) <= 2,
           f"the floating panel's frame is at {fx},{fy}, released at {release[0]},{release[1]}")
+
+
+def case_observer_page_shows_and_exports_the_chronicle(desk, game, shots):
+    main = start_new_game(desk, game)
+    cx, cy, _, _ = desk.client_rect(main)
+    desk.run("xdotool", "mousemove", "--sync", str(cx + PAINTBOX1[0]), str(cy + PAINTBOX1[1]))
+    desk.run("xdotool", "keydown", "shift", "keydown", "ctrl", "keydown", "alt", "click", "1",
+             "keyup", "alt", "keyup", "ctrl", "keyup", "shift")
+    time.sleep(1.0)
+    if shots:
+        desk.screenshot(os.path.join(shots, "observer_chronicle.png"))
+    desk.click_in(main, *CHRONIK_EXPORT)
+    dialog = desk.wait_window("Chronik speichern")
+    wait_settled_frame(desk, dialog)
+    assert_in_front(desk, dialog, main, "the export dialog")
+    target = os.path.join(desk.tmp, "Teich")
+    desk.key("ctrl+a")
+    desk.type_text(target)
+    desk.key("Return")
+    desk.wait_gone(dialog)
+    csv = target + ".csv"
+    wait_for("the exported chronicle", lambda: os.path.exists(csv), 10)
+    with open(csv, encoding="ascii") as f:
+        lines = f.read().split("\n")
+    check(lines[0] == "year,minutes,peaceful,predators,fish,capacity,meals,lines",
+          f"the export's header is {lines[0]!r}")
+    years = [int(line.split(",")[0]) for line in lines[1:] if line]
+    check(years[:6] == list(range(2000, 2006)), f"the export holds the years {years}, not the run-in's")
 
 
 CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}

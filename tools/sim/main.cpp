@@ -5,6 +5,7 @@
 #include "core/common/Random.h"
 #include "core/common/TextLines.h"
 #include "core/common/VirtualClock.h"
+#include "core/pond/TChronik.h"
 #include "core/pond/TFishLine.h"
 #include "core/pond/TWeiher.h"
 
@@ -73,18 +74,10 @@ int main(int argc, char** argv) {
     }
     pond.SetStepUnit(options->StepUnit);
 
-    // Rows are held back until the end, so that a failed save leaves nothing half-printed.
-    std::string out = "year,minutes,peaceful,predators,fish,capacity,meals,lines\n";
-    std::int32_t years = 0;
-    pond.OnYear = [&](TWeiher& sender) {
-        char row[160];
-        std::snprintf(row, sizeof row, "%d,%d,%d,%d,%d,%d,%d,%zu\n", sender.FMinutes / TWeiher::kYear + 2000,
-                      sender.FMinutes, sender.FPeacefulCount, sender.FPredatorCount, sender.FFishCount,
-                      sender.FCapacity, sender.FMeals, sender.FFishList.size());
-        out += row;
-        ++years;
-    };
-    while (years < options->Years && pond.Step())
+    // The pond keeps its own chronicle; it is printed at the end, so that a failed save leaves
+    // nothing half-printed.
+    const auto years = static_cast<std::size_t>(options->Years);
+    while (pond.FChronik.Rows().size() < years && pond.Step())
         pond.Tick();
 
     if (!options->SaveFile.empty()) {
@@ -94,6 +87,6 @@ int main(int argc, char** argv) {
             return Fail(e.what());
         }
     }
-    std::fputs(out.c_str(), stdout);
+    std::fputs(ChronikCsv(pond.FChronik.Rows()).c_str(), stdout);
     return 0;
 }

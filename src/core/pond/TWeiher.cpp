@@ -157,6 +157,7 @@ void TWeiher::Clear() {
     FPeacefulCount = 0;
     FPredatorCount = 0;
     FFishCount = 0;
+    FChronik.Clear();
     FPicture.Repaint();
 }
 
@@ -239,6 +240,7 @@ void TWeiher::DoStep() {
 }
 
 void TWeiher::DoYear() {
+    FChronik.Record(ChronikRowOf(*this));
     if (OnYear)
         OnYear(*this);
 }

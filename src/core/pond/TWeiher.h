@@ -1,6 +1,7 @@
 #pragma once
 #include "core/common/TextLines.h"
 #include "core/common/Timer.h"
+#include "core/pond/TChronik.h"
 #include "core/pond/TFishLine.h"
 #include "core/pond/TFishList.h"
 #include "core/pond/TPondPicture.h"
@@ -60,6 +61,9 @@ class TWeiher {
     std::int32_t FFloatY = 80;
     std::int32_t FBiteKind = 0;
     std::int32_t FBiteAge = 0;
+
+    // A row for every year event; a new pond (Clear) starts an empty one.
+    TChronik FChronik;
 
     TNotifyEvent OnStep;
     TNotifyEvent OnYear;

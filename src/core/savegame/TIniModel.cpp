@@ -136,4 +136,28 @@ void TIniModel::WriteInteger(std::string_view section, std::string_view key, std
     FLines.insert(FLines.begin() + static_cast<std::ptrdiff_t>(insertAt), KeyLine(key, value));
 }
 
+std::optional<std::pair<std::size_t, std::size_t>> TIniModel::SectionBody(std::string_view section) const {
+    const auto range = FindSection(section);
+    if (!range)
+        return std::nullopt;
+    return std::make_pair(range->Header + 1, range->End);
+}
+
+void TIniModel::ReplaceSectionBody(std::string_view section, const TStringList& body) {
+    const auto range = FindSection(section);
+    if (!range) {
+        if (!FLines.empty() && !IsBlank(FLines.back()))
+            FLines.emplace_back();
+        FLines.push_back("[" + std::string(section) + "]");
+        FLines.insert(FLines.end(), body.begin(), body.end());
+        return;
+    }
+    std::size_t end = range->End;
+    while (end > range->Header + 1 && IsBlank(FLines[end - 1]))
+        --end;
+    const auto first = FLines.begin() + static_cast<std::ptrdiff_t>(range->Header + 1);
+    FLines.erase(first, FLines.begin() + static_cast<std::ptrdiff_t>(end));
+    FLines.insert(FLines.begin() + static_cast<std::ptrdiff_t>(range->Header + 1), body.begin(), body.end());
+}
+
 } // namespace sq

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace sq {
 
@@ -25,6 +26,13 @@ class TIniModel {
     std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const;
     // Written as decimal text in the form key=value.
     void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
+
+    // The lines of a whole section of our own, between its header and the next section: the
+    // indexes of its first line and one past its last, if the section is there.
+    std::optional<std::pair<std::size_t, std::size_t>> SectionBody(std::string_view section) const;
+    // Puts body in place of the section's lines, keeping the blank lines that set it off from the
+    // next section, or adds the section at the end of the file.
+    void ReplaceSectionBody(std::string_view section, const TStringList& body);
 
     const TStringList& Lines() const { return FLines; }
 

@@ -6,6 +6,7 @@
 #include "core/pond/TFishLine.h"
 #include "core/pond/TWeiher.h"
 #include "core/savegame/TFangbuchSection.h"
+#include "core/savegame/TChronikSection.h"
 #include "core/state/TGameState.h"
 
 #include <algorithm>
@@ -159,6 +160,7 @@ TSaveGame CaptureSaveGame(const TWeiher& weiher, const TGameState& state) {
     game.Settings.Meals = weiher.FMeals;
     game.Settings.Vermoegen = state.Vermoegen;
     game.Fangbuch = state.Fangbuch;
+    game.Chronik = weiher.FChronik.Rows();
     return game;
 }
 
@@ -199,6 +201,7 @@ TSaveGame ParseSaveGame(const TSaveGameFiles& files, const TSaveGameNames& names
         const TIniModel ini(DecodeLines(*files.Settings, names.Settings));
         game.Settings = TSaveGameSettings::ReadFrom(ini, names.Settings);
         game.Fangbuch = TFangbuchSection::ReadFrom(ini.Lines(), names.Settings);
+        game.Chronik = TChronikSection::ReadFrom(ini, names.Settings);
     }
     return game;
 }
@@ -247,6 +250,7 @@ void ApplySaveGame(TSaveGame game, TWeiher& weiher, TGameState& state) noexcept 
     weiher.FFishCount = WrappingSum(weiher.FPeacefulCount, weiher.FPredatorCount);
     state.Vermoegen = settings.Vermoegen;
     state.Fangbuch = std::move(game.Fangbuch);
+    weiher.FChronik.Assign(std::move(game.Chronik));
 
     state.Phase = kFishingDay;
     state.sbSpeed = weiher.StepInterval(); // the meter takes it as it is, no bounds
@@ -289,6 +293,7 @@ void WriteSaveGame(const std::string& chosen, const TWeiher& weiher, const TGame
     const TSaveGame game = CaptureSaveGame(weiher, state);
     game.Settings.WriteTo(ini);
     ini = TIniModel(TFangbuchSection::WriteTo(ini.Lines(), game.Fangbuch));
+    TChronikSection::WriteTo(ini, game.Chronik);
     const TStringList* lists[] = {&game.FishList, &game.Fangliste, &game.KoederVorrat, &ini.Lines()};
     std::vector<std::string> bytes;
     for (std::size_t i = 0; i < 4; ++i) {

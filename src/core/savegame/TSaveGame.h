@@ -1,6 +1,7 @@
 #pragma once
 #include "core/common/TextLines.h"
 #include "core/records/TFangbuch.h"
+#include "core/pond/TChronik.h"
 #include "core/savegame/TFileSetWriter.h"
 #include "core/savegame/TIniModel.h"
 #include "core/savegame/TSaveGameError.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sq {
 
@@ -59,6 +61,7 @@ struct TSaveGame {
     TStringList KoederVorrat; // exactly seven integer lines
     TSaveGameSettings Settings;
     TFangbuch Fangbuch; // its own section of the settings file
+    std::vector<TChronikRow> Chronik; // the settings file's own section
 };
 
 // The bytes of the four files as they came from the disk; no settings file gives no Settings.

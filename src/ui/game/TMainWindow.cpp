@@ -6,6 +6,7 @@
 #include "ui/common/PictureFile.h"
 #include "ui/common/TDbMeter.h"
 #include "ui/common/TWindowPolicy.h"
+#include "ui/game/TChronikChart.h"
 #include "ui/game/TFishingWidgets.h"
 #include "ui/game/TPondView.h"
 #include "ui/game/TWaterRingsView.h"
@@ -172,6 +173,7 @@ void TMainWindow::BuildObserverPage(QWidget* page) {
     connect(spInterval, &QSpinBox::textChanged, this, [this](const QString& text) {
         Act([&] { FGame.DayCycle.spIntervalChangeText(text.toStdString()); });
     });
+    BuildChronik(page);
 }
 
 void TMainWindow::BuildFishingPage(QWidget* page) {
@@ -352,8 +354,10 @@ const QPixmap& TMainWindow::FloatPixmap(TFloatIcon icon) {
 void TMainWindow::Sync() {
     const TGameState& s = FGame.State;
     Book->setCurrentWidget(s.ActivePage == TGameState::kObserverPage ? FObserverPage : FFishingPage);
-    if (s.ActivePage == TGameState::kObserverPage)
+    if (s.ActivePage == TGameState::kObserverPage) {
         FPondView->Refresh();
+        FChronikChart->Refresh();
+    }
     if (RadioGroup1->checkedId() != s.RadioGroup1)
         if (auto* button = RadioGroup1->button(s.RadioGroup1))
             button->setChecked(true);

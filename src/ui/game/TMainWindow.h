@@ -25,6 +25,7 @@ class TEveningCover;
 class THeldKey;
 class TSpinButton;
 class TPondView;
+class TChronikChart;
 
 // The main window "Sumpfquell 1.0": the fishing page with the scenery, the float and the panel bar,
 // and the hidden observer page with the pond at work. It forwards input to the game and mirrors
@@ -55,6 +56,8 @@ class TMainWindow : public QWidget {
     // The first activation: the intro runs from here.
     void Activate();
     void MoveOutOfSight(bool outOfSight);
+    // Writes the pond's chronicle as CSV to the file; a failure is told in a message box.
+    void ExportChronik(const QString& fileName);
     // Closing with the question answered; the program ends with it.
     bool Closed() const { return FClosed; }
 
@@ -69,6 +72,8 @@ class TMainWindow : public QWidget {
     void BuildObserverPage(QWidget* page);
     void BuildFishingPage(QWidget* page);
     void BuildPanels(QWidget* page);
+    void BuildChronik(QWidget* page);
+    void AskChronikExport();
     void Act(const std::function<void()>& action);
     const QPixmap& FloatPixmap(TFloatIcon icon);
     void ReleaseHeldKeys();
@@ -89,6 +94,7 @@ class TMainWindow : public QWidget {
     TPondView* FPondView = nullptr;
     QButtonGroup* RadioGroup1 = nullptr;
     QSpinBox* spInterval = nullptr;
+    TChronikChart* FChronikChart = nullptr;
     // Fishing page
     QLabel* Image1 = nullptr;
     QLabel* Pose = nullptr;

@@ -31,6 +31,7 @@ struct TGameSnapshot {
     std::vector<std::pair<bool, bool>> Boxes;
     sq::TFloatIcon Icon;
     sq::TFangbuch Fangbuch;
+    std::vector<sq::TChronikRow> Chronik;
 
     static TGameSnapshot Of(const sq::TWeiher& w, const sq::TGameState& s) {
         TGameSnapshot g{w.FFishList.ToLines(),
@@ -49,7 +50,8 @@ struct TGameSnapshot {
                         w.Step(),
                         {},
                         s.Pose.Icon,
-                        s.Fangbuch};
+                        s.Fangbuch,
+                        w.FChronik.Rows()};
         for (const auto& k : s.K)
             g.Boxes.emplace_back(k.Checked, k.Enabled);
         for (const auto& p : s.P)

@@ -9,6 +9,7 @@
 #include "core/common/Windows1252.h"
 #include "core/pond/TWeiher.h"
 #include "core/savegame/TFangbuchSection.h"
+#include "core/savegame/TChronikSection.h"
 #include "core/savegame/TSaveGame.h"
 #include "core/state/TGameState.h"
 
@@ -59,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sq::TIniModel ini;
     game.Settings.WriteTo(ini);
     ini = sq::TIniModel(sq::TFangbuchSection::WriteTo(ini.Lines(), game.Fangbuch));
+    sq::TChronikSection::WriteTo(ini, game.Chronik);
     const sq::TSaveGameFiles again{Encode(game.FishList), Encode(game.Fangliste), Encode(game.KoederVorrat),
                                    Encode(ini.Lines())};
     const sq::TSaveGame back = sq::ParseSaveGame(again, names);
@@ -68,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         back.KoederVorrat != game.KoederVorrat || b.Minutes != s.Minutes ||
         b.StepInterval != s.StepInterval || b.PeacefulCount != s.PeacefulCount ||
         b.PredatorCount != s.PredatorCount || b.Meals != s.Meals || b.Vermoegen != s.Vermoegen ||
-        back.Fangbuch != game.Fangbuch)
+        back.Fangbuch != game.Fangbuch || back.Chronik != game.Chronik)
         std::abort();
 
     sq::SeedRandom(size);
@@ -83,6 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.Fangbuch.Verkauft(1);
     state.Fangbuch.TagBegonnen();
     if (state.Fangbuch.GelandetGesamt() < 0 || state.Fangbuch.VerlorenGesamt() < 0)
+        std::abort();
+    if (weiher.FChronik.Rows() != back.Chronik)
         std::abort();
     // The counters' sum must fit in the pond's 32-bit total: their ranges are chosen so.
     const std::int64_t sum = static_cast<std::int64_t>(weiher.FPeacefulCount) + weiher.FPredatorCount;

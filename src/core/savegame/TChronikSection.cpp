@@ -1,0 +1,107 @@
+#include "core/savegame/TChronikSection.h"
+
+#include "core/savegame/TSaveGameError.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace sq {
+
+namespace {
+
+constexpr std::size_t kQuotedLength = 40;
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+// A line quoted in a message, short and without control characters.
+std::string Quoted(std::string_view line) {
+    std::size_t length = std::min(line.size(), kQuotedLength);
+    while (length < line.size() && length > 0 && (static_cast<unsigned char>(line[length]) & 0xC0) == 0x80)
+        --length; // not inside a letter's UTF-8 bytes
+    std::string shown;
+    for (char c : line.substr(0, length))
+        shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    if (length < line.size())
+        shown += "…";
+    return "\"" + shown + "\"";
+}
+
+[[noreturn]] void FailAt(const std::string& file, std::size_t index, const std::string& detail) {
+    const int line = static_cast<int>(index + 1);
+    throw TSaveGameError("Die Datei \"" + file + "\" ist fehlerhaft.\nZeile " + std::to_string(line) +
+                             " (Chronik): " + detail,
+                         file, line);
+}
+
+std::int32_t WrappingSum(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+// A row the pond could have written: the year its minutes fall in, the fish its two kinds make,
+// no negative meals or lines.
+std::optional<std::string> RowProblem(const TChronikRow& row) {
+    if (row.Year != ChronikYear(row.Minutes))
+        return "Das Jahr " + std::to_string(row.Year) + " passt nicht zur Minute " +
+               std::to_string(row.Minutes) + " (Jahr " + std::to_string(ChronikYear(row.Minutes)) + ").";
+    if (row.Fish != WrappingSum(row.Peaceful, row.Predators))
+        return "Die Zahl der Fische " + std::to_string(row.Fish) +
+               " ist nicht die Summe aus Friedfischen und " + "Raubfischen.";
+    if (row.Meals < 0)
+        return "Die Mahlzeiten sind negativ.";
+    if (row.Lines < 0)
+        return "Die Zahl der Zeilen ist negativ.";
+    return std::nullopt;
+}
+
+bool IsCommentOrBlank(std::string_view line) {
+    const auto trimmed = Trim(line);
+    return trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#';
+}
+
+} // namespace
+
+std::vector<TChronikRow> TChronikSection::ReadFrom(const TIniModel& ini, const std::string& fileName) {
+    std::vector<TChronikRow> rows;
+    const auto body = ini.SectionBody(kSection);
+    if (!body)
+        return rows;
+    const TStringList& lines = ini.Lines();
+    for (std::size_t i = body->first; i < body->second; ++i) {
+        const std::string_view line = lines[i];
+        if (IsCommentOrBlank(line))
+            continue;
+        const std::string expectedKey = std::to_string(rows.size() + 1);
+        const auto equals = line.find('=');
+        if (equals == std::string_view::npos || Trim(line.substr(0, equals)) != expectedKey)
+            FailAt(fileName, i,
+                   Quoted(line) + " ist kein Eintrag der Chronik; erwartet wird " + expectedKey +
+                       "=Jahr,Minuten,Friedfische,Raubfische,Fische,Kapazität,Mahlzeiten,Zeilen.");
+        const auto row = ParseChronikCsvLine(Trim(line.substr(equals + 1)));
+        if (!row)
+            FailAt(fileName, i, Quoted(line) + " hat nicht acht ganze Zahlen, durch Kommas getrennt.");
+        if (auto problem = RowProblem(*row))
+            FailAt(fileName, i, Quoted(line) + ": " + *problem);
+        rows.push_back(*row);
+    }
+    return rows;
+}
+
+void TChronikSection::WriteTo(TIniModel& ini, const std::vector<TChronikRow>& rows) {
+    if (rows.empty() && !ini.SectionBody(kSection))
+        return;
+    TStringList body;
+    body.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        body.push_back(std::to_string(i + 1) + "=" + ChronikCsvLine(rows[i]));
+    ini.ReplaceSectionBody(kSection, body);
+}
+
+} // namespace sq
