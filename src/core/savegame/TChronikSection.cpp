@@ -1,5 +1,6 @@
 #include "core/savegame/TChronikSection.h"
 
+#include "core/savegame/QuotedLine.h"
 #include "core/savegame/TSaveGameError.h"
 
 #include <algorithm>
@@ -10,29 +11,6 @@
 namespace sq {
 
 namespace {
-
-constexpr std::size_t kQuotedLength = 40;
-
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
-// A line quoted in a message, short and without control characters.
-std::string Quoted(std::string_view line) {
-    std::size_t length = std::min(line.size(), kQuotedLength);
-    while (length < line.size() && length > 0 && (static_cast<unsigned char>(line[length]) & 0xC0) == 0x80)
-        --length; // not inside a letter's UTF-8 bytes
-    std::string shown;
-    for (char c : line.substr(0, length))
-        shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-    if (length < line.size())
-        shown += "…";
-    return "\"" + shown + "\"";
-}
 
 [[noreturn]] void FailAt(const std::string& file, std::size_t index, const std::string& detail) {
     const int line = static_cast<int>(index + 1);
@@ -61,11 +39,6 @@ std::optional<std::string> RowProblem(const TChronikRow& row) {
     return std::nullopt;
 }
 
-bool IsCommentOrBlank(std::string_view line) {
-    const auto trimmed = Trim(line);
-    return trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#';
-}
-
 } // namespace
 
 std::vector<TChronikRow> TChronikSection::ReadFrom(const TIniModel& ini, const std::string& fileName) {
@@ -76,19 +49,19 @@ std::vector<TChronikRow> TChronikSection::ReadFrom(const TIniModel& ini, const s
     const TStringList& lines = ini.Lines();
     for (std::size_t i = body->first; i < body->second; ++i) {
         const std::string_view line = lines[i];
-        if (IsCommentOrBlank(line))
+        if (IniIsBlankOrComment(line))
             continue;
         const std::string expectedKey = std::to_string(rows.size() + 1);
         const auto equals = line.find('=');
-        if (equals == std::string_view::npos || Trim(line.substr(0, equals)) != expectedKey)
+        if (equals == std::string_view::npos || IniTrim(line.substr(0, equals)) != expectedKey)
             FailAt(fileName, i,
-                   Quoted(line) + " ist kein Eintrag der Chronik; erwartet wird " + expectedKey +
+                   QuotedLine(line) + " ist kein Eintrag der Chronik; erwartet wird " + expectedKey +
                        "=Jahr,Minuten,Friedfische,Raubfische,Fische,Kapazität,Mahlzeiten,Zeilen.");
-        const auto row = ParseChronikCsvLine(Trim(line.substr(equals + 1)));
+        const auto row = ParseChronikCsvLine(IniTrim(line.substr(equals + 1)));
         if (!row)
-            FailAt(fileName, i, Quoted(line) + " hat nicht acht ganze Zahlen, durch Kommas getrennt.");
+            FailAt(fileName, i, QuotedLine(line) + " hat nicht acht ganze Zahlen, durch Kommas getrennt.");
         if (auto problem = RowProblem(*row))
-            FailAt(fileName, i, Quoted(line) + ": " + *problem);
+            FailAt(fileName, i, QuotedLine(line) + ": " + *problem);
         rows.push_back(*row);
     }
     return rows;

@@ -2,6 +2,7 @@
 
 #include "core/angling/TFischArten.h"
 #include "core/common/Convert.h"
+#include "core/savegame/QuotedLine.h"
 #include "core/savegame/TIniModel.h"
 #include "core/savegame/TSaveGameError.h"
 
@@ -22,17 +23,8 @@ constexpr char kTrenner = ';';
 constexpr std::size_t kArtFelder = 8;
 // A date text of the pond has 42 characters; room to spare, but no novel.
 constexpr std::size_t kMaxTextLaenge = 80;
-constexpr std::size_t kQuotedLength = 40;
 
 static_assert(TFangbuch::kArtCount == kFischArtCount);
-
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
 
 std::vector<std::string_view> Split(std::string_view text) {
     std::vector<std::string_view> fields;
@@ -43,18 +35,6 @@ std::vector<std::string_view> Split(std::string_view text) {
             return fields;
         text.remove_prefix(at + 1);
     }
-}
-
-std::string Quoted(std::string_view text) {
-    std::size_t length = std::min(text.size(), kQuotedLength);
-    while (length < text.size() && length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-        --length; // not inside a letter's UTF-8 bytes
-    std::string shown;
-    for (char c : text.substr(0, length))
-        shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-    if (length < text.size())
-        shown += "…";
-    return "\"" + shown + "\"";
 }
 
 // One line of the section as the reader works through it; any fault names the file and the line.
@@ -72,7 +52,7 @@ class TZeile {
     std::int32_t Zahl(std::string_view text, const char* was) const {
         const auto value = TryStrToInt(text);
         if (!value || *value < 0)
-            Fail(std::string(was) + " " + Quoted(text) + " ist keine ganze Zahl von 0 bis 2147483647.");
+            Fail(std::string(was) + " " + QuotedLine(text) + " ist keine ganze Zahl von 0 bis 2147483647.");
         return *value;
     }
 
@@ -82,8 +62,8 @@ class TZeile {
         for (char c : text)
             if (static_cast<unsigned char>(c) < 0x20)
                 Fail(std::string(was) + " enthält ein Steuerzeichen.");
-        if (Trim(text).size() != text.size())
-            Fail(std::string(was) + " " + Quoted(text) + " beginnt oder endet mit Leerraum.");
+        if (IniTrim(text).size() != text.size())
+            Fail(std::string(was) + " " + QuotedLine(text) + " beginnt oder endet mit Leerraum.");
         return std::string(text);
     }
 
@@ -121,7 +101,7 @@ TFangbuchArt ReadArt(const TZeile& zeile, std::string_view value) {
             zeile.Fail("Ein Rekord ohne einen gelandeten Fisch.");
     } else {
         if (!FangbuchGramm(art.RekordGewicht))
-            zeile.Fail("Das Rekordgewicht " + Quoted(art.RekordGewicht) +
+            zeile.Fail("Das Rekordgewicht " + QuotedLine(art.RekordGewicht) +
                        " ist kein Gewicht wie \"1,234 Kg\".");
         if (art.RekordDatum.empty() || art.ErsterFang.empty())
             zeile.Fail("Zu einem gelandeten Fisch fehlt ein Datum.");
@@ -165,11 +145,6 @@ std::optional<TBereich> FindSection(const TStringList& lines) {
     return std::nullopt;
 }
 
-bool IsBlankOrComment(std::string_view line) {
-    const auto trimmed = Trim(line);
-    return trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#';
-}
-
 std::string Joined(const std::vector<std::string>& fields) {
     std::string text;
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -185,21 +160,21 @@ std::string Joined(const std::vector<std::string>& fields) {
 TFangbuch TFangbuchSection::ReadFrom(const TStringList& iniLines, const std::string& fileName) {
     // We keep it in one of these while we check its sanity; the caller installs it with the rest.
     TFangbuch book;
-    const auto range = FindSection(iniLines);
+    const auto range = TIniModel(iniLines).SectionBody(kSection);
     if (!range)
         return book; // saved before there was a book
     constexpr std::size_t kKeys = 3 + kFischArtCount;
     std::bitset<kKeys> seen;
-    for (std::size_t i = range->Header + 1; i < range->End; ++i) {
+    for (std::size_t i = range->first; i < range->second; ++i) {
         const std::string& line = iniLines[i];
-        if (IsBlankOrComment(line))
+        if (IniIsBlankOrComment(line))
             continue;
         const TZeile zeile(fileName, i);
         const auto equals = line.find('=');
         if (equals == std::string::npos)
-            zeile.Fail(Quoted(line) + " ist keine Zeile der Form Name=Wert.");
-        const std::string_view key = Trim(std::string_view(line).substr(0, equals));
-        const std::string_view value = Trim(std::string_view(line).substr(equals + 1));
+            zeile.Fail(QuotedLine(line) + " ist keine Zeile der Form Name=Wert.");
+        const std::string_view key = IniTrim(std::string_view(line).substr(0, equals));
+        const std::string_view value = IniTrim(std::string_view(line).substr(equals + 1));
         std::size_t slot = 0;
         if (IniSameName(key, kAngeltage)) {
             slot = 0;
@@ -214,10 +189,10 @@ TFangbuch TFangbuchSection::ReadFrom(const TStringList& iniLines, const std::str
             slot = 3 + static_cast<std::size_t>(*art);
             book.Arten[static_cast<std::size_t>(*art)] = ReadArt(zeile, value);
         } else {
-            zeile.Fail("Der Eintrag " + Quoted(key) + " gehört nicht ins Fangbuch.");
+            zeile.Fail("Der Eintrag " + QuotedLine(key) + " gehört nicht ins Fangbuch.");
         }
         if (seen.test(slot))
-            zeile.Fail("Der Eintrag " + Quoted(key) + " steht doppelt im Fangbuch.");
+            zeile.Fail("Der Eintrag " + QuotedLine(key) + " steht doppelt im Fangbuch.");
         seen.set(slot);
     }
     return book;
@@ -242,38 +217,13 @@ TStringList TFangbuchSection::Body(const TFangbuch& book) {
 }
 
 TStringList TFangbuchSection::WriteTo(const TStringList& iniLines, const TFangbuch& book) {
-    TStringList lines = iniLines;
+    TIniModel ini(iniLines);
     // An empty book writes nothing, so a game without a catch keeps the settings file it always had.
-    const bool leer = book == TFangbuch{};
-    const auto range = FindSection(lines);
-    if (!range) {
-        if (leer)
-            return lines;
-        // A new section goes to the end, set off from what was there by one blank line.
-        if (!lines.empty() && !Trim(lines.back()).empty())
-            lines.emplace_back();
-        lines.push_back("[" + std::string(kSection) + "]");
-        const TStringList body = Body(book);
-        lines.insert(lines.end(), body.begin(), body.end());
-        return lines;
-    }
-    // The blank lines before the next section stay, as they set it off.
-    std::size_t end = range->End;
-    while (end > range->Header + 1 && Trim(lines[end - 1]).empty())
-        --end;
-    const auto at = [&](std::size_t i) { return lines.begin() + static_cast<std::ptrdiff_t>(i); };
-    if (leer) {
-        std::size_t first = range->Header;
-        // The blank line that set off a section at the end goes with it.
-        if (end == lines.size() && first > 0 && Trim(lines[first - 1]).empty())
-            --first;
-        lines.erase(at(first), at(end));
-        return lines;
-    }
-    lines.erase(at(range->Header + 1), at(end));
-    const TStringList body = Body(book);
-    lines.insert(at(range->Header + 1), body.begin(), body.end());
-    return lines;
+    if (book == TFangbuch{})
+        ini.RemoveSection(kSection);
+    else
+        ini.ReplaceSectionBody(kSection, Body(book));
+    return ini.Lines();
 }
 
 } // namespace sq

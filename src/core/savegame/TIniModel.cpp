@@ -6,9 +6,7 @@
 
 namespace sq {
 
-namespace {
-
-std::string_view Trim(std::string_view text) {
+std::string_view IniTrim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)
         return {};
@@ -16,13 +14,20 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
+bool IniIsBlankOrComment(std::string_view line) {
+    const auto trimmed = IniTrim(line);
+    return trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#';
+}
+
+namespace {
+
 bool IsComment(std::string_view line) {
-    const auto trimmed = Trim(line);
+    const auto trimmed = IniTrim(line);
     return !trimmed.empty() && (trimmed.front() == ';' || trimmed.front() == '#');
 }
 
 bool IsBlank(std::string_view line) {
-    return Trim(line).empty();
+    return IniTrim(line).empty();
 }
 
 std::string KeyLine(std::string_view key, std::int32_t value) {
@@ -44,13 +49,13 @@ bool IniSameName(std::string_view a, std::string_view b) {
 
 // "[name]" with blanks allowed around; the name is what stands between the brackets.
 std::optional<std::string_view> IniSectionName(std::string_view line) {
-    const auto trimmed = Trim(line);
+    const auto trimmed = IniTrim(line);
     if (trimmed.empty() || trimmed.front() != '[')
         return std::nullopt;
     const auto close = trimmed.find(']');
     if (close == std::string_view::npos)
         return std::nullopt;
-    return Trim(trimmed.substr(1, close - 1));
+    return IniTrim(trimmed.substr(1, close - 1));
 }
 
 std::optional<std::int32_t> ParseIniInteger(std::string_view text) {
@@ -86,7 +91,7 @@ std::optional<std::size_t> TIniModel::FindKey(const TSectionRange& range, std::s
         if (IsComment(line))
             continue;
         const auto equals = line.find('=');
-        if (equals != std::string_view::npos && IniSameName(Trim(line.substr(0, equals)), key))
+        if (equals != std::string_view::npos && IniSameName(IniTrim(line.substr(0, equals)), key))
             return i;
     }
     return std::nullopt;
@@ -104,7 +109,7 @@ std::optional<std::string> TIniModel::ReadString(std::string_view section, std::
     if (!index)
         return std::nullopt;
     const std::string_view line = FLines[*index];
-    return std::string(Trim(line.substr(line.find('=') + 1)));
+    return std::string(IniTrim(line.substr(line.find('=') + 1)));
 }
 
 std::int32_t TIniModel::ReadInteger(std::string_view section, std::string_view key,
@@ -158,6 +163,22 @@ void TIniModel::ReplaceSectionBody(std::string_view section, const TStringList& 
     const auto first = FLines.begin() + static_cast<std::ptrdiff_t>(range->Header + 1);
     FLines.erase(first, FLines.begin() + static_cast<std::ptrdiff_t>(end));
     FLines.insert(FLines.begin() + static_cast<std::ptrdiff_t>(range->Header + 1), body.begin(), body.end());
+}
+
+void TIniModel::RemoveSection(std::string_view section) {
+    const auto range = FindSection(section);
+    if (!range)
+        return;
+    // The blank lines before the next section stay, as they set it off.
+    std::size_t end = range->End;
+    while (end > range->Header + 1 && IsBlank(FLines[end - 1]))
+        --end;
+    std::size_t first = range->Header;
+    // The blank line that set off a section at the end goes with it.
+    if (end == FLines.size() && first > 0 && IsBlank(FLines[first - 1]))
+        --first;
+    FLines.erase(FLines.begin() + static_cast<std::ptrdiff_t>(first),
+                 FLines.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
 } // namespace sq

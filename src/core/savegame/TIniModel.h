@@ -33,6 +33,8 @@ class TIniModel {
     // Puts body in place of the section's lines, keeping the blank lines that set it off from the
     // next section, or adds the section at the end of the file.
     void ReplaceSectionBody(std::string_view section, const TStringList& body);
+    // Takes a section out with its lines, and the blank line that set it off when it was the last.
+    void RemoveSection(std::string_view section);
 
     const TStringList& Lines() const { return FLines; }
 
@@ -51,6 +53,10 @@ class TIniModel {
 // nothing for any other line; and whether two names are the same without regard to ASCII case.
 std::optional<std::string_view> IniSectionName(std::string_view line);
 bool IniSameName(std::string_view a, std::string_view b);
+
+// A text without the blanks and tabs around it; whether a line is blank or a comment (";", "#").
+std::string_view IniTrim(std::string_view text);
+bool IniIsBlankOrComment(std::string_view line);
 
 // The strict reading of an INI integer, exposed for the tests of its edge cases.
 std::optional<std::int32_t> ParseIniInteger(std::string_view text);

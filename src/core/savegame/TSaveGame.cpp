@@ -5,8 +5,9 @@
 #include "core/common/Windows1252.h"
 #include "core/pond/TFishLine.h"
 #include "core/pond/TWeiher.h"
-#include "core/savegame/TFangbuchSection.h"
+#include "core/savegame/QuotedLine.h"
 #include "core/savegame/TChronikSection.h"
+#include "core/savegame/TFangbuchSection.h"
 #include "core/state/TGameState.h"
 
 #include <algorithm>
@@ -21,20 +22,6 @@ constexpr std::size_t kCornLine = 6;
 constexpr const char* kCornAfterLoad = "999";
 constexpr std::int32_t kFishingDay = 100;
 constexpr std::int32_t kLastDirection = 7;
-constexpr std::size_t kQuotedLength = 40;
-
-// A line quoted in a message: a picture renamed to .sav must not fill the box with bytes.
-std::string Quoted(const std::string& line) {
-    std::size_t length = std::min(line.size(), kQuotedLength);
-    while (length < line.size() && length > 0 && (static_cast<unsigned char>(line[length]) & 0xC0) == 0x80)
-        --length; // not inside a letter's UTF-8 bytes
-    std::string shown;
-    for (char c : line.substr(0, length))
-        shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-    if (length < line.size())
-        shown += "…";
-    return "\"" + shown + "\"";
-}
 
 [[noreturn]] void FailAt(const std::string& file, int line, const std::string& detail) {
     throw TSaveGameError("Die Datei \"" + file + "\" ist fehlerhaft.\n" + detail, file, line);
@@ -173,7 +160,7 @@ TSaveGame ParseSaveGame(const TSaveGameFiles& files, const TSaveGameNames& names
     for (std::size_t i = 0; i < game.FishList.size(); ++i)
         if (auto problem = FishLineProblem(game.FishList[i]))
             FailAt(names.FishList, static_cast<int>(i + 1),
-                   LineLabel(i) + Quoted(game.FishList[i]) + " " + *problem + ".");
+                   LineLabel(i) + QuotedLine(game.FishList[i]) + " " + *problem + ".");
 
     // The catch list is text; its weights are checked where a sale reads them.
     game.Fangliste = DecodeLines(files.CatchList, names.CatchList);
@@ -189,7 +176,7 @@ TSaveGame ParseSaveGame(const TSaveGameFiles& files, const TSaveGameNames& names
         const auto count = TryStrToInt(bait[i]);
         if (!count)
             FailAt(names.BaitStock, static_cast<int>(i + 1),
-                   LineLabel(i) + Quoted(bait[i]) + " ist keine ganze Zahl.");
+                   LineLabel(i) + QuotedLine(bait[i]) + " ist keine ganze Zahl.");
         if (*count < 0)
             FailAt(names.BaitStock, static_cast<int>(i + 1),
                    LineLabel(i) + "Der Vorrat " + bait[i] + " ist negativ; erlaubt sind 0 bis " +
