@@ -220,10 +220,11 @@ void TWeiher::Tick() {
                                          static_cast<std::uint32_t>(FStepMinutes));
     FDateText = DateText(FMinutes);
     // The bound is taken once: young inserted below the current index push lines past it.
+    TMinuteRules rules = MinuteRules();
     for (std::size_t i = FFishList.size(); i-- > 0;) {
         if (i >= FFishList.size() || FFishList.IsTombstone(i))
             continue;
-        MoveFish(i);
+        MoveFish(i, rules);
     }
     if (FMinutes != 0 && FHungerPeriod != 0 && FMinutes % FHungerPeriod == 0)
         ReckonHunger();
@@ -264,11 +265,27 @@ void TWeiher::InsertAtRandom(const TFishLine& fish, std::size_t* own) {
         ++*own;
 }
 
+TWeiher::TMinuteRules TWeiher::MinuteRules() const {
+    const std::int32_t minuteOfYear = FMinutes % kYear;
+    // A hidden picture neither draws nor reads; asking it once spares the calls for every fish.
+    return TMinuteRules{FPicture.Displayed(), minuteOfYear == kPredatorSpawnMinute,
+                        IsPeacefulSpawnMinute(minuteOfYear)};
+}
+
 void TWeiher::MoveFish(std::size_t index) {
+    TMinuteRules rules = MinuteRules();
+    MoveFish(index, rules);
+}
+
+void TWeiher::MoveFish(std::size_t index, TMinuteRules& rules) {
     if (index >= FFishList.size())
         return;
+    // Most lines are records: read and rewritten where they stand. A line kept as text is parsed.
+    TFishLine* const record = FFishList.Record(index);
     TFishLine fish;
-    if (!FFishList.ReadFish(index, fish)) {
+    if (record) {
+        fish = *record;
+    } else if (!FFishList.ReadFish(index, fish)) {
         // A line the pond cannot read is no fish and was never counted; it goes with the next purge.
         FFishList.SetTombstone(index);
         return;
@@ -276,11 +293,10 @@ void TWeiher::MoveFish(std::size_t index) {
     // Where the fish's line stands, while it stands.
     std::size_t own = index;
     bool standing = true;
-    // A hidden picture neither draws nor reads; asking it once spares the calls for every fish.
-    const bool displayed = FPicture.Displayed();
+    const int sizeClass = TPondPicture::SizeClass(fish.Kind, fish.Age);
 
-    if (displayed)
-        FPicture.DrawFish(fish.X, fish.Y, fish.Kind, fish.Age, false);
+    if (rules.Displayed)
+        FPicture.DrawFishOfClass(fish.X, fish.Y, fish.Kind, sizeClass, false);
 
     std::int32_t direction = fish.Direction;
     if (direction < 0 || direction > 7)
@@ -304,10 +320,10 @@ void TWeiher::MoveFish(std::size_t index) {
             direction = 6;
     }
 
-    const int sizeClass = TPondPicture::SizeClass(fish.Kind, fish.Age);
     if (sizeClass < kTopPredatorClass) {
+        // The pixel at the fish's size in the top row of its new cell.
         const std::uint32_t colour =
-            displayed ? FPicture.Pixel(5 * newX + 1 + sizeClass, 5 * newY + 1) : TPondPicture::kNoColour;
+            rules.Displayed ? FPicture.CellColour(newX, newY, sizeClass) : TPondPicture::kNoColour;
         if (colour == TPondPicture::kPredatorRed) {
             if (FMeals < FPredatorCount) {
                 FFishList.Erase(index);
@@ -317,13 +333,14 @@ void TWeiher::MoveFish(std::size_t index) {
             }
             // else the predators are sated: the fish stays where it was, undrawn and no older
         } else {
-            if (displayed)
-                FPicture.DrawFish(newX, newY, fish.Kind, fish.Age, true);
+            if (rules.Displayed)
+                FPicture.DrawFishOfClass(newX, newY, fish.Kind, sizeClass, true);
             if (IsFloatCell(newX, newY)) {
                 const std::string bitten = FFishList.Text(index);
                 FBiteAge = fish.Age;
                 FBiteKind = fish.Kind;
                 DoBiss();
+                rules = MinuteRules();
                 // The handler should leave the list alone; if it did not, find the fish again.
                 std::size_t at = index;
                 if (at >= FFishList.size() || FFishList.Text(at) != bitten) {
@@ -336,12 +353,15 @@ void TWeiher::MoveFish(std::size_t index) {
                 standing = false;
                 LoseFish(fish.Kind);
             } else {
-                TFishLine moved = fish;
-                moved.X = newX;
-                moved.Y = newY;
-                moved.Age = Clamp32(static_cast<std::int64_t>(fish.Age) + FStepMinutes);
-                moved.Direction = direction;
-                FFishList.SetFish(index, moved);
+                const std::int32_t age = Clamp32(static_cast<std::int64_t>(fish.Age) + FStepMinutes);
+                if (record) {
+                    record->X = newX;
+                    record->Y = newY;
+                    record->Age = age;
+                    record->Direction = direction;
+                } else {
+                    FFishList.SetFish(index, TFishLine{newX, newY, age, fish.Kind, direction});
+                }
             }
         }
     }
@@ -355,9 +375,8 @@ void TWeiher::MoveFish(std::size_t index) {
         LoseFish(fish.Kind);
     };
 
-    const std::int32_t minuteOfYear = FMinutes % kYear;
     if (fish.Kind == 1) {
-        if (minuteOfYear == kPredatorSpawnMinute && (sizeClass == 3 || sizeClass == 4)) {
+        if (rules.PredatorSpawn && (sizeClass == 3 || sizeClass == 4)) {
             for (std::int32_t i = 0; i < FPredatorBrood; ++i) {
                 if (Nearest(FCapacity * 0.5) <= FPredatorCount)
                     continue;
@@ -372,7 +391,7 @@ void TWeiher::MoveFish(std::size_t index) {
         if (fish.Age >= kPredatorDeathAge)
             die();
     } else if (fish.Kind == 0) {
-        if (IsPeacefulSpawnMinute(minuteOfYear) && (sizeClass == 1 || sizeClass == 2) && Random(3) == 1) {
+        if (rules.PeacefulSpawn && (sizeClass == 1 || sizeClass == 2) && Random(3) == 1) {
             if (Random(4) == 0)
                 die();
             for (std::int32_t i = 0; i < FPeacefulBrood; ++i) {

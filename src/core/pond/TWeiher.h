@@ -98,6 +98,15 @@ class TWeiher {
     void MoveFish(std::size_t index);
 
   private:
+    // What the clock and the picture mean for every fish of a tick; taken once a tick and again
+    // after a bite, whose handler may change them.
+    struct TMinuteRules {
+        bool Displayed;
+        bool PredatorSpawn;
+        bool PeacefulSpawn;
+    };
+    TMinuteRules MinuteRules() const;
+    void MoveFish(std::size_t index, TMinuteRules& rules);
     void ReckonHunger();
     void DrawCapacity();
     void LoseFish(std::int32_t kind);
