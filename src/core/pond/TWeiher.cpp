@@ -209,6 +209,55 @@ bool TWeiher::IsFloatCell(std::int32_t x, std::int32_t y) const {
     return x == FFloatX && y == FFloatY;
 }
 
+TWeiher::TMinuteRules TWeiher::MinuteRules() const {
+    const std::int32_t minuteOfYear = FMinutes % kYear;
+    // A hidden picture neither draws nor reads; asking it once spares the calls for every fish.
+    return TMinuteRules{FPicture.Displayed(), minuteOfYear == kPredatorSpawnMinute,
+                        IsPeacefulSpawnMinute(minuteOfYear)};
+}
+
+// The full rules of MoveFish, for a fish that swims on to a free cell on a quiet minute: the same draws
+// in the same order and the same strokes on the picture.
+inline bool TWeiher::MoveFishSwiftly(TFishLine& fish, const TMinuteRules& rules) {
+    if (rules.PredatorSpawn || rules.PeacefulSpawn)
+        return false;
+    if (static_cast<std::uint32_t>(fish.Direction) > 7)
+        return false;
+    const std::int32_t newX = fish.X + kColumnChange[static_cast<std::size_t>(fish.Direction)];
+    const std::int32_t newY = fish.Y + kRowChange[static_cast<std::size_t>(fish.Direction)];
+    if (!Inside(newX, newY) || IsFloatCell(newX, newY))
+        return false;
+    const int sizeClass = TPondPicture::SizeClass(fish.Kind, fish.Age);
+    if (sizeClass >= kTopPredatorClass)
+        return false;
+    if (fish.Kind == 0 &&
+        static_cast<std::int64_t>(fish.Age) > static_cast<std::int64_t>(FPeacefulLifeYears) * kYear)
+        return false;
+    if (rules.Displayed) {
+        // The old cell is never the new one, so the new one may be read before the old is erased.
+        if (FPicture.CellColour(newX, newY, sizeClass) == TPondPicture::kPredatorRed)
+            return false;
+        FPicture.DrawFishOfClass(fish.X, fish.Y, fish.Kind, sizeClass, false);
+        FPicture.DrawFishOfClass(newX, newY, fish.Kind, sizeClass, true);
+    }
+    std::int32_t direction = fish.Direction;
+    if (fish.Kind == 1) {
+        if (Random(15) == 3)
+            direction = Random(7);
+    } else if (Random(5) == 3) {
+        direction += Random(2) - 1;
+        if (direction > 7)
+            direction = 0;
+        else if (direction < 0)
+            direction = 6;
+    }
+    fish.X = newX;
+    fish.Y = newY;
+    fish.Age = Clamp32(static_cast<std::int64_t>(fish.Age) + FStepMinutes);
+    fish.Direction = direction;
+    return true;
+}
+
 void TWeiher::Tick() {
     DoStep();
     if (FFishList.empty()) {
@@ -222,8 +271,14 @@ void TWeiher::Tick() {
     // The bound is taken once: young inserted below the current index push lines past it.
     TMinuteRules rules = MinuteRules();
     for (std::size_t i = FFishList.size(); i-- > 0;) {
-        if (i >= FFishList.size() || FFishList.IsTombstone(i))
+        if (i >= FFishList.size())
             continue;
+        if (TFishLine* fish = FFishList.Record(i)) {
+            if (MoveFishSwiftly(*fish, rules))
+                continue;
+        } else if (FFishList.IsTombstone(i)) {
+            continue;
+        }
         MoveFish(i, rules);
     }
     if (FMinutes != 0 && FHungerPeriod != 0 && FMinutes % FHungerPeriod == 0)
@@ -263,13 +318,6 @@ void TWeiher::InsertAtRandom(const TFishLine& fish, std::size_t* own) {
     FFishList.Insert(at, fish);
     if (own && at <= *own)
         ++*own;
-}
-
-TWeiher::TMinuteRules TWeiher::MinuteRules() const {
-    const std::int32_t minuteOfYear = FMinutes % kYear;
-    // A hidden picture neither draws nor reads; asking it once spares the calls for every fish.
-    return TMinuteRules{FPicture.Displayed(), minuteOfYear == kPredatorSpawnMinute,
-                        IsPeacefulSpawnMinute(minuteOfYear)};
 }
 
 void TWeiher::MoveFish(std::size_t index) {

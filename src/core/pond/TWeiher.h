@@ -106,6 +106,9 @@ class TWeiher {
         bool PeacefulSpawn;
     };
     TMinuteRules MinuteRules() const;
+    // Moves a fish that swims on without meeting anything (the tick's common case) and is true; is
+    // false, having drawn and changed nothing, for a fish the full rules must see.
+    bool MoveFishSwiftly(TFishLine& fish, const TMinuteRules& rules);
     void MoveFish(std::size_t index, TMinuteRules& rules);
     void ReckonHunger();
     void DrawCapacity();
