@@ -84,8 +84,8 @@ inline int TPondPicture::SizeClass(std::int32_t kind, std::int32_t age) {
     return (age > bounds[0]) + (age > bounds[1]) + (age > bounds[2]) + (age > bounds[3]);
 }
 
-inline void TPondPicture::DrawFishOfClass(std::int32_t x, std::int32_t y, std::int32_t kind, int sizeClass,
-                                          bool draw) {
+[[gnu::always_inline]] inline void
+TPondPicture::DrawFishOfClass(std::int32_t x, std::int32_t y, std::int32_t kind, int sizeClass, bool draw) {
     if (!FDisplayed)
         return;
     if (static_cast<std::uint32_t>(x) >= kColumns || static_cast<std::uint32_t>(y) >= kRows)

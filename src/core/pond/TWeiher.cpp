@@ -211,37 +211,44 @@ bool TWeiher::IsFloatCell(std::int32_t x, std::int32_t y) const {
 
 TWeiher::TMinuteRules TWeiher::MinuteRules() const {
     const std::int32_t minuteOfYear = FMinutes % kYear;
+    TMinuteRules rules{};
     // A hidden picture neither draws nor reads; asking it once spares the calls for every fish.
-    return TMinuteRules{FPicture.Displayed(), minuteOfYear == kPredatorSpawnMinute,
-                        IsPeacefulSpawnMinute(minuteOfYear)};
+    rules.Displayed = FPicture.Displayed();
+    rules.PredatorSpawn = minuteOfYear == kPredatorSpawnMinute;
+    rules.PeacefulSpawn = IsPeacefulSpawnMinute(minuteOfYear);
+    rules.Quiet = !rules.PredatorSpawn && !rules.PeacefulSpawn;
+    rules.PeacefulLife = static_cast<std::int64_t>(FPeacefulLifeYears) * kYear;
+    return rules;
 }
 
-// The full rules of MoveFish, for a fish that swims on to a free cell on a quiet minute: the same draws
-// in the same order and the same strokes on the picture.
-inline bool TWeiher::MoveFishSwiftly(TFishLine& fish, const TMinuteRules& rules) {
-    if (rules.PredatorSpawn || rules.PeacefulSpawn)
+// The full rules of MoveFish for a fish that swims on to a free cell on a quiet minute: the same
+// draws in the same order and the same strokes on the picture.
+[[gnu::always_inline]] inline bool TWeiher::MoveFishSwiftly(TFishLine& fish, const TMinuteRules& rules) {
+    const std::int32_t kind = fish.Kind, age = fish.Age, heading = fish.Direction;
+    if (static_cast<std::uint32_t>(heading) > 7)
         return false;
-    if (static_cast<std::uint32_t>(fish.Direction) > 7)
-        return false;
-    const std::int32_t newX = fish.X + kColumnChange[static_cast<std::size_t>(fish.Direction)];
-    const std::int32_t newY = fish.Y + kRowChange[static_cast<std::size_t>(fish.Direction)];
+    const std::int32_t newX = fish.X + kColumnChange[static_cast<std::size_t>(heading)];
+    const std::int32_t newY = fish.Y + kRowChange[static_cast<std::size_t>(heading)];
     if (!Inside(newX, newY) || IsFloatCell(newX, newY))
         return false;
-    const int sizeClass = TPondPicture::SizeClass(fish.Kind, fish.Age);
-    if (sizeClass >= kTopPredatorClass)
-        return false;
-    if (fish.Kind == 0 &&
-        static_cast<std::int64_t>(fish.Age) > static_cast<std::int64_t>(FPeacefulLifeYears) * kYear)
+    // A predator of the top class neither moves nor outlives the tick; a peaceful fish may die.
+    const std::int64_t oldest = kind == 1   ? kPredatorDeathAge - 1
+                                : kind == 0 ? rules.PeacefulLife
+                                            : std::numeric_limits<std::int64_t>::max();
+    if (age > oldest)
         return false;
     if (rules.Displayed) {
+        const int sizeClass = TPondPicture::SizeClass(kind, age);
         // The old cell is never the new one, so the new one may be read before the old is erased.
         if (FPicture.CellColour(newX, newY, sizeClass) == TPondPicture::kPredatorRed)
             return false;
-        FPicture.DrawFishOfClass(fish.X, fish.Y, fish.Kind, sizeClass, false);
-        FPicture.DrawFishOfClass(newX, newY, fish.Kind, sizeClass, true);
+        FPicture.DrawFishOfClass(fish.X, fish.Y, kind, sizeClass, false);
+        FPicture.DrawFishOfClass(newX, newY, kind, sizeClass, true);
     }
-    std::int32_t direction = fish.Direction;
-    if (fish.Kind == 1) {
+    // The turns below, drawn without a branch on what the draws give: a predator turns anywhere in
+    // one of fifteen minutes, another fish one step either way (or none) in one of five.
+    std::int32_t direction = heading;
+    if (kind == 1) {
         if (Random(15) == 3)
             direction = Random(7);
     } else if (Random(5) == 3) {
@@ -253,7 +260,7 @@ inline bool TWeiher::MoveFishSwiftly(TFishLine& fish, const TMinuteRules& rules)
     }
     fish.X = newX;
     fish.Y = newY;
-    fish.Age = Clamp32(static_cast<std::int64_t>(fish.Age) + FStepMinutes);
+    fish.Age = Clamp32(static_cast<std::int64_t>(age) + FStepMinutes);
     fish.Direction = direction;
     return true;
 }
@@ -270,16 +277,18 @@ void TWeiher::Tick() {
     FDateText = DateText(FMinutes);
     // The bound is taken once: young inserted below the current index push lines past it.
     TMinuteRules rules = MinuteRules();
-    for (std::size_t i = FFishList.size(); i-- > 0;) {
-        if (i >= FFishList.size())
+    std::size_t size = FFishList.size();
+    for (std::size_t i = size; i-- > 0;) {
+        if (i >= size)
             continue;
         if (TFishLine* fish = FFishList.Record(i)) {
-            if (MoveFishSwiftly(*fish, rules))
+            if (rules.Quiet && MoveFishSwiftly(*fish, rules))
                 continue;
         } else if (FFishList.IsTombstone(i)) {
             continue;
         }
         MoveFish(i, rules);
+        size = FFishList.size();
     }
     if (FMinutes != 0 && FHungerPeriod != 0 && FMinutes % FHungerPeriod == 0)
         ReckonHunger();

@@ -104,6 +104,8 @@ class TWeiher {
         bool Displayed;
         bool PredatorSpawn;
         bool PeacefulSpawn;
+        bool Quiet;                // no one spawns: the short path may be tried
+        std::int64_t PeacefulLife; // the age past which a peaceful fish dies
     };
     TMinuteRules MinuteRules() const;
     // Moves a fish that swims on without meeting anything (the tick's common case) and is true; is
