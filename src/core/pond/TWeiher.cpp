@@ -221,34 +221,56 @@ TWeiher::TMinuteRules TWeiher::MinuteRules() const {
     return rules;
 }
 
-// The full rules of MoveFish for a fish that swims on to a free cell on a quiet minute: the same
-// draws in the same order and the same strokes on the picture.
-[[gnu::always_inline]] inline bool TWeiher::MoveFishSwiftly(TFishLine& fish, const TMinuteRules& rules) {
-    const std::int32_t kind = fish.Kind, age = fish.Age, heading = fish.Direction;
-    if (static_cast<std::uint32_t>(heading) > 7)
-        return false;
-    const std::int32_t newX = fish.X + kColumnChange[static_cast<std::size_t>(heading)];
-    const std::int32_t newY = fish.Y + kRowChange[static_cast<std::size_t>(heading)];
-    if (!Inside(newX, newY) || IsFloatCell(newX, newY))
-        return false;
-    // A predator of the top class neither moves nor outlives the tick; a peaceful fish may die.
-    const std::int64_t oldest = kind == 1   ? kPredatorDeathAge - 1
-                                : kind == 0 ? rules.PeacefulLife
-                                            : std::numeric_limits<std::int64_t>::max();
-    if (age > oldest)
-        return false;
-    if (rules.Displayed) {
-        const int sizeClass = TPondPicture::SizeClass(kind, age);
-        // The old cell is never the new one, so the new one may be read before the old is erased.
-        if (FPicture.CellColour(newX, newY, sizeClass) == TPondPicture::kPredatorRed)
-            return false;
-        FPicture.DrawFishOfClass(fish.X, fish.Y, kind, sizeClass, false);
-        FPicture.DrawFishOfClass(newX, newY, kind, sizeClass, true);
+// The heading as it stands, where it leads into the pond; else drawn anew.
+[[gnu::always_inline]] inline TWeiher::TCourse TWeiher::HeadFor(const TFishLine& fish) {
+    if (static_cast<std::uint32_t>(fish.Direction) <= 7) {
+        const TCourse course{fish.Direction, fish.X + kColumnChange[static_cast<std::size_t>(fish.Direction)],
+                             fish.Y + kRowChange[static_cast<std::size_t>(fish.Direction)]};
+        if (Inside(course.X, course.Y)) [[likely]]
+            return course;
     }
-    // The turns below, drawn without a branch on what the draws give: a predator turns anywhere in
-    // one of fifteen minutes, another fish one step either way (or none) in one of five.
-    std::int32_t direction = heading;
-    if (kind == 1) {
+    return HeadAnew(fish);
+}
+
+TWeiher::TCourse TWeiher::HeadAnew(const TFishLine& fish) {
+    std::int32_t direction = fish.Direction;
+    if (direction < 0 || direction > 7)
+        direction = Random(7); // a heading from an edited file that would leave the fish stuck
+    TCourse course{direction, fish.X + kColumnChange[static_cast<std::size_t>(direction)],
+                   fish.Y + kRowChange[static_cast<std::size_t>(direction)]};
+    while (!Inside(course.X, course.Y)) {
+        course.Direction = Random(7);
+        course.X = fish.X + kColumnChange[static_cast<std::size_t>(course.Direction)];
+        course.Y = fish.Y + kRowChange[static_cast<std::size_t>(course.Direction)];
+    }
+    return course;
+}
+
+// Most fish swim on to a free cell on a quiet minute; they are done here, with the draws and the
+// strokes on the picture of the full rules, which take every other fish.
+[[gnu::always_inline]] inline bool TWeiher::MoveRecord(std::size_t index, TFishLine& fish,
+                                                       TMinuteRules& rules) {
+    const TFishLine old = fish;
+    const TCourse course = HeadFor(old);
+    // A predator of the top class neither moves nor outlives the tick; a peaceful fish may die.
+    const std::int64_t oldest = old.Kind == 1   ? kPredatorDeathAge - 1
+                                : old.Kind == 0 ? rules.PeacefulLife
+                                                : std::numeric_limits<std::int64_t>::max();
+    const int sizeClass = rules.Displayed ? TPondPicture::SizeClass(old.Kind, old.Age) : 0;
+    if (!rules.Quiet || old.Age > oldest || IsFloatCell(course.X, course.Y) ||
+        (rules.Displayed && FPicture.CellColour(course.X, course.Y, sizeClass) == TPondPicture::kPredatorRed))
+        [[unlikely]] {
+        if (rules.Displayed)
+            FPicture.DrawFishOfClass(old.X, old.Y, old.Kind, sizeClass, false);
+        SwimOn(index, &fish, old, course, rules);
+        return true;
+    }
+    if (rules.Displayed) {
+        FPicture.DrawFishOfClass(old.X, old.Y, old.Kind, sizeClass, false);
+        FPicture.DrawFishOfClass(course.X, course.Y, old.Kind, sizeClass, true);
+    }
+    std::int32_t direction = course.Direction;
+    if (old.Kind == 1) {
         if (Random(15) == 3)
             direction = Random(7);
     } else if (Random(5) == 3) {
@@ -258,11 +280,11 @@ TWeiher::TMinuteRules TWeiher::MinuteRules() const {
         else if (direction < 0)
             direction = 6;
     }
-    fish.X = newX;
-    fish.Y = newY;
-    fish.Age = Clamp32(static_cast<std::int64_t>(age) + FStepMinutes);
+    fish.X = course.X;
+    fish.Y = course.Y;
+    fish.Age = Clamp32(static_cast<std::int64_t>(old.Age) + FStepMinutes);
     fish.Direction = direction;
-    return true;
+    return false;
 }
 
 void TWeiher::Tick() {
@@ -282,12 +304,13 @@ void TWeiher::Tick() {
         if (i >= size)
             continue;
         if (TFishLine* fish = FFishList.Record(i)) {
-            if (rules.Quiet && MoveFishSwiftly(*fish, rules))
+            if (!MoveRecord(i, *fish, rules))
                 continue;
         } else if (FFishList.IsTombstone(i)) {
             continue;
+        } else {
+            MoveFish(i, rules);
         }
-        MoveFish(i, rules);
         size = FFishList.size();
     }
     if (FMinutes != 0 && FHungerPeriod != 0 && FMinutes % FHungerPeriod == 0)
@@ -337,7 +360,7 @@ void TWeiher::MoveFish(std::size_t index) {
 void TWeiher::MoveFish(std::size_t index, TMinuteRules& rules) {
     if (index >= FFishList.size())
         return;
-    // Most lines are records: read and rewritten where they stand. A line kept as text is parsed.
+    // A record is read and rewritten where it stands; a line kept as text is parsed.
     TFishLine* const record = FFishList.Record(index);
     TFishLine fish;
     if (record) {
@@ -347,24 +370,19 @@ void TWeiher::MoveFish(std::size_t index, TMinuteRules& rules) {
         FFishList.SetTombstone(index);
         return;
     }
+    if (rules.Displayed)
+        FPicture.DrawFish(fish.X, fish.Y, fish.Kind, fish.Age, false);
+    SwimOn(index, record, fish, HeadFor(fish), rules);
+}
+
+void TWeiher::SwimOn(std::size_t index, TFishLine* record, const TFishLine& fish, TCourse course,
+                     TMinuteRules& rules) {
     // Where the fish's line stands, while it stands.
     std::size_t own = index;
     bool standing = true;
     const int sizeClass = TPondPicture::SizeClass(fish.Kind, fish.Age);
-
-    if (rules.Displayed)
-        FPicture.DrawFishOfClass(fish.X, fish.Y, fish.Kind, sizeClass, false);
-
-    std::int32_t direction = fish.Direction;
-    if (direction < 0 || direction > 7)
-        direction = Random(7); // a heading from an edited file that would leave the fish stuck
-    std::int32_t newX = fish.X + kColumnChange[static_cast<std::size_t>(direction)];
-    std::int32_t newY = fish.Y + kRowChange[static_cast<std::size_t>(direction)];
-    while (!Inside(newX, newY)) {
-        direction = Random(7);
-        newX = fish.X + kColumnChange[static_cast<std::size_t>(direction)];
-        newY = fish.Y + kRowChange[static_cast<std::size_t>(direction)];
-    }
+    std::int32_t direction = course.Direction;
+    const std::int32_t newX = course.X, newY = course.Y;
 
     if (fish.Kind == 1) {
         if (Random(15) == 3)

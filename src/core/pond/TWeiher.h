@@ -108,10 +108,18 @@ class TWeiher {
         std::int64_t PeacefulLife; // the age past which a peaceful fish dies
     };
     TMinuteRules MinuteRules() const;
-    // Moves a fish that swims on without meeting anything (the tick's common case) and is true; is
-    // false, having drawn and changed nothing, for a fish the full rules must see.
-    bool MoveFishSwiftly(TFishLine& fish, const TMinuteRules& rules);
+    // Where a fish swims this tick: its heading and the cell it leads to.
+    struct TCourse {
+        std::int32_t Direction, X, Y;
+    };
+    static TCourse HeadFor(const TFishLine& fish);
+    static TCourse HeadAnew(const TFishLine& fish);
+    // Moves the fish of a record; is true where the list may have changed.
+    bool MoveRecord(std::size_t index, TFishLine& fish, TMinuteRules& rules);
     void MoveFish(std::size_t index, TMinuteRules& rules);
+    // Everything after the course: turning, eating, biting, the record written back, spawning, dying.
+    void SwimOn(std::size_t index, TFishLine* record, const TFishLine& fish, TCourse course,
+                TMinuteRules& rules);
     void ReckonHunger();
     void DrawCapacity();
     void LoseFish(std::int32_t kind);
