@@ -59,6 +59,7 @@ void Restore(TWeiher& pond, const TGrownPond& grown, int stepUnit) {
     if (stepUnit == kStepMinute)
         pond.FMinutes += 12 * 60;
     pond.SetStepUnit(stepUnit);
+    pond.Picture().Repaint(); // no fish of the last run left on a shown picture
 }
 
 } // namespace sq::bench

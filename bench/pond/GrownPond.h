@@ -25,8 +25,8 @@ const TGrownPond& GrownPond();
 
 // The values the main window gives the pond for a game.
 void SetGameValues(TWeiher& pond);
-// Puts the grown population back; minute steps start at noon, so no yearly minute falls within the
-// measured ticks.
+// Puts the grown population back on a blank picture; minute steps start at noon, so no yearly
+// minute falls within the measured ticks.
 void Restore(TWeiher& pond, const TGrownPond& grown, int stepUnit);
 
 } // namespace sq::bench

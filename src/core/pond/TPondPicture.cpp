@@ -16,7 +16,6 @@ void TPondPicture::SetDisplayed(bool displayed) {
 
 void TPondPicture::Release() {
     std::vector<TCell>().swap(FCells);
-    std::vector<std::uint32_t>().swap(FChangedCells);
     std::vector<std::uint32_t>().swap(FPixels);
     FFramePending = false;
 }
@@ -26,7 +25,6 @@ void TPondPicture::Repaint() {
     if (!FDisplayed)
         return;
     FCells.assign(static_cast<std::size_t>(kColumns) * kRows, kRingWhite);
-    FChangedCells.clear();
     FFramePending = true;
     ++FRevision;
 }
@@ -44,9 +42,9 @@ const std::vector<std::uint32_t>& TPondPicture::Pixels() const {
         }
         FFramePending = false;
     }
-    for (std::uint32_t index : FChangedCells)
-        PaintCell(index);
-    FChangedCells.clear();
+    for (std::size_t index = 0; index < FCells.size(); ++index)
+        if (FCells[index] & kChanged)
+            PaintCell(index);
     return FPixels;
 }
 

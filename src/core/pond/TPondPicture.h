@@ -34,6 +34,10 @@ class TPondPicture {
     }
     // The same for a fish whose size class is known.
     void DrawFishOfClass(std::int32_t x, std::int32_t y, std::int32_t kind, int sizeClass, bool draw);
+    // DrawFishOfClass erasing the fish's old cell, then drawing it in its new one; for a shown
+    // picture and two cells on the grid.
+    void SwimFish(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,
+                  std::int32_t kind, int sizeClass);
     std::uint32_t Pixel(int px, int py) const;
     // Pixel(5 x + 1 + ring, 5 y + 1): ring 0..4 of the cell at column x, row y; no colour for a
     // cell off the grid or a ring past the cell.
@@ -67,12 +71,23 @@ class TPondPicture {
     static constexpr TCell kEachRing = 0x155; // 01 in all five rings
 
     static std::uint32_t RingColour(TCell cell, int ring) { return kRingColours[(cell >> (2 * ring)) & 3]; }
+    static std::size_t CellIndex(std::int32_t x, std::int32_t y) {
+        return static_cast<std::size_t>(y) * kColumns + static_cast<std::size_t>(x);
+    }
+    static TCell Drawn(TCell cell, std::int32_t kind, int sizeClass) {
+        // A square of k + 1 pixels covers rings 0 to k and leaves the outer ones as they were.
+        const TCell rings = static_cast<TCell>((1u << (2 * (sizeClass + 1))) - 1);
+        const TCell colour = kind == 1 ? kRingRed : kRingGreen;
+        return static_cast<TCell>((cell & ~rings) | (colour * kEachRing & rings) | kChanged);
+    }
+    static TCell Erased(TCell cell) { return static_cast<TCell>((cell & ~kAllRings) | kChanged); }
     void PaintCell(std::size_t cell) const;
     void Release();
 
     bool FDisplayed = false;
+    // A changed cell is marked in itself: the tick pays one store for it, the view a look at every
+    // cell when it paints.
     mutable std::vector<TCell> FCells;
-    mutable std::vector<std::uint32_t> FChangedCells;
     mutable bool FFramePending = false;
     mutable std::vector<std::uint32_t> FPixels;
     std::uint64_t FRevision = 0;
@@ -84,26 +99,23 @@ inline int TPondPicture::SizeClass(std::int32_t kind, std::int32_t age) {
     return (age > bounds[0]) + (age > bounds[1]) + (age > bounds[2]) + (age > bounds[3]);
 }
 
-[[gnu::always_inline]] inline void
-TPondPicture::DrawFishOfClass(std::int32_t x, std::int32_t y, std::int32_t kind, int sizeClass, bool draw) {
+inline void TPondPicture::DrawFishOfClass(std::int32_t x, std::int32_t y, std::int32_t kind, int sizeClass,
+                                          bool draw) {
     if (!FDisplayed)
         return;
     if (static_cast<std::uint32_t>(x) >= kColumns || static_cast<std::uint32_t>(y) >= kRows)
         return; // off the grid there is no cell to paint
-    const std::size_t index = static_cast<std::size_t>(y) * kColumns + static_cast<std::size_t>(x);
-    TCell cell = FCells[index];
-    if (!(cell & kChanged))
-        FChangedCells.push_back(static_cast<std::uint32_t>(index));
-    if (draw) {
-        // A square of k + 1 pixels covers rings 0 to k and leaves the outer ones as they were.
-        const TCell rings = static_cast<TCell>((1u << (2 * (sizeClass + 1))) - 1);
-        const TCell colour = kind == 1 ? kRingRed : kRingGreen;
-        cell = static_cast<TCell>((cell & ~rings) | (colour * kEachRing & rings));
-    } else {
-        cell &= static_cast<TCell>(~kAllRings);
-    }
-    FCells[index] = cell | kChanged;
+    TCell& cell = FCells[CellIndex(x, y)];
+    cell = draw ? Drawn(cell, kind, sizeClass) : Erased(cell);
     ++FRevision;
+}
+
+inline void TPondPicture::SwimFish(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,
+                                   std::int32_t kind, int sizeClass) {
+    TCell* const cells = FCells.data();
+    cells[CellIndex(fromX, fromY)] = Erased(cells[CellIndex(fromX, fromY)]);
+    cells[CellIndex(toX, toY)] = Drawn(cells[CellIndex(toX, toY)], kind, sizeClass);
+    FRevision += 2;
 }
 
 inline std::uint32_t TPondPicture::Pixel(int px, int py) const {

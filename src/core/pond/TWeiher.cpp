@@ -265,10 +265,8 @@ TWeiher::TCourse TWeiher::HeadAnew(const TFishLine& fish) {
         SwimOn(index, &fish, old, course, rules);
         return true;
     }
-    if (rules.Displayed) {
-        FPicture.DrawFishOfClass(old.X, old.Y, old.Kind, sizeClass, false);
-        FPicture.DrawFishOfClass(course.X, course.Y, old.Kind, sizeClass, true);
-    }
+    if (rules.Displayed)
+        FPicture.SwimFish(old.X, old.Y, course.X, course.Y, old.Kind, sizeClass);
     std::int32_t direction = course.Direction;
     if (old.Kind == 1) {
         if (Random(15) == 3)
