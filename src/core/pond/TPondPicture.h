@@ -34,6 +34,10 @@ class TPondPicture {
     }
     // The same for a fish whose size class is known.
     void DrawFishOfClass(std::int32_t x, std::int32_t y, std::int32_t kind, int sizeClass, bool draw);
+    // Whether CellColour would be predator red, for a shown picture and a cell on the grid.
+    bool RedRing(std::int32_t x, std::int32_t y, int ring) const {
+        return ((FCells[CellIndex(x, y)] >> (2 * ring)) & 3) == kRingRed;
+    }
     // DrawFishOfClass erasing the fish's old cell, then drawing it in its new one; for a shown
     // picture and two cells on the grid.
     void SwimFish(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,

@@ -258,8 +258,7 @@ TWeiher::TCourse TWeiher::HeadAnew(const TFishLine& fish) {
                                                 : std::numeric_limits<std::int64_t>::max();
     const int sizeClass = rules.Displayed ? TPondPicture::SizeClass(old.Kind, old.Age) : 0;
     if (!rules.Quiet || old.Age > oldest || IsFloatCell(course.X, course.Y) ||
-        (rules.Displayed && FPicture.CellColour(course.X, course.Y, sizeClass) == TPondPicture::kPredatorRed))
-        [[unlikely]] {
+        (rules.Displayed && FPicture.RedRing(course.X, course.Y, sizeClass))) [[unlikely]] {
         if (rules.Displayed)
             FPicture.DrawFishOfClass(old.X, old.Y, old.Kind, sizeClass, false);
         SwimOn(index, &fish, old, course, rules);
