@@ -1,69 +1,32 @@
-// One pond tick at a population like the one a new game's run-in reaches: five stockings grown
-// through the run-in (monthly ticks, unwatched, no hunger reckoning) into the sixth year, about
-// 1,150 fish on about 1,450 lines. The run-in ticks every 9 ms, so a tick must stay far below.
-// Figures: per_fish is CPU time per fish per tick; compare medians of several repetitions.
+// One pond tick at the population a new game's run-in reaches. The run-in ticks every 9 ms, so a
+// tick must stay far below. per_fish is CPU time per fish per tick; the kernel cases are the
+// yardstick, and after the cases a summary takes both in turns and prints their ratio.
+//   pond_bench [Google Benchmark flags] [--ratios_only] [--rounds=N]
+#include "FishKernel.h"
+#include "GrownPond.h"
+#include "Ratios.h"
+
 #include "core/common/Random.h"
 #include "core/common/VirtualClock.h"
-#include "core/pond/TWeiher.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
 namespace {
 
+using namespace sq::bench;
 using sq::TWeiher;
 
-constexpr int kStepMinute = 0;
-constexpr int kStepMonth = 4;
 // Restoring the grown pond every so many ticks keeps the population near its starting size.
 constexpr int kTicksPerRestore = 64;
-// The run-in's own hunger period reaches beyond it, so no predator starves while the pond grows.
-constexpr std::int32_t kRunInHungerPeriod = 2903040;
-constexpr std::uint64_t kGrowSeed = 5;
-constexpr int kGrowMonths = 66;
-
-void SetGameValues(TWeiher& pond) {
-    pond.FHungerPeriod = 967680;
-    pond.FPeacefulLifeYears = 7;
-    pond.FPredatorBrood = 8;
-    pond.FPeacefulBrood = 3;
-}
-
-struct TGrownPond {
-    sq::TStringList Lines;
-    std::int32_t Minutes, Peaceful, Predators, Fish, Meals, Capacity;
-};
-
-const TGrownPond& GrownPond() {
-    static const TGrownPond grown = [] {
-        sq::SeedRandom(kGrowSeed);
-        sq::TVirtualClock clock;
-        TWeiher pond(clock);
-        SetGameValues(pond);
-        pond.FHungerPeriod = kRunInHungerPeriod;
-        pond.Clear();
-        for (int i = 0; i < 5; ++i)
-            pond.Stock();
-        pond.SetStepUnit(kStepMonth);
-        for (int i = 0; i < kGrowMonths; ++i)
-            pond.Tick();
-        return TGrownPond{pond.FFishList.ToLines(), pond.FMinutes, pond.FPeacefulCount, pond.FPredatorCount,
-                          pond.FFishCount,          pond.FMeals,   pond.FCapacity};
-    }();
-    return grown;
-}
-
-void Restore(TWeiher& pond, const TGrownPond& grown, int stepUnit) {
-    pond.FFishList = grown.Lines;
-    pond.FMinutes = grown.Minutes;
-    pond.FPeacefulCount = grown.Peaceful;
-    pond.FPredatorCount = grown.Predators;
-    pond.FFishCount = grown.Fish;
-    pond.FMeals = grown.Meals;
-    pond.FCapacity = grown.Capacity;
-    if (stepUnit == kStepMinute)
-        pond.FMinutes += 12 * 60; // noon: no yearly minute falls within the measured ticks
-    pond.SetStepUnit(stepUnit);
-}
+// A ratio above this fails the summary.
+constexpr double kRatioLimit = 3.0;
+constexpr int kDefaultRounds = 201;
 
 void BM_PondTick(benchmark::State& state) {
     const int stepUnit = static_cast<int>(state.range(0));
@@ -76,7 +39,6 @@ void BM_PondTick(benchmark::State& state) {
     pond.Picture().SetDisplayed(displayed);
     Restore(pond, grown, stepUnit);
     std::int64_t fish = 0;
-    std::int64_t lines = 0;
     int ticks = 0;
     for (auto _ : state) {
         if (++ticks % kTicksPerRestore == 0) {
@@ -85,7 +47,6 @@ void BM_PondTick(benchmark::State& state) {
             state.ResumeTiming();
         }
         fish += pond.FFishCount;
-        lines += static_cast<std::int64_t>(pond.FFishList.size());
         pond.Tick();
     }
     state.counters["fish"] = static_cast<double>(grown.Fish);
@@ -102,4 +63,44 @@ BENCHMARK(BM_PondTick)
     ->Args({kStepMonth, 0})
     ->Args({kStepMonth, 1});
 
+void BM_FishKernel(benchmark::State& state) {
+    const bool shown = state.range(0) != 0;
+    sq::SeedRandom(99);
+    TFishKernel kernel(GrownPond().Records());
+    std::int64_t fish = 0;
+    for (auto _ : state) {
+        kernel.Pass(shown);
+        fish += static_cast<std::int64_t>(kernel.size());
+    }
+    benchmark::DoNotOptimize(kernel.Seen());
+    state.counters["per_fish"] = benchmark::Counter(
+        static_cast<double>(fish), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetLabel(shown ? "shown" : "hidden");
+}
+
+BENCHMARK(BM_FishKernel)->Arg(0)->Arg(1);
+
 } // namespace
+
+int main(int argc, char** argv) {
+    // Our own flags come out before Google Benchmark reads the rest.
+    bool ratiosOnly = false;
+    int rounds = kDefaultRounds;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--ratios_only") == 0)
+            ratiosOnly = true;
+        else if (std::strncmp(argv[i], "--rounds=", 9) == 0)
+            rounds = std::max(1, std::atoi(argv[i] + 9));
+        else
+            args.push_back(argv[i]);
+    }
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+    if (!ratiosOnly)
+        benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return PrintTickRatios(rounds, kRatioLimit, stdout) ? 0 : 1;
+}

@@ -80,12 +80,7 @@ std::optional<TFishLine> TFishList::Fish(std::size_t index) const {
     return fish;
 }
 
-bool TFishList::ReadFish(std::size_t index, TFishLine& fish) const {
-    const TEntry& entry = FEntries[index];
-    if (entry.State == kFishState) {
-        fish = entry.Fish;
-        return true;
-    }
+bool TFishList::ReadKeptLine(const TEntry& entry, TFishLine& fish) const {
     if (entry.State == kTombstoneState)
         return false;
     auto read = ReadFishLine(FTexts[static_cast<std::size_t>(entry.State - 1)]);

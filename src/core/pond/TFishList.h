@@ -46,7 +46,21 @@ class TFishList {
     void SetTombstone(std::size_t index) { FEntries[index].State = kTombstoneState; }
     // The fish the line holds, read as ReadFishLine reads its text; nothing for any other line.
     std::optional<TFishLine> Fish(std::size_t index) const;
-    bool ReadFish(std::size_t index, TFishLine& fish) const;
+    bool ReadFish(std::size_t index, TFishLine& fish) const {
+        const TEntry& entry = FEntries[index];
+        if (entry.State == kFishState) {
+            fish = entry.Fish;
+            return true;
+        }
+        return ReadKeptLine(entry, fish);
+    }
+    // The record of a line kept as a fish, to be read and changed in place; null for any other line.
+    // It stays valid until the list gains or loses a line. A record changed in place must stay on
+    // the grid.
+    TFishLine* Record(std::size_t index) {
+        TEntry& entry = FEntries[index];
+        return entry.State == kFishState ? &entry.Fish : nullptr;
+    }
     void SetFish(std::size_t index, const TFishLine& fish) { FEntries[index] = Entry(fish); }
     void Insert(std::size_t index, const TFishLine& fish);
     void PushBack(const TFishLine& fish) { FEntries.push_back(Entry(fish)); }
@@ -66,6 +80,7 @@ class TFishList {
         std::int32_t State = kFishState;
     };
     TEntry Entry(const TFishLine& fish);
+    bool ReadKeptLine(const TEntry& entry, TFishLine& fish) const;
     TEntry Entry(const std::string& text);
     std::vector<TEntry> FEntries;
     std::vector<std::string> FTexts;

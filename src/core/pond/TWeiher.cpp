@@ -210,6 +210,81 @@ bool TWeiher::IsFloatCell(std::int32_t x, std::int32_t y) const {
     return x == FFloatX && y == FFloatY;
 }
 
+TWeiher::TMinuteRules TWeiher::MinuteRules() const {
+    const std::int32_t minuteOfYear = FMinutes % kYear;
+    TMinuteRules rules{};
+    // A hidden picture neither draws nor reads; asking it once spares the calls for every fish.
+    rules.Displayed = FPicture.Displayed();
+    rules.PredatorSpawn = minuteOfYear == kPredatorSpawnMinute;
+    rules.PeacefulSpawn = IsPeacefulSpawnMinute(minuteOfYear);
+    rules.Quiet = !rules.PredatorSpawn && !rules.PeacefulSpawn;
+    rules.PeacefulLife = static_cast<std::int64_t>(FPeacefulLifeYears) * kYear;
+    return rules;
+}
+
+// The heading as it stands, where it leads into the pond; else drawn anew.
+[[gnu::always_inline]] inline TWeiher::TCourse TWeiher::HeadFor(const TFishLine& fish) {
+    if (static_cast<std::uint32_t>(fish.Direction) <= 7) {
+        const TCourse course{fish.Direction, fish.X + kColumnChange[static_cast<std::size_t>(fish.Direction)],
+                             fish.Y + kRowChange[static_cast<std::size_t>(fish.Direction)]};
+        if (Inside(course.X, course.Y)) [[likely]]
+            return course;
+    }
+    return HeadAnew(fish);
+}
+
+TWeiher::TCourse TWeiher::HeadAnew(const TFishLine& fish) {
+    std::int32_t direction = fish.Direction;
+    if (direction < 0 || direction > 7)
+        direction = Random(7); // a heading from an edited file that would leave the fish stuck
+    TCourse course{direction, fish.X + kColumnChange[static_cast<std::size_t>(direction)],
+                   fish.Y + kRowChange[static_cast<std::size_t>(direction)]};
+    while (!Inside(course.X, course.Y)) {
+        course.Direction = Random(7);
+        course.X = fish.X + kColumnChange[static_cast<std::size_t>(course.Direction)];
+        course.Y = fish.Y + kRowChange[static_cast<std::size_t>(course.Direction)];
+    }
+    return course;
+}
+
+// Most fish swim on to a free cell on a quiet minute; they are done here, with the draws and the
+// strokes on the picture of the full rules, which take every other fish.
+[[gnu::always_inline]] inline bool TWeiher::MoveRecord(std::size_t index, TFishLine& fish,
+                                                       TMinuteRules& rules) {
+    const TFishLine old = fish;
+    const TCourse course = HeadFor(old);
+    // A predator of the top class neither moves nor outlives the tick; a peaceful fish may die.
+    const std::int64_t oldest = old.Kind == 1   ? kPredatorDeathAge - 1
+                                : old.Kind == 0 ? rules.PeacefulLife
+                                                : std::numeric_limits<std::int64_t>::max();
+    const int sizeClass = rules.Displayed ? TPondPicture::SizeClass(old.Kind, old.Age) : 0;
+    if (!rules.Quiet || old.Age > oldest || IsFloatCell(course.X, course.Y) ||
+        (rules.Displayed && FPicture.RedRing(course.X, course.Y, sizeClass))) [[unlikely]] {
+        if (rules.Displayed)
+            FPicture.DrawFishOfClass(old.X, old.Y, old.Kind, sizeClass, false);
+        SwimOn(index, &fish, old, course, rules);
+        return true;
+    }
+    if (rules.Displayed)
+        FPicture.SwimFish(old.X, old.Y, course.X, course.Y, old.Kind, sizeClass);
+    std::int32_t direction = course.Direction;
+    if (old.Kind == 1) {
+        if (Random(15) == 3)
+            direction = Random(7);
+    } else if (Random(5) == 3) {
+        direction += Random(2) - 1;
+        if (direction > 7)
+            direction = 0;
+        else if (direction < 0)
+            direction = 6;
+    }
+    fish.X = course.X;
+    fish.Y = course.Y;
+    fish.Age = Clamp32(static_cast<std::int64_t>(old.Age) + FStepMinutes);
+    fish.Direction = direction;
+    return false;
+}
+
 void TWeiher::Tick() {
     DoStep();
     if (FFishList.empty()) {
@@ -221,10 +296,20 @@ void TWeiher::Tick() {
                                          static_cast<std::uint32_t>(FStepMinutes));
     FDateText = DateText(FMinutes);
     // The bound is taken once: young inserted below the current index push lines past it.
-    for (std::size_t i = FFishList.size(); i-- > 0;) {
-        if (i >= FFishList.size() || FFishList.IsTombstone(i))
+    TMinuteRules rules = MinuteRules();
+    std::size_t size = FFishList.size();
+    for (std::size_t i = size; i-- > 0;) {
+        if (i >= size)
             continue;
-        MoveFish(i);
+        if (TFishLine* fish = FFishList.Record(i)) {
+            if (!MoveRecord(i, *fish, rules))
+                continue;
+        } else if (FFishList.IsTombstone(i)) {
+            continue;
+        } else {
+            MoveFish(i, rules);
+        }
+        size = FFishList.size();
     }
     if (FMinutes != 0 && FHungerPeriod != 0 && FMinutes % FHungerPeriod == 0)
         ReckonHunger();
@@ -267,33 +352,36 @@ void TWeiher::InsertAtRandom(const TFishLine& fish, std::size_t* own) {
 }
 
 void TWeiher::MoveFish(std::size_t index) {
+    TMinuteRules rules = MinuteRules();
+    MoveFish(index, rules);
+}
+
+void TWeiher::MoveFish(std::size_t index, TMinuteRules& rules) {
     if (index >= FFishList.size())
         return;
+    // A record is read and rewritten where it stands; a line kept as text is parsed.
+    TFishLine* const record = FFishList.Record(index);
     TFishLine fish;
-    if (!FFishList.ReadFish(index, fish)) {
+    if (record) {
+        fish = *record;
+    } else if (!FFishList.ReadFish(index, fish)) {
         // A line the pond cannot read is no fish and was never counted; it goes with the next purge.
         FFishList.SetTombstone(index);
         return;
     }
+    if (rules.Displayed)
+        FPicture.DrawFish(fish.X, fish.Y, fish.Kind, fish.Age, false);
+    SwimOn(index, record, fish, HeadFor(fish), rules);
+}
+
+void TWeiher::SwimOn(std::size_t index, TFishLine* record, const TFishLine& fish, TCourse course,
+                     TMinuteRules& rules) {
     // Where the fish's line stands, while it stands.
     std::size_t own = index;
     bool standing = true;
-    // A hidden picture neither draws nor reads; asking it once spares the calls for every fish.
-    const bool displayed = FPicture.Displayed();
-
-    if (displayed)
-        FPicture.DrawFish(fish.X, fish.Y, fish.Kind, fish.Age, false);
-
-    std::int32_t direction = fish.Direction;
-    if (direction < 0 || direction > 7)
-        direction = Random(7); // a heading from an edited file that would leave the fish stuck
-    std::int32_t newX = fish.X + kColumnChange[static_cast<std::size_t>(direction)];
-    std::int32_t newY = fish.Y + kRowChange[static_cast<std::size_t>(direction)];
-    while (!Inside(newX, newY)) {
-        direction = Random(7);
-        newX = fish.X + kColumnChange[static_cast<std::size_t>(direction)];
-        newY = fish.Y + kRowChange[static_cast<std::size_t>(direction)];
-    }
+    const int sizeClass = TPondPicture::SizeClass(fish.Kind, fish.Age);
+    std::int32_t direction = course.Direction;
+    const std::int32_t newX = course.X, newY = course.Y;
 
     if (fish.Kind == 1) {
         if (Random(15) == 3)
@@ -306,10 +394,10 @@ void TWeiher::MoveFish(std::size_t index) {
             direction = 6;
     }
 
-    const int sizeClass = TPondPicture::SizeClass(fish.Kind, fish.Age);
     if (sizeClass < kTopPredatorClass) {
+        // The pixel at the fish's size in the top row of its new cell.
         const std::uint32_t colour =
-            displayed ? FPicture.Pixel(5 * newX + 1 + sizeClass, 5 * newY + 1) : TPondPicture::kNoColour;
+            rules.Displayed ? FPicture.CellColour(newX, newY, sizeClass) : TPondPicture::kNoColour;
         if (colour == TPondPicture::kPredatorRed) {
             if (FMeals < FPredatorCount) {
                 FFishList.Erase(index);
@@ -319,13 +407,14 @@ void TWeiher::MoveFish(std::size_t index) {
             }
             // else the predators are sated: the fish stays where it was, undrawn and no older
         } else {
-            if (displayed)
-                FPicture.DrawFish(newX, newY, fish.Kind, fish.Age, true);
+            if (rules.Displayed)
+                FPicture.DrawFishOfClass(newX, newY, fish.Kind, sizeClass, true);
             if (IsFloatCell(newX, newY)) {
                 const std::string bitten = FFishList.Text(index);
                 FBiteAge = fish.Age;
                 FBiteKind = fish.Kind;
                 DoBiss();
+                rules = MinuteRules();
                 // The handler should leave the list alone; if it did not, find the fish again.
                 std::size_t at = index;
                 if (at >= FFishList.size() || FFishList.Text(at) != bitten) {
@@ -338,12 +427,15 @@ void TWeiher::MoveFish(std::size_t index) {
                 standing = false;
                 LoseFish(fish.Kind);
             } else {
-                TFishLine moved = fish;
-                moved.X = newX;
-                moved.Y = newY;
-                moved.Age = Clamp32(static_cast<std::int64_t>(fish.Age) + FStepMinutes);
-                moved.Direction = direction;
-                FFishList.SetFish(index, moved);
+                const std::int32_t age = Clamp32(static_cast<std::int64_t>(fish.Age) + FStepMinutes);
+                if (record) {
+                    record->X = newX;
+                    record->Y = newY;
+                    record->Age = age;
+                    record->Direction = direction;
+                } else {
+                    FFishList.SetFish(index, TFishLine{newX, newY, age, fish.Kind, direction});
+                }
             }
         }
     }
@@ -357,9 +449,8 @@ void TWeiher::MoveFish(std::size_t index) {
         LoseFish(fish.Kind);
     };
 
-    const std::int32_t minuteOfYear = FMinutes % kYear;
     if (fish.Kind == 1) {
-        if (minuteOfYear == kPredatorSpawnMinute && (sizeClass == 3 || sizeClass == 4)) {
+        if (rules.PredatorSpawn && (sizeClass == 3 || sizeClass == 4)) {
             for (std::int32_t i = 0; i < FPredatorBrood; ++i) {
                 if (Nearest(FCapacity * 0.5) <= FPredatorCount)
                     continue;
@@ -374,7 +465,7 @@ void TWeiher::MoveFish(std::size_t index) {
         if (fish.Age >= kPredatorDeathAge)
             die();
     } else if (fish.Kind == 0) {
-        if (IsPeacefulSpawnMinute(minuteOfYear) && (sizeClass == 1 || sizeClass == 2) && Random(3) == 1) {
+        if (rules.PeacefulSpawn && (sizeClass == 1 || sizeClass == 2) && Random(3) == 1) {
             if (Random(4) == 0)
                 die();
             for (std::int32_t i = 0; i < FPeacefulBrood; ++i) {

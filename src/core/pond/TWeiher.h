@@ -102,6 +102,28 @@ class TWeiher {
     void MoveFish(std::size_t index);
 
   private:
+    // What the clock and the picture mean for every fish of a tick; taken once a tick and again
+    // after a bite, whose handler may change them.
+    struct TMinuteRules {
+        bool Displayed;
+        bool PredatorSpawn;
+        bool PeacefulSpawn;
+        bool Quiet;                // no one spawns: the short path may be tried
+        std::int64_t PeacefulLife; // the age past which a peaceful fish dies
+    };
+    TMinuteRules MinuteRules() const;
+    // Where a fish swims this tick: its heading and the cell it leads to.
+    struct TCourse {
+        std::int32_t Direction, X, Y;
+    };
+    static TCourse HeadFor(const TFishLine& fish);
+    static TCourse HeadAnew(const TFishLine& fish);
+    // Moves the fish of a record; is true where the list may have changed.
+    bool MoveRecord(std::size_t index, TFishLine& fish, TMinuteRules& rules);
+    void MoveFish(std::size_t index, TMinuteRules& rules);
+    // Everything after the course: turning, eating, biting, the record written back, spawning, dying.
+    void SwimOn(std::size_t index, TFishLine* record, const TFishLine& fish, TCourse course,
+                TMinuteRules& rules);
     void ReckonHunger();
     void DrawCapacity();
     void LoseFish(std::int32_t kind);

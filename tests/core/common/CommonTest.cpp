@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <vector>
@@ -37,6 +38,29 @@ TEST(Random, SameSeedSameSequence) {
     for (int i = 0; i < 50; ++i)
         b.push_back(Random(1000));
     EXPECT_EQ(a, b);
+}
+
+TEST(Random, SequenceIsPinned) {
+    // Saved games and the simulator's runs repeat only while the draws do: these values come from
+    // the source as it first shipped. A range just above 2^30 rejects about one draw in four.
+    const std::int32_t ranges[] = {7, 15, 5, 2, 1073741825, 2147483647, 1000, 0, 1, 140};
+    const struct {
+        std::uint64_t seed;
+        std::uint64_t hash;
+    } cases[] = {{0, 0x0f29087edfe078a5ull}, {42, 0x2109336e79f5bde0ull}, {20000101, 0x83d5e9658872a906ull}};
+    for (const auto& c : cases) {
+        SeedRandom(c.seed);
+        std::uint64_t hash = 14695981039346656037ull;
+        for (int i = 0; i < 100000; ++i)
+            hash = (hash ^ static_cast<std::uint32_t>(Random(ranges[i % 10]))) * 1099511628211ull;
+        EXPECT_EQ(hash, c.hash) << "seed " << c.seed;
+    }
+    SeedRandom(42);
+    std::vector<int> draws;
+    for (int i = 0; i < 8; ++i)
+        draws.push_back(Random(1073741825));
+    EXPECT_EQ(draws, (std::vector<int>{90047179, 406926945, 992881490, 1064941344, 772298017, 912689617,
+                                       817519517, 626366552}));
 }
 
 TEST(Nearest, HalvesGoToTheEvenNeighbour) {

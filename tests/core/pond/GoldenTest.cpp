@@ -51,5 +51,48 @@ TEST(PondGolden, SeededRunGivesTheStoredPond) {
     EXPECT_GT(pond.FPeacefulCount, 100);
 }
 
+// The picture a watched pond paints, read as the view reads it every few ticks, with the picture
+// hidden for a while in between: the pixels are kept from a run that looked right.
+TEST(PondGolden, WatchedRunPaintsTheStoredPicture) {
+    SeedRandom(1234);
+    TVirtualClock clock;
+    TWeiher pond(clock);
+    pond.FHungerPeriod = 967680;
+    pond.FPeacefulLifeYears = 7;
+    pond.FPredatorBrood = 8;
+    pond.FPeacefulBrood = 3;
+    pond.Clear();
+    for (int i = 0; i < 5; ++i)
+        pond.Stock();
+    pond.SetStepUnit(4);
+    for (int i = 0; i < 10; ++i)
+        pond.Tick();
+    pond.SetStepUnit(0);
+    std::int32_t bites = 0;
+    pond.OnBiss = [&](TWeiher&) { ++bites; };
+    pond.SetFloat(70, 40);
+    std::uint64_t hash = 14695981039346656037ull;
+    auto look = [&] {
+        for (std::uint32_t pixel : pond.Picture().Pixels())
+            hash = (hash ^ pixel) * 1099511628211ull;
+    };
+    pond.Picture().SetDisplayed(true);
+    for (int i = 0; i < 3000; ++i) {
+        pond.Tick();
+        if (i % 37 == 0 && pond.Picture().Displayed())
+            look();
+        if (i == 1000)
+            pond.Picture().SetDisplayed(false);
+        if (i == 1500)
+            pond.Picture().SetDisplayed(true);
+    }
+    look();
+    char summary[80];
+    std::snprintf(summary, sizeof summary, "%d %d %d %d %d %016llx", pond.FPredatorCount, pond.FFishCount,
+                  pond.FMeals, bites, static_cast<int>(pond.FFishList.size()),
+                  static_cast<unsigned long long>(hash));
+    EXPECT_STREQ(summary, "37 373 45 52 389 84b34fe4ab8fbc60");
+}
+
 } // namespace
 } // namespace sq::test

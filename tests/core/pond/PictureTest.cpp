@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace sq::test {
 namespace {
 
@@ -74,6 +76,21 @@ TEST_F(PictureTest, HiddenPictureNeitherDrawsNorReadsAndIsWhiteWhenShownAgain) {
     EXPECT_EQ(Picture.Pixel(51, 51), kWhite);
     EXPECT_EQ(Picture.Pixel(101, 101), kWhite);
     EXPECT_EQ(Picture.Pixel(0, 0), TPondPicture::kBlack);
+}
+
+TEST(PondPicture, HiddenPictureKeepsNoPixelsAndShowsTheSameAgain) {
+    TPondPicture picture;
+    EXPECT_EQ(picture.Pixels().capacity(), 0u) << "a picture starts hidden";
+    picture.SetDisplayed(true);
+    picture.DrawFish(3, 4, 1, 967680, true);
+    const std::vector<std::uint32_t> shown = picture.Pixels();
+    ASSERT_EQ(shown.size(), std::size_t(TPondPicture::kWidth) * TPondPicture::kHeight);
+    picture.SetDisplayed(false);
+    EXPECT_EQ(picture.Pixels().capacity(), 0u);
+    picture.DrawFish(3, 4, 1, 967680, true); // not drawn: hidden
+    picture.SetDisplayed(true);
+    picture.DrawFish(3, 4, 1, 967680, true);
+    EXPECT_EQ(picture.Pixels(), shown);
 }
 
 TEST_F(PictureTest, RawPixelsAgreeWithEveryRead) {
