@@ -55,7 +55,9 @@ function(sumpfquell_core_test name)
   target_link_libraries(${name} PRIVATE GTest::gtest_main ${ARGN})
   if(CMAKE_CROSSCOMPILING)
     # Under an emulator every start costs; one run of the whole executable, with a report to count.
-    add_test(NAME ${name} COMMAND ${name} --gtest_output=xml:${CMAKE_BINARY_DIR}/test-reports/${name}.xml)
+    # The report's path is relative: a Windows program takes "/..." for a folder of its own drive.
+    add_test(NAME ${name} COMMAND ${name} --gtest_output=xml:test-reports/${name}.xml
+             WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
     set_tests_properties(${name} PROPERTIES LABELS core TIMEOUT 900)
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS core)

@@ -85,11 +85,28 @@ std::string ResolveDataPath(const std::string& progPfad, const std::string& rela
         if (found)
             resolved = *entry;
     }
-    // Windows' own separator throughout, whichever the data's name or the program's folder used.
-    return Utf8OfPath((found ? resolved : plain).make_preferred());
+    return Utf8OfPath(found ? resolved : plain);
+}
+
+// Whether the path names its place from the root: "/..." on POSIX; "C:\...", "C:/..." or a share
+// "\\server\..." on Windows, where a share is taken as it stands rather than put on a drive.
+bool FromTheRoot(const std::string& path) {
+#ifdef _WIN32
+    const bool drive = path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&
+                       IsPathSeparator(path[2]);
+    return drive || (path.size() >= 2 && IsPathSeparator(path[0]) && IsPathSeparator(path[1]));
+#else
+    return path.starts_with('/');
+#endif
 }
 
 std::string FolderOf(const std::string& programFile) {
+    if (FromTheRoot(programFile)) {
+        std::size_t end = programFile.size();
+        while (end > 0 && !IsPathSeparator(programFile[end - 1]))
+            --end;
+        return programFile.substr(0, end);
+    }
     return WithSeparator(Utf8OfPath(fs::absolute(PathOfUtf8(programFile)).parent_path()));
 }
 
