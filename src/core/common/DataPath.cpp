@@ -92,8 +92,8 @@ std::string ResolveDataPath(const std::string& progPfad, const std::string& rela
 // "\\server\..." on Windows, where a share is taken as it stands rather than put on a drive.
 bool FromTheRoot(const std::string& path) {
 #ifdef _WIN32
-    const bool drive = path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&
-                       IsPathSeparator(path[2]);
+    const bool drive = path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) &&
+                       path[1] == ':' && IsPathSeparator(path[2]);
     return drive || (path.size() >= 2 && IsPathSeparator(path[0]) && IsPathSeparator(path[1]));
 #else
     return path.starts_with('/');

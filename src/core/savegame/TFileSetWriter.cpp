@@ -26,8 +26,9 @@ std::optional<std::uint32_t> PermissionsToKeep(const std::string& target, const 
         if (entry.Kind == TEntryKind::Folder)
             throw TFileLayerError("kann nicht geschrieben werden", "dort steht ein Ordner");
         if (entry.Kind == TEntryKind::Other)
-            throw TFileLayerError("kann nicht geschrieben werden",
-                                  "dort steht keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ähnliches");
+            throw TFileLayerError(
+                "kann nicht geschrieben werden",
+                "dort steht keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ähnliches");
         return entry.Permissions;
     } catch (const TFileLayerError& error) {
         Fail(error, shown);

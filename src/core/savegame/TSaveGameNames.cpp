@@ -85,7 +85,8 @@ std::string FollowLinks(const std::string& path, const std::string& shown) {
         try {
             target = LinkTarget(current);
         } catch (const TFileLayerError& error) {
-            throw TSaveGameError("Die Datei \"" + shown + "\" " + error.What + " (" + error.Reason + ").", shown);
+            throw TSaveGameError("Die Datei \"" + shown + "\" " + error.What + " (" + error.Reason + ").",
+                                 shown);
         }
         if (!target)
             return current;

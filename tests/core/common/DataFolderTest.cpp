@@ -27,7 +27,8 @@ TEST(DataFolder, BesideTheProgramFirstThenTheInstalledPlaceThenTheProgramFolder)
     EXPECT_EQ(FindDataFolder(games, relative), installed);
     EXPECT_FALSE(DataBesideProgram(games, FindDataFolder(games, relative)));
     EXPECT_EQ(FindDataFolder(games, installed), installed) << "an absolute place works too";
-    EXPECT_EQ(FindDataFolder(bare, relative), bare + kPathSeparator) << "nothing anywhere: the program's folder";
+    EXPECT_EQ(FindDataFolder(bare, relative), bare + kPathSeparator)
+        << "nothing anywhere: the program's folder";
     EXPECT_EQ(FindDataFolder(games, ""), games);
     fs::remove_all(root);
 }

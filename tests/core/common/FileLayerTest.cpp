@@ -44,6 +44,7 @@ TEST(FileLayer, ADeviceIsRefusedAsNoFile) {
         ReadRegularFile(device, kMaxTextFileBytes, "Gerät");
         ADD_FAILURE() << device << " was read";
     } catch (const TFileError& error) {
-        EXPECT_NE(std::string(error.what()).find("keine gewöhnliche Datei"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("keine gewöhnliche Datei"), std::string::npos)
+            << error.what();
     }
 }

@@ -106,8 +106,8 @@ std::optional<std::string> LinkTarget(const std::string& path) {
 bool SameEntry(const std::string& a, const std::string& b) {
     struct stat first {};
     struct stat second {};
-    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 std::optional<TInputFile> TInputFile::Open(const std::string& path, TEntry& entry) {

@@ -167,8 +167,8 @@ std::optional<TInputFile> TInputFile::Open(const std::string& path, TEntry& entr
     // Backup semantics let a folder open too, so that we can name it for what it is. Others may go
     // on reading, writing and even replacing the file while we read it, as they may on POSIX.
     THandle handle(::CreateFileW(WidePath(path, kCannotRead).c_str(), GENERIC_READ,
-                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!handle.Valid()) {
         const DWORD error = ::GetLastError();
         if (IsMissing(error)) {
@@ -209,8 +209,8 @@ std::size_t TInputFile::Read(char* buffer, std::size_t size) {
 
 void WriteDurableFile(const std::string& path, const std::string& bytes, std::optional<std::uint32_t>) {
     // Nobody else may open a temp of ours while it is written.
-    THandle handle(::CreateFileW(WidePath(path, kCannotCreate).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+    THandle handle(::CreateFileW(WidePath(path, kCannotCreate).c_str(), GENERIC_WRITE, 0, nullptr,
+                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle.Valid())
         Fail(kCannotCreate, ::GetLastError());
     WriteAll(handle.Get(), bytes);
@@ -221,8 +221,8 @@ void WriteDurableFile(const std::string& path, const std::string& bytes, std::op
 
 void WritePlainFile(const std::string& path, const std::string& bytes) {
     // Opened and then cut, rather than created anew: that would refuse a file marked hidden.
-    THandle handle(::CreateFileW(WidePath(path, kCannotCreate).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                 OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    THandle handle(::CreateFileW(WidePath(path, kCannotCreate).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                                 nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle.Valid())
         Fail(kCannotCreate, ::GetLastError());
     if (!::SetEndOfFile(handle.Get()))
@@ -254,8 +254,8 @@ void CheckReplaceable(const std::string& to) {
     // Asking for the right to delete is what a replace asks for: it fails exactly where another
     // handle is open without sharing deletion.
     THandle handle(::CreateFileW(wide.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                 nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS,
-                                 nullptr));
+                                 nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!handle.Valid()) {
         const DWORD error = ::GetLastError();
         if (!IsMissing(error))
