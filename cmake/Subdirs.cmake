@@ -53,7 +53,15 @@ function(sumpfquell_core_test name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE GTest::gtest_main ${ARGN})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS core)
+  if(CMAKE_CROSSCOMPILING)
+    # Under an emulator every start costs; one run of the whole executable, with a report to count.
+    # The report's path is relative: a Windows program takes "/..." for a folder of its own drive.
+    add_test(NAME ${name} COMMAND ${name} --gtest_output=xml:test-reports/${name}.xml
+             WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES LABELS core TIMEOUT 900)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS core)
+  endif()
 endfunction()
 
 # One QtTest executable per test file of a UI area, on the offscreen platform.

@@ -15,6 +15,8 @@ PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-c
 PACKAGE_CHECK_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream xvfb xauth openbox
                         xdotool x11-utils imagemagick pulseaudio pulseaudio-utils libglib2.0-bin
                         shared-mime-info)
+# The Windows build of the core, tested under Wine (scripts/test-windows, .ci/run).
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 googletest)
 
 install_missing() {
     local missing=()

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/common/FileLayer.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,7 +25,7 @@ class TWaveFolder {
     TWaveFolder(const TWaveFolder&) = delete;
     TWaveFolder& operator=(const TWaveFolder&) = delete;
 
-    std::string ProgPfad() const { return FRoot.string() + "/"; }
+    std::string ProgPfad() const { return FRoot.string() + kPathSeparator; }
     std::string Played(const std::string& file) const { return "play " + (FRoot / "wav" / file).string(); }
 
   private:

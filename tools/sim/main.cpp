@@ -1,6 +1,7 @@
 // The pond without a window: stock it (or load a fish list), let it run for some years and print
 // one CSV row per year, so that the population can be watched and compared between changes.
 #include "TSimOptions.h"
+#include "Utf8Arguments.h"
 
 #include "core/common/Random.h"
 #include "core/common/TextLines.h"
@@ -33,7 +34,7 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     using namespace sq;
-    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = Utf8Arguments(argc, argv);
     std::string error;
     const auto options = ParseSimOptions(args, error);
     if (!options) {

@@ -1,9 +1,8 @@
 #include "core/common/TextLines.h"
 
+#include "core/common/FileLayer.h"
 #include "core/common/RegularFile.h"
 #include "core/common/Windows1252.h"
-
-#include <fstream>
 
 namespace sq {
 
@@ -51,13 +50,11 @@ TStringList LoadTextLines(const std::string& path) {
 }
 
 void SaveTextLines(const std::string& path, const TStringList& lines) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        throw TFileError("Die Datei \"" + path + "\" kann nicht erstellt werden.");
-    out << Utf8ToWindows1252(JoinLines(lines));
-    out.flush();
-    if (!out)
-        throw TFileError("Die Datei \"" + path + "\" kann nicht geschrieben werden.");
+    try {
+        WritePlainFile(path, Utf8ToWindows1252(JoinLines(lines)));
+    } catch (const TFileLayerError& error) {
+        throw TFileError("Die Datei \"" + path + "\" " + error.What + " (" + error.Reason + ").");
+    }
 }
 
 } // namespace sq

@@ -2,6 +2,7 @@
 
 #include "core/common/DataPath.h"
 #include "core/common/Random.h"
+#include "core/common/Utf8Path.h"
 
 #include <filesystem>
 #include <system_error>
@@ -65,7 +66,7 @@ void TSoundBoard::PlayPath(const std::string& file) {
         return;
     std::string path = ResolveDataPath(FState.ProgPfad, file);
     std::error_code ec;
-    if (std::filesystem::exists(path, ec))
+    if (std::filesystem::exists(PathOfUtf8(path), ec))
         FAudio.PlayFile(path);
 }
 

@@ -1,14 +1,14 @@
 #include "core/savegame/TSaveGameNames.h"
 
+#include "core/common/FileLayer.h"
 #include "core/common/SystemReason.h"
+#include "core/common/Utf8Path.h"
 #include "core/common/Windows1252.h"
 #include "core/savegame/TSaveGameError.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace sq {
 
@@ -20,9 +20,18 @@ constexpr std::size_t kReplacedCharacters = 3;
 // As the kernel counts: a longer chain of links is a loop.
 constexpr int kMaxLinkHops = 40;
 
+// Where the file's own name begins: after the last separator of either kind, and on Windows after
+// the drive of a name like "C:Spiel.sav" too.
 std::size_t NameStart(const std::string& path) {
     const auto slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? 0 : slash + 1;
+    std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+#ifdef _WIN32
+    const bool drive = path.size() >= 2 && path[1] == ':' &&
+                       ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+    if (drive && start < 2)
+        start = 2;
+#endif
+    return start;
 }
 
 std::string Derive(const std::string& chosen, const char* ending) {
@@ -54,31 +63,34 @@ std::string Fingerprint(const std::string& text) {
     return out;
 }
 
+// Where the folder part of a path ends, as the system reads it: a backslash is part of a name on
+// POSIX, a separator on Windows.
+std::size_t FolderEnd(const std::string& path) {
+#ifdef _WIN32
+    return NameStart(path);
+#else
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? 0 : slash + 1;
+#endif
+}
+
 std::string Beside(const std::string& path, const std::string& name) {
-    const auto parent = fs::path(path).parent_path();
-    return parent.empty() ? name : (parent / name).string();
+    return path.substr(0, FolderEnd(path)) + name;
 }
 
 std::string FollowLinks(const std::string& path, const std::string& shown) {
     std::string current = path;
     for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
-        struct stat st {};
-        if (::lstat(current.c_str(), &st) != 0) {
-            if (errno == ENOENT)
-                return current; // a new file, or a link to one still to be made
-            throw TSaveGameError("Die Datei \"" + shown + "\" kann nicht verwendet werden (" +
-                                     SystemReason(errno) + ").",
+        std::optional<std::string> target;
+        try {
+            target = LinkTarget(current);
+        } catch (const TFileLayerError& error) {
+            throw TSaveGameError("Die Datei \"" + shown + "\" " + error.What + " (" + error.Reason + ").",
                                  shown);
         }
-        if (!S_ISLNK(st.st_mode))
+        if (!target)
             return current;
-        std::error_code ec;
-        const fs::path target = fs::read_symlink(current, ec);
-        if (ec)
-            throw TSaveGameError("Die Datei \"" + shown + "\" kann nicht verwendet werden (" +
-                                     SystemReason(ec.value()) + ").",
-                                 shown);
-        current = target.is_absolute() ? target.string() : Beside(current, target.string());
+        current = PathOfUtf8(*target).is_absolute() ? *target : Beside(current, *target);
     }
     throw TSaveGameError(
         "Die Datei \"" + shown + "\" kann nicht verwendet werden (" + SystemReason(ELOOP) + ").", shown);
@@ -122,11 +134,11 @@ TFileSetLayout SaveGameLayout(const TSaveGameNames& names) {
     layout.MarkTemp = TempNameOf(layout.Mark);
     // Names beside the mark stand alone, so a folder that is moved or copied keeps its commit.
     layout.MarkText = "Sumpfquell-Spielstand\n";
-    const auto markFolder = fs::path(layout.Mark).parent_path();
+    const auto markFolder = layout.Mark.substr(0, FolderEnd(layout.Mark));
     for (const auto& target : layout.Targets)
-        layout.MarkText += (fs::path(target).parent_path() == markFolder
+        layout.MarkText += (target.substr(0, FolderEnd(target)) == markFolder
                                 ? FileNameOf(target)
-                                : fs::absolute(target).lexically_normal().string()) +
+                                : Utf8OfPath(fs::absolute(PathOfUtf8(target)).lexically_normal())) +
                            "\n";
     return layout;
 }

@@ -1,6 +1,7 @@
 // The observer page's chronicle: the chart below the pond and its export as CSV.
 #include "core/savegame/TChronikExport.h"
 #include "core/savegame/TSaveGameError.h"
+#include "ui/common/CorePath.h"
 #include "ui/game/TChronikChart.h"
 #include "ui/game/TMainWindow.h"
 
@@ -52,7 +53,7 @@ void TMainWindow::AskChronikExport() {
 
 void TMainWindow::ExportChronik(const QString& fileName) {
     try {
-        ExportChronikCsv(QFile::encodeName(fileName).toStdString(), FGame.Weiher1.FChronik.Rows());
+        ExportChronikCsv(CorePath(fileName), FGame.Weiher1.FChronik.Rows());
     } catch (const TSaveGameError& error) {
         QMessageBox::warning(this, QStringLiteral("Sumpfquell"), QString::fromStdString(error.what()));
     }

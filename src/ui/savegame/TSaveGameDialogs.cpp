@@ -1,5 +1,7 @@
 #include "ui/savegame/TSaveGameDialogs.h"
 
+#include "ui/common/CorePath.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -108,7 +110,7 @@ std::optional<std::string> TSaveGameDialogs::Run(QFileDialog& dialog) {
         return std::nullopt;
     const QString chosen = dialog.selectedFiles().constFirst();
     Remember(chosen);
-    return QFile::encodeName(chosen).toStdString();
+    return CorePath(chosen);
 }
 
 std::optional<std::string> TSaveGameDialogs::AskSaveFile(QWidget* parent) {

@@ -1,5 +1,7 @@
 #include "ui/start/TCommandLine.h"
 
+#include "ui/common/CorePath.h"
+
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
@@ -98,8 +100,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         return result;
     }
     if (!files.isEmpty())
-        result.StartFile =
-            QFile::encodeName(QFileInfo(LocalPath(files.front())).absoluteFilePath()).toStdString();
+        result.StartFile = CorePath(QFileInfo(LocalPath(files.front())).absoluteFilePath());
     return result;
 }
 

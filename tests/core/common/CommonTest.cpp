@@ -1,5 +1,6 @@
 #include "core/common/Convert.h"
 #include "core/common/DataPath.h"
+#include "core/common/FileLayer.h"
 #include "core/common/Random.h"
 #include "core/common/TextLines.h"
 #include "core/common/VirtualClock.h"
@@ -166,7 +167,7 @@ TEST(DataPath, ResolvesEitherSeparatorAndAnyLetterCase) {
     fs::create_directories(root / "pic");
     SaveTextLines((root / "pic" / "Karpfen.bmp").string(), {"x"});
     SaveTextLines((root / "pic" / "karpfen.ico").string(), {"x"});
-    std::string prog = root.string() + "/";
+    std::string prog = root.string() + kPathSeparator;
     EXPECT_EQ(ResolveDataPath(prog, "pic\\Karpfen.bmp"), (root / "pic" / "Karpfen.bmp").string());
     EXPECT_EQ(ResolveDataPath(prog, "PIC/karpfen.BMP"), (root / "pic" / "Karpfen.bmp").string());
     EXPECT_EQ(ResolveDataPath(prog, "pic/karpfen.ico"), (root / "pic" / "karpfen.ico").string());

@@ -142,7 +142,7 @@ TEST_F(GameFixture, EveryPlayStopsTheChannelAndOnlyExistingFilesPlay) {
     fs::path root = fs::temp_directory_path() / "sq_sound_test";
     fs::create_directories(root / "wav");
     SaveTextLines((root / "wav" / "musik.wav").string(), {"RIFF"});
-    game.State.ProgPfad = root.string() + "/";
+    game.State.ProgPfad = root.string() + sq::kPathSeparator;
     game.State.Sound = false;
     game.Sound.Play(5);
     game.Sound.Play(3);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 using namespace sq;
 using namespace sqtest;
@@ -26,11 +28,13 @@ std::int32_t MoneyOf(const std::string& chosen) {
     return state.Vermoegen;
 }
 
+#ifndef _WIN32
 mode_t ModeOf(const fs::path& path) {
     struct stat st {};
     ::stat(path.c_str(), &st);
     return st.st_mode & 07777;
 }
+#endif
 
 } // namespace
 
@@ -136,6 +140,10 @@ TEST_F(SaveGameTest, NamesAsLongAsTheDiskAllowsSaveAndLoad) {
 }
 
 TEST_F(SaveGameTest, SavingWritesThroughLinksAndKeepsEachFilesMode) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no mode bits, and its links need rights to make: a save replaces a "
+                    "link itself there";
+#else
     fs::create_directory(Dir / "echt");
     MakeGame(Weiher, State, 1);
     SaveGame(Path("echt/Teich.sav"), Weiher, State);
@@ -162,9 +170,13 @@ TEST_F(SaveGameTest, SavingWritesThroughLinksAndKeepsEachFilesMode) {
         real.push_back(entry.path().filename().string());
     std::sort(real.begin(), real.end());
     EXPECT_EQ(real, (std::vector<std::string>{"Teich.box", "Teich.dat", "Teich.lst", "Teich.sav"}));
+#endif
 }
 
 TEST_F(SaveGameTest, ALinkToSomethingThatIsNoFileIsNotReplaced) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no named pipes in the file system and no links of ours";
+#else
     // A pipe where the settings go: writing "through" it would replace it with a plain file.
     MakeGame(Weiher, State, 1);
     SaveGame(Path("Spiel.sav"), Weiher, State);
@@ -176,4 +188,5 @@ TEST_F(SaveGameTest, ALinkToSomethingThatIsNoFileIsNotReplaced) {
               TChildEnd::Threw);
     EXPECT_TRUE(fs::is_fifo(Dir / "Rohr"));
     EXPECT_TRUE(fs::is_symlink(Dir / "Spiel.dat"));
+#endif
 }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 using namespace sq;
 using namespace sqtest;
@@ -131,12 +135,16 @@ TEST_F(HostileFileTest, OnlyRegularFilesOfBoundedSizeAreReadAndNothingHangs) {
         const char* Reason;
     };
     const TCase cases[] = {
+#ifndef _WIN32
+        // Windows has neither named pipes in the file system nor /dev/zero.
         {"named pipe as fish list", "Spiel.sav",
          [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "keine gewöhnliche Datei"},
         {"catch list linked to /dev/zero", "Spiel.lst",
          [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "keine gewöhnliche Datei"},
         {"settings file a named pipe", "Spiel.dat",
          [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "keine gewöhnliche Datei"},
+#endif
+        {"a folder as bait stock", "Spiel.box", [](const fs::path& p) { fs::create_directory(p); }, "Ordner"},
         {"17 MB of tombstones", "Spiel.sav",
          [](const fs::path& p) {
              std::string bytes;
@@ -156,7 +164,7 @@ TEST_F(HostileFileTest, OnlyRegularFilesOfBoundedSizeAreReadAndNothingHangs) {
     };
     for (const auto& c : cases) {
         RestoreSet();
-        fs::remove(Dir / c.File);
+        fs::remove_all(Dir / c.File);
         c.Make(Dir / c.File);
         // The pipe and the device are read in a child: today's loader would never come back.
         const auto end = RunInChild(
@@ -164,7 +172,7 @@ TEST_F(HostileFileTest, OnlyRegularFilesOfBoundedSizeAreReadAndNothingHangs) {
                 const std::string m = RejectionOf(Path("Spiel.sav"), Weiher, State);
                 if (m.find(Path(c.File)) == std::string::npos || m.find(c.Reason) == std::string::npos) {
                     std::fprintf(stderr, "%s: %s\n", c.Label, m.c_str());
-                    ::_exit(2);
+                    throw std::runtime_error(m);
                 }
             },
             20s);

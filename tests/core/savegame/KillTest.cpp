@@ -4,6 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+TEST(KillTest, NeedsPosixProcesses) {
+    GTEST_SKIP() << "the kills fork the test and end the child with SIGKILL; Windows has neither, and "
+                    "the crash safety there rests on the same writer, which CrashSafetyTest walks "
+                    "through step by step";
+}
+#else
+
 #include <random>
 #include <thread>
 
@@ -233,3 +241,4 @@ INSTANTIATE_TEST_SUITE_P(OnEveryDisk, KillTest, ::testing::ValuesIn(Places()),
                          [](const ::testing::TestParamInfo<fs::path>& info) {
                              return info.index == 0 ? std::string("TempFolder") : std::string("BuildFolder");
                          });
+#endif

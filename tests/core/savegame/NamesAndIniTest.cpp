@@ -104,3 +104,40 @@ TEST(IniModel, WritingChangesOnlyItsKeysAndKeepsEverythingElseInPlace) {
               (TStringList{"; vom Spieler", "[1]", "6=1234", "X=behalten", "1=77", "", "[Fenster]", "Links=3",
                            "", "Müll ohne Gleichheitszeichen", "", "[Neu]", "1=1"}));
 }
+
+TEST(SaveGameNames, DrivesSharesAndBackslashesKeepTheCompanionsAndTempsInTheFolder) {
+    // Windows reads a backslash and a drive as the folder; POSIX takes a backslash as part of a
+    // name, so there the temp goes where that file really is.
+    struct TCase {
+        const char* Chosen;
+        const char* CatchList;
+        const char* TempFolder;
+    };
+#ifdef _WIN32
+    const TCase cases[] = {
+        {"C:\\Spiele\\Teich1.sav", "C:\\Spiele\\Teich1.lst", "C:\\Spiele\\"},
+        {"C:/Spiele/Teich1.sav", "C:/Spiele/Teich1.lst", "C:/Spiele/"},
+        {"\\\\server\\freigabe\\Spiele\\Teich.sav", "\\\\server\\freigabe\\Spiele\\Teich.lst",
+         "\\\\server\\freigabe\\Spiele\\"},
+        {"/a/b\\Spiel.sav", "/a/b\\Spiel.lst", "/a/b\\"},
+        {"C:ab", "C:ab.lst", "C:"}, // the drive is no part of the name
+    };
+#else
+    const TCase cases[] = {
+        {"C:\\Spiele\\Teich1.sav", "C:\\Spiele\\Teich1.lst", ""},
+        {"C:/Spiele/Teich1.sav", "C:/Spiele/Teich1.lst", "C:/Spiele/"},
+        {"\\\\server\\freigabe\\Spiele\\Teich.sav", "\\\\server\\freigabe\\Spiele\\Teich.lst", ""},
+        {"/a/b\\Spiel.sav", "/a/b\\Spiel.lst", "/a/"},
+        {"C:ab", "Clst", ""},
+    };
+#endif
+    for (const auto& c : cases) {
+        EXPECT_EQ(DeriveSaveGameNames(c.Chosen).CatchList, c.CatchList) << c.Chosen;
+        const std::string temp = TempNameOf(c.Chosen);
+        const std::string folder = c.TempFolder;
+        EXPECT_EQ(temp.substr(0, folder.size()), folder) << c.Chosen << " -> " << temp;
+        const std::string name = temp.substr(folder.size());
+        EXPECT_TRUE(name.starts_with(kOwnFilePrefix)) << c.Chosen << " -> " << temp;
+        EXPECT_EQ(name.find_first_of("/\\:"), std::string::npos) << c.Chosen << " -> " << temp;
+    }
+}

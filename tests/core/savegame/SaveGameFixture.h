@@ -11,12 +11,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace sqtest {
 
@@ -72,8 +75,31 @@ inline void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// A new folder below parent that nobody else uses, named stem and a random tail.
+inline fs::path MakeScratchFolder(const fs::path& parent, const std::string& stem) {
+    std::mt19937_64 rng(std::random_device{}());
+    for (;;) {
+        const fs::path folder = parent / (stem + std::to_string(rng() % 1000000000u));
+        if (fs::create_directory(folder))
+            return folder;
+    }
+}
+
 // How a piece of work run in a child process ended.
 enum class TChildEnd { Returned, Threw, TimedOut, Crashed };
+
+#ifdef _WIN32
+// Windows has no fork. What runs here on Windows cannot hang (it has no named pipes or endless
+// devices in the file system), so the work runs in this process.
+template <class TWork> TChildEnd RunInChild(TWork work, std::chrono::milliseconds) {
+    try {
+        work();
+    } catch (...) {
+        return TChildEnd::Threw;
+    }
+    return TChildEnd::Returned;
+}
+#else
 
 // Runs the work in a child process, so that a load that hangs or floods the memory fails the test
 // instead of taking the whole run with it.
@@ -101,14 +127,13 @@ template <class TWork> TChildEnd RunInChild(TWork work, std::chrono::millisecond
         return TChildEnd::Crashed;
     return WEXITSTATUS(status) == 0 ? TChildEnd::Returned : TChildEnd::Threw;
 }
+#endif
 
 // A folder of its own for every test, a pond on a clock that never moves, and a small game in it.
 class SaveGameTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "sq-savegame-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        Dir = pattern;
+        Dir = MakeScratchFolder(fs::temp_directory_path(), "sq-savegame-");
         SetUpSmallGame();
     }
     void TearDown() override { fs::remove_all(Dir); }

@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+TEST(SmallDiskTest, NeedsAFileSystemOfItsOwn) {
+    GTEST_SKIP() << "a full and a read-only disk are made with mount(2), which Windows does not have";
+}
+#else
+
 #include <cerrno>
 #include <cstring>
 #include <sys/mount.h>
@@ -111,3 +117,4 @@ TEST_F(SmallDiskTest, AReadOnlyDiskRefusesTheSaveAndStillLoadsACommittedSet) {
     EXPECT_EQ(state.Vermoegen, 99) << "the committed set, read from where it waits";
     EXPECT_EQ(state.KoederVorrat[0], "42");
 }
+#endif
