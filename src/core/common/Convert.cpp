@@ -22,4 +22,13 @@ std::int32_t StrToInt(std::string_view text) {
     throw TConversionError("'" + std::string(text) + "' ist kein gültiger Ganzzahlwert.");
 }
 
+bool AllDigits(std::string_view text) {
+    if (text.empty())
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
 } // namespace sq

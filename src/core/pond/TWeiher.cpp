@@ -222,6 +222,22 @@ TWeiher::TMinuteRules TWeiher::MinuteRules() const {
     return rules;
 }
 
+// A predator now and then takes a new heading at random; a peaceful fish now and then veers by
+// one step, and a veer past either end wraps as it always has (7 to 0, -1 to 6).
+[[gnu::always_inline]] static inline std::int32_t Turned(std::int32_t kind, std::int32_t direction) {
+    if (kind == 1) {
+        if (Random(15) == 3)
+            direction = Random(7);
+    } else if (Random(5) == 3) {
+        direction += Random(2) - 1;
+        if (direction > 7)
+            direction = 0;
+        else if (direction < 0)
+            direction = 6;
+    }
+    return direction;
+}
+
 // The heading as it stands, where it leads into the pond; else drawn anew.
 [[gnu::always_inline]] inline TWeiher::TCourse TWeiher::HeadFor(const TFishLine& fish) {
     if (static_cast<std::uint32_t>(fish.Direction) <= 7) {
@@ -268,16 +284,7 @@ TWeiher::TCourse TWeiher::HeadAnew(const TFishLine& fish) {
     if (rules.Displayed)
         FPicture.SwimFish(old.X, old.Y, course.X, course.Y, old.Kind, sizeClass);
     std::int32_t direction = course.Direction;
-    if (old.Kind == 1) {
-        if (Random(15) == 3)
-            direction = Random(7);
-    } else if (Random(5) == 3) {
-        direction += Random(2) - 1;
-        if (direction > 7)
-            direction = 0;
-        else if (direction < 0)
-            direction = 6;
-    }
+    direction = Turned(old.Kind, direction);
     fish.X = course.X;
     fish.Y = course.Y;
     fish.Age = Clamp32(static_cast<std::int64_t>(old.Age) + FStepMinutes);
@@ -383,16 +390,7 @@ void TWeiher::SwimOn(std::size_t index, TFishLine* record, const TFishLine& fish
     std::int32_t direction = course.Direction;
     const std::int32_t newX = course.X, newY = course.Y;
 
-    if (fish.Kind == 1) {
-        if (Random(15) == 3)
-            direction = Random(7);
-    } else if (Random(5) == 3) {
-        direction += Random(2) - 1;
-        if (direction > 7)
-            direction = 0;
-        else if (direction < 0)
-            direction = 6;
-    }
+    direction = Turned(fish.Kind, direction);
 
     if (sizeClass < kTopPredatorClass) {
         // The pixel at the fish's size in the top row of its new cell.

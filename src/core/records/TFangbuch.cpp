@@ -1,5 +1,6 @@
 #include "core/records/TFangbuch.h"
 
+#include "core/common/Convert.h"
 #include <charconv>
 #include <limits>
 
@@ -17,15 +18,6 @@ void Count(std::int32_t& counter) {
 
 std::int32_t SaturatedSum(std::int64_t sum) {
     return sum > kTop ? kTop : static_cast<std::int32_t>(sum);
-}
-
-bool AllDigits(std::string_view text) {
-    if (text.empty())
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
 }
 
 } // namespace

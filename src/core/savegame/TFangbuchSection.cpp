@@ -127,24 +127,6 @@ std::optional<int> ArtNamed(std::string_view name) {
     return std::nullopt;
 }
 
-struct TBereich {
-    std::size_t Header;
-    std::size_t End; // one past the section's last line
-};
-
-std::optional<TBereich> FindSection(const TStringList& lines) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto name = IniSectionName(lines[i]);
-        if (!name || !IniSameName(*name, TFangbuchSection::kSection))
-            continue;
-        std::size_t end = i + 1;
-        while (end < lines.size() && !IniSectionName(lines[end]))
-            ++end;
-        return TBereich{i, end};
-    }
-    return std::nullopt;
-}
-
 std::string Joined(const std::vector<std::string>& fields) {
     std::string text;
     for (std::size_t i = 0; i < fields.size(); ++i) {

@@ -14,15 +14,6 @@ namespace {
 constexpr std::array<const char*, TFangListe::kColumnCount> kHeaders = {"Datum", "Fischart", "Gewicht"};
 constexpr std::size_t kGramDigits = 3;
 
-bool AllDigits(std::string_view text) {
-    if (text.empty())
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
 [[noreturn]] void Unreadable(std::string_view gewichtText) {
     throw TConversionError("'" + std::string(gewichtText) + "' ist keine gültige Gewichtsangabe.");
 }

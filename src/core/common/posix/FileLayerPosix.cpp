@@ -1,5 +1,6 @@
 #include "core/common/FileLayer.h"
 
+#include "core/common/FileLayerTexts.h"
 #include "core/common/SystemReason.h"
 
 #include <cerrno>
@@ -12,11 +13,6 @@
 namespace sq {
 
 namespace {
-
-constexpr const char* kCannotCreate = "kann nicht erstellt werden";
-constexpr const char* kCannotWrite = "kann nicht geschrieben werden";
-constexpr const char* kCannotFlush = "kann nicht auf den Datenträger geschrieben werden";
-constexpr const char* kCannotRead = "kann nicht gelesen werden";
 
 [[noreturn]] void Fail(const char* what, int error) {
     throw TFileLayerError(what, SystemReason(error));

@@ -1,5 +1,6 @@
 #include "core/common/FileLayer.h"
 
+#include "core/common/FileLayerTexts.h"
 #include "core/common/SystemReason.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -18,10 +19,6 @@ namespace sq {
 
 namespace {
 
-constexpr const char* kCannotCreate = "kann nicht erstellt werden";
-constexpr const char* kCannotWrite = "kann nicht geschrieben werden";
-constexpr const char* kCannotFlush = "kann nicht auf den Datenträger geschrieben werden";
-constexpr const char* kCannotRead = "kann nicht gelesen werden";
 constexpr const char* kCannotReplace = "kann nicht ersetzt werden";
 
 // One part of a path, in UTF-16 units, as NTFS counts it.
