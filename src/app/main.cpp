@@ -109,7 +109,7 @@ int main(int argc, char* argv[]) {
         audio.Open();
     };
 
-    // The eight windows, each made once: the intro first, as the player sees it first; the main
+    // The windows, each made once: the intro first, as the player sees it first; the main
     // window right after the intro is up; the others when first opened.
     // A saved game named on the command line skips the intro, so the main window may come first.
     std::function<void(sq::TMainWindow&)> wireMainWindow; // to the windows its buttons open, below
