@@ -91,14 +91,20 @@ def start_new_game(desk, game):
     return settled_main(desk)
 
 
-def load_game(desk, intro, path):
-    desk.click_in(intro, *INTRO_LOAD)
-    dialog = desk.wait_window("Spiel laden")
+def answer_file_dialog(desk, title, owner, path, what):
+    """Waits for a file dialog, checks it stands in front of its owner, and enters a path."""
+    dialog = desk.wait_window(title)
     wait_settled_frame(desk, dialog)
-    assert_in_front(desk, dialog, intro, "the file dialog")
+    assert_in_front(desk, dialog, owner, what)
     desk.key("ctrl+a")
     desk.type_text(path)
     desk.key("Return")
+    return dialog
+
+
+def load_game(desk, intro, path):
+    desk.click_in(intro, *INTRO_LOAD)
+    answer_file_dialog(desk, "Spiel laden", intro, path, "the file dialog")
 
 
 def case_main_window_frame_after_each_way_the_menu_closes(desk, game, shots):
@@ -124,13 +130,8 @@ def case_main_window_frame_after_each_way_the_menu_closes(desk, game, shots):
 
     intro = menu()
     desk.click_in(intro, *INTRO_SAVE)
-    dialog = desk.wait_window("Spiel speichern")
-    wait_settled_frame(desk, dialog)
-    assert_in_front(desk, dialog, intro, "the save dialog")
     saved = os.path.join(desk.tmp, "Teich.sav")
-    desk.key("ctrl+a")
-    desk.type_text(saved)
-    desk.key("Return")
+    answer_file_dialog(desk, "Spiel speichern", intro, saved, "the save dialog")
     desk.wait_gone(intro)
     check(os.path.exists(saved), "the game was not saved")
     assert_wholly_on_screen_at_top(desk, settled_main(desk), "a save")
@@ -262,13 +263,8 @@ def case_observer_page_shows_and_exports_the_chronicle(desk, game, shots):
     if shots:
         desk.screenshot(os.path.join(shots, "observer_chronicle.png"))
     desk.click_in(main, *CHRONIK_EXPORT)
-    dialog = desk.wait_window("Chronik speichern")
-    wait_settled_frame(desk, dialog)
-    assert_in_front(desk, dialog, main, "the export dialog")
     target = os.path.join(desk.tmp, "Teich")
-    desk.key("ctrl+a")
-    desk.type_text(target)
-    desk.key("Return")
+    dialog = answer_file_dialog(desk, "Chronik speichern", main, target, "the export dialog")
     desk.wait_gone(dialog)
     csv = target + ".csv"
     wait_for("the exported chronicle", lambda: os.path.exists(csv), 10)

@@ -10,10 +10,7 @@ namespace {
 // The pond as the simulator runs it: game values, watched, month steps.
 void SetUpLikeTheSimulator(TWeiher& pond, std::uint64_t seed, int stockings) {
     SeedRandom(seed);
-    pond.FHungerPeriod = 967680;
-    pond.FPeacefulLifeYears = 7;
-    pond.FPredatorBrood = 8;
-    pond.FPeacefulBrood = 3;
+    UseGameValues(pond);
     pond.Picture().SetDisplayed(true);
     pond.Clear();
     for (int i = 0; i < stockings; ++i)

@@ -21,10 +21,7 @@ TEST(PondGolden, SeededRunGivesTheStoredPond) {
     SeedRandom(20000101);
     TVirtualClock clock;
     TWeiher pond(clock);
-    pond.FHungerPeriod = 967680;
-    pond.FPeacefulLifeYears = 7;
-    pond.FPredatorBrood = 8;
-    pond.FPeacefulBrood = 3;
+    UseGameValues(pond);
     pond.Picture().SetDisplayed(true);
     pond.Clear();
     for (int i = 0; i < 3; ++i)
@@ -57,10 +54,7 @@ TEST(PondGolden, WatchedRunPaintsTheStoredPicture) {
     SeedRandom(1234);
     TVirtualClock clock;
     TWeiher pond(clock);
-    pond.FHungerPeriod = 967680;
-    pond.FPeacefulLifeYears = 7;
-    pond.FPredatorBrood = 8;
-    pond.FPeacefulBrood = 3;
+    UseGameValues(pond);
     pond.Clear();
     for (int i = 0; i < 5; ++i)
         pond.Stock();

@@ -62,4 +62,12 @@ class PondTest : public ::testing::Test {
     TWeiher Pond{Clock};
 };
 
+// The values the game and the simulator give a pond, beyond the class's own defaults.
+inline void UseGameValues(TWeiher& pond) {
+    pond.FHungerPeriod = 967680;
+    pond.FPeacefulLifeYears = 7;
+    pond.FPredatorBrood = 8;
+    pond.FPeacefulBrood = 3;
+}
+
 } // namespace sq::test
