@@ -65,10 +65,7 @@ int main(int argc, char* argv[]) {
     int exitCode = 0;
     // Read before anything asks for a display, so that --help, --version and a mistyped option are
     // answered on any terminal.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const sq::TCommandLine commandLine = sq::ParseCommandLine(arguments);
+    const sq::TCommandLine commandLine = sq::ParseCommandLine(argc, argv);
     if (Answered(commandLine, exitCode))
         return exitCode;
 

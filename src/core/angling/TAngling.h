@@ -44,6 +44,11 @@ constexpr unsigned kSoundSchnurReisst = 7;
 constexpr unsigned kSoundSchwererFisch = 8;
 constexpr unsigned kSoundBremse = 9;
 
+// The float cell once the bait is out of the water: no fish swims there.
+constexpr std::int32_t kKeinFeld = 2147483647;
+// The brake gauge as every outcome leaves it.
+constexpr std::int32_t kBremseStart = 10;
+
 constexpr int kDrillTag = 5;
 constexpr int kWurfTag = 9; // DrillTimer is counting down the cast delay
 constexpr int kWurfVerzoegerung = 1300;
@@ -98,10 +103,15 @@ class TAngling {
     void KoederVerbrauchen(int k);
     void KoederZufuegen(int k);
 
-    // The evening: the angling's part of closing the fishing page (stops the fight, hides the
-    // float, the strike button and both control panels), then the tackle of the next morning.
+    // The evening: the angling's part of closing the fishing page. Whatever was going on ends (the
+    // cast delay, a bite, a fight, a record's fanfare); the float, the strike button and both
+    // control panels go. Then the tackle of the next morning.
     void Feierabend();
     void TackleZuruecksetzen();
+    // Another game takes over the window (a load, a new game): everything of this one ends as in
+    // the evening, the bait comes out of the water and the last bite and the fight's gauges are
+    // forgotten, so that nothing of it reaches the next game. "Steuerung" stays open.
+    void SpielAbgeben();
 
     ITimer& BissTimer() { return *FBissTimer; }
     ITimer& DrillTimer() { return *FDrillTimer; }
@@ -116,6 +126,7 @@ class TAngling {
     void FischZurueck();                    // the last fish that bit goes back into the pond
     void KoederFreigeben(int von, int bis); // enabled by the stock
     void ZeigeFangPanel(bool drill);
+    void AllesBeenden(); // no timer of the angling runs on; float and strike button gone
 
     TGameState& FState;
     TWeiher& FWeiher;

@@ -52,7 +52,7 @@ void TAngling::FischVerloren(int code) {
     if (code < kKeineKoederfische)
         KoederVerbrauchen(FState.Koeder);
     FState.Pose.Visible = false;
-    FState.gbrems = 10;
+    FState.gbrems = kBremseStart;
     ZeigeFangPanel(false);
     FDrillTimer->SetEnabled(false);
     TeichAnhalten();

@@ -10,7 +10,6 @@
 namespace sq {
 
 namespace {
-constexpr std::int32_t kKeinFeld = std::numeric_limits<std::int32_t>::max(); // no fish swims there
 constexpr std::int32_t kHakenKleinMax = 350;                                 // grams the light hook holds
 constexpr std::int32_t kHakenGrossMin = 250;                                 // grams the larger hooks need
 constexpr std::int32_t kSchwererFisch = 2500;                                // grams

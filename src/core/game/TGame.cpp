@@ -28,7 +28,13 @@ TGame::TGame(ITimerFactory& timers, IMessagePump& pump, IAudioPort& audio, IGame
     Weiher1.OnBiss = [this](TWeiher&) { Angling.Weiher1Biss(); };
     DayCycle.SetAngling(&Angling);
     Intro.SaveGameFiles = [this](const std::string& file) { SaveGame(file, Weiher1, State); };
-    Intro.LoadGameFiles = [this](const std::string& file) { LoadGame(file, Weiher1, State); };
+    Intro.LoadGameFiles = [this](const std::string& file) {
+        TSaveGame loaded = ReadSaveGame(file);
+        // Checked and whole: only now does the old game give up the window.
+        Angling.SpielAbgeben();
+        ApplySaveGame(std::move(loaded), Weiher1, State);
+    };
+    Intro.SpielAbgeben = [this] { Angling.SpielAbgeben(); };
 }
 
 TGame::~TGame() {

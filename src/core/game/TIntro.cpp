@@ -32,6 +32,10 @@ bool TIntro::FormCloseQuery() const {
 }
 
 void TIntro::TransparentBtn1Click() {
+    // The rod comes out of the water before the pond stops: a bite or a fight left running would
+    // start it again, at the speed of the old game, under the story.
+    if (SpielAbgeben)
+        SpielAbgeben();
     FPond.SetStepInterval(TDayCycle::kRunInInterval);
     FPond.SetStep(false);
     FSound.Play(kClick);
@@ -61,6 +65,8 @@ void TIntro::SetStockChoice(int index) {
 }
 
 void TIntro::TransparentBtn2Click() {
+    if (SpielAbgeben)
+        SpielAbgeben();
     FState.Fangliste.clear();
     FState.Fangbuch = {};
     FState.ResetBaitsForNewGame();

@@ -25,6 +25,8 @@ class TIntro {
     // that throws has changed nothing.
     std::function<void(const std::string& chosenFile)> SaveGameFiles;
     std::function<void(const std::string& chosenFile)> LoadGameFiles;
+    // The running game's angling ends: a new game is being made ready.
+    std::function<void()> SpielAbgeben;
 
     void FormActivate();
     bool FormCloseQuery() const;

@@ -23,20 +23,19 @@ std::int32_t WrappingSum(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
-// A row the pond could have written: the year its minutes fall in, the fish its two kinds make,
-// no negative meals or lines.
+// A value no pond can have: the file is corrupt.
 std::optional<std::string> RowProblem(const TChronikRow& row) {
-    if (row.Year != ChronikYear(row.Minutes))
-        return "Das Jahr " + std::to_string(row.Year) + " passt nicht zur Minute " +
-               std::to_string(row.Minutes) + " (Jahr " + std::to_string(ChronikYear(row.Minutes)) + ").";
-    if (row.Fish != WrappingSum(row.Peaceful, row.Predators))
-        return "Die Zahl der Fische " + std::to_string(row.Fish) +
-               " ist nicht die Summe aus Friedfischen und " + "Raubfischen.";
     if (row.Meals < 0)
         return "Die Mahlzeiten sind negativ.";
     if (row.Lines < 0)
         return "Die Zahl der Zeilen ist negativ.";
     return std::nullopt;
+}
+
+// Columns that do not go together, the year to its minutes and the fish to their two kinds: a
+// row gone astray in a chart, no reason to lose a game. It is left out.
+bool RowAgrees(const TChronikRow& row) {
+    return row.Year == ChronikYear(row.Minutes) && row.Fish == WrappingSum(row.Peaceful, row.Predators);
 }
 
 } // namespace
@@ -47,11 +46,12 @@ std::vector<TChronikRow> TChronikSection::ReadFrom(const TIniModel& ini, const s
     if (!body)
         return rows;
     const TStringList& lines = ini.Lines();
+    std::size_t entries = 0;
     for (std::size_t i = body->first; i < body->second; ++i) {
         const std::string_view line = lines[i];
         if (IniIsBlankOrComment(line))
             continue;
-        const std::string expectedKey = std::to_string(rows.size() + 1);
+        const std::string expectedKey = std::to_string(++entries);
         const auto equals = line.find('=');
         if (equals == std::string_view::npos || IniTrim(line.substr(0, equals)) != expectedKey)
             FailAt(fileName, i,
@@ -62,7 +62,8 @@ std::vector<TChronikRow> TChronikSection::ReadFrom(const TIniModel& ini, const s
             FailAt(fileName, i, QuotedLine(line) + " hat nicht acht ganze Zahlen, durch Kommas getrennt.");
         if (auto problem = RowProblem(*row))
             FailAt(fileName, i, QuotedLine(line) + ": " + *problem);
-        rows.push_back(*row);
+        if (RowAgrees(*row))
+            rows.push_back(*row);
     }
     return rows;
 }

@@ -26,6 +26,15 @@ constexpr std::size_t kMaxTextLaenge = 80;
 
 static_assert(TFangbuch::kArtCount == kFischArtCount);
 
+// Characters, not bytes: an umlaut is one character, though two bytes of UTF-8.
+std::size_t Utf8Zeichen(std::string_view text) {
+    std::size_t zeichen = 0;
+    for (char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++zeichen;
+    return zeichen;
+}
+
 std::vector<std::string_view> Split(std::string_view text) {
     std::vector<std::string_view> fields;
     for (;;) {
@@ -57,7 +66,7 @@ class TZeile {
     }
 
     std::string Text(std::string_view text, const char* was) const {
-        if (text.size() > kMaxTextLaenge)
+        if (Utf8Zeichen(text) > kMaxTextLaenge)
             Fail(std::string(was) + " ist länger als " + std::to_string(kMaxTextLaenge) + " Zeichen.");
         for (char c : text)
             if (static_cast<unsigned char>(c) < 0x20)
@@ -71,6 +80,23 @@ class TZeile {
     const std::string& FFile;
     std::size_t FIndex;
 };
+
+constexpr std::int32_t kTop = 2147483647;
+
+// What the angling cannot have counted is a statistic gone astray, no reason to lose a game: the
+// smaller count is raised to the larger, and a row whose record does not go with its counts is
+// dropped.
+void Mend(TFangbuchArt& art) {
+    const std::int64_t verbleib = static_cast<std::int64_t>(art.Mitgenommen) + art.Reingesetzt + art.Koederbox;
+    art.Gelandet = static_cast<std::int32_t>(std::max<std::int64_t>(art.Gelandet, std::min<std::int64_t>(verbleib, kTop)));
+    const bool rekord = !art.RekordGewicht.empty() && !art.RekordDatum.empty() && !art.ErsterFang.empty();
+    const bool texte = !art.RekordGewicht.empty() || !art.RekordDatum.empty() || !art.ErsterFang.empty();
+    if (art.Gelandet == 0 && rekord)
+        art.Gelandet = 1; // a record was landed
+    art.Gehakt = std::max(art.Gehakt, art.Gelandet);
+    if ((art.Gelandet > 0 && !rekord) || (art.Gelandet == 0 && texte))
+        art = TFangbuchArt{};
+}
 
 TFangbuchArt ReadArt(const TZeile& zeile, std::string_view value) {
     const auto fields = Split(value);
@@ -87,25 +113,10 @@ TFangbuchArt ReadArt(const TZeile& zeile, std::string_view value) {
     art.RekordDatum = zeile.Text(fields[6], "Das Datum des Rekords");
     art.ErsterFang = zeile.Text(fields[7], "Das Datum des ersten Fangs");
 
-    // What the angling cannot have counted: more landed than hooked, more let go than landed.
-    if (art.Gelandet > art.Gehakt)
-        zeile.Fail("Mehr Fische gelandet (" + std::to_string(art.Gelandet) + ") als gehakt (" +
-                   std::to_string(art.Gehakt) + ").");
-    const std::int64_t verbleib =
-        static_cast<std::int64_t>(art.Mitgenommen) + art.Reingesetzt + art.Koederbox;
-    if (verbleib > art.Gelandet)
-        zeile.Fail("Mehr Fische mitgenommen, zurückgesetzt und in die Köderbox getan (" +
-                   std::to_string(verbleib) + ") als gelandet (" + std::to_string(art.Gelandet) + ").");
-    if (art.Gelandet == 0) {
-        if (!art.RekordGewicht.empty() || !art.RekordDatum.empty() || !art.ErsterFang.empty())
-            zeile.Fail("Ein Rekord ohne einen gelandeten Fisch.");
-    } else {
-        if (!FangbuchGramm(art.RekordGewicht))
-            zeile.Fail("Das Rekordgewicht " + QuotedLine(art.RekordGewicht) +
-                       " ist kein Gewicht wie \"1,234 Kg\".");
-        if (art.RekordDatum.empty() || art.ErsterFang.empty())
-            zeile.Fail("Zu einem gelandeten Fisch fehlt ein Datum.");
-    }
+    // A weight that is no weight is as corrupt as a count that is no number.
+    if (!art.RekordGewicht.empty() && !FangbuchGramm(art.RekordGewicht))
+        zeile.Fail("Das Rekordgewicht " + QuotedLine(art.RekordGewicht) + " ist kein Gewicht wie \"1,234 Kg\".");
+    Mend(art);
     return art;
 }
 

@@ -72,8 +72,9 @@ std::optional<std::int32_t> ParseIniInteger(std::string_view text) {
     return TryStrToInt(text);
 }
 
-std::optional<TIniModel::TSectionRange> TIniModel::FindSection(std::string_view section) const {
-    for (std::size_t i = 0; i < FLines.size(); ++i) {
+std::optional<TIniModel::TSectionRange> TIniModel::FindSection(std::string_view section,
+                                                              std::size_t from) const {
+    for (std::size_t i = from; i < FLines.size(); ++i) {
         const auto name = IniSectionName(FLines[i]);
         if (!name || !IniSameName(*name, section))
             continue;
@@ -166,19 +167,38 @@ void TIniModel::ReplaceSectionBody(std::string_view section, const TStringList& 
 }
 
 void TIniModel::RemoveSection(std::string_view section) {
-    const auto range = FindSection(section);
-    if (!range)
-        return;
+    if (const auto range = FindSection(section))
+        EraseSection(*range);
+}
+
+void TIniModel::EraseSection(const TSectionRange& range) {
     // The blank lines before the next section stay, as they set it off.
-    std::size_t end = range->End;
-    while (end > range->Header + 1 && IsBlank(FLines[end - 1]))
+    std::size_t end = range.End;
+    while (end > range.Header + 1 && IsBlank(FLines[end - 1]))
         --end;
-    std::size_t first = range->Header;
+    std::size_t first = range.Header;
     // The blank line that set off a section at the end goes with it.
     if (end == FLines.size() && first > 0 && IsBlank(FLines[first - 1]))
         --first;
     FLines.erase(FLines.begin() + static_cast<std::ptrdiff_t>(first),
                  FLines.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
+std::optional<std::size_t> TIniModel::SecondHeader(std::string_view section) const {
+    const auto first = FindSection(section);
+    if (!first)
+        return std::nullopt;
+    if (const auto second = FindSection(section, first->End))
+        return second->Header;
+    return std::nullopt;
+}
+
+void TIniModel::RemoveLaterCopies(std::string_view section) {
+    const auto first = FindSection(section);
+    if (!first)
+        return;
+    while (const auto copy = FindSection(section, first->End))
+        EraseSection(*copy);
 }
 
 } // namespace sq

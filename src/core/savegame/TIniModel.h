@@ -35,6 +35,10 @@ class TIniModel {
     void ReplaceSectionBody(std::string_view section, const TStringList& body);
     // Takes a section out with its lines, and the blank line that set it off when it was the last.
     void RemoveSection(std::string_view section);
+    // The line of the header that names a section a second time, if one does.
+    std::optional<std::size_t> SecondHeader(std::string_view section) const;
+    // Takes out every section of this name but the first, so what is written there is all there is.
+    void RemoveLaterCopies(std::string_view section);
 
     const TStringList& Lines() const { return FLines; }
 
@@ -43,7 +47,9 @@ class TIniModel {
         std::size_t Header;
         std::size_t End; // one past the section's last line
     };
-    std::optional<TSectionRange> FindSection(std::string_view section) const;
+    // The first section of this name at or after line from.
+    std::optional<TSectionRange> FindSection(std::string_view section, std::size_t from = 0) const;
+    void EraseSection(const TSectionRange& range);
     std::optional<std::size_t> FindKey(const TSectionRange& range, std::string_view key) const;
 
     TStringList FLines;

@@ -107,6 +107,46 @@ std::int32_t WrappingSum(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
+// The sections of our own that a saved game holds once; a second copy would come back unread.
+constexpr const char* kOwnSections[] = {TFangbuchSection::kSection, TChronikSection::kSection};
+
+// The settings file as a save writes it over what it found there: the six keys, the record book
+// and the chronicle, and every line of others kept.
+TStringList SettingsToWrite(TIniModel ini, const TSaveGame& game) {
+    for (const char* section : kOwnSections)
+        ini.RemoveLaterCopies(section);
+    game.Settings.WriteTo(ini);
+    ini = TIniModel(TFangbuchSection::WriteTo(ini.Lines(), game.Fangbuch));
+    TChronikSection::WriteTo(ini, game.Chronik);
+    return ini.Lines();
+}
+
+// Save and load share one bound: what the loader would refuse for its size is not written, and
+// what the loader takes must fit once the save has written it back with its own line ends.
+bool FitsTheBound(const TStringList& lines, const std::string& bytes) {
+    return lines.size() <= TSaveGameLimits::kMaxLines && bytes.size() <= kMaxTextFileBytes;
+}
+
+std::string BoundText() {
+    return "höchstens " + std::to_string(TSaveGameLimits::kMaxLines) + " Zeilen und " +
+           std::to_string(kMaxTextFileBytes / (1024 * 1024)) + " MB";
+}
+
+void CheckLoadable(const TStringList& lines, const std::string& bytes, const std::string& file) {
+    if (!FitsTheBound(lines, bytes))
+        throw TSaveGameError("Die Datei \"" + file + "\" würde zu groß für einen Spielstand (" + BoundText() +
+                                 ").",
+                             file);
+}
+
+// A game that loads must save: each file as the save writes it back.
+void CheckSavable(const TStringList& lines, const std::string& file) {
+    if (!FitsTheBound(lines, EncodeLines(lines)))
+        throw TSaveGameError("Die Datei \"" + file + "\" ist zu groß für einen Spielstand: so, wie das Spiel " +
+                                 "sie speichert, hätte sie mehr als " + BoundText() + ".",
+                             file);
+}
+
 } // namespace
 
 TSaveGameSettings TSaveGameSettings::ReadFrom(const TIniModel& ini, const std::string& fileName) {
@@ -184,11 +224,19 @@ TSaveGame ParseSaveGame(const TSaveGameFiles& files, const TSaveGameNames& names
     }
     game.KoederVorrat = std::move(bait);
 
+    CheckSavable(game.FishList, names.FishList);
+    CheckSavable(game.Fangliste, names.CatchList);
     if (files.Settings) {
         const TIniModel ini(DecodeLines(*files.Settings, names.Settings));
+        for (const char* section : kOwnSections)
+            if (const auto line = ini.SecondHeader(section))
+                FailAt(names.Settings, static_cast<int>(*line + 1),
+                       LineLabel(*line) + "Der Abschnitt [" + section +
+                           "] steht ein zweites Mal in der Datei; ein Spielstand hat ihn nur einmal.");
         game.Settings = TSaveGameSettings::ReadFrom(ini, names.Settings);
         game.Fangbuch = TFangbuchSection::ReadFrom(ini.Lines(), names.Settings);
         game.Chronik = TChronikSection::ReadFrom(ini, names.Settings);
+        CheckSavable(SettingsToWrite(ini, game), names.Settings);
     }
     return game;
 }
@@ -230,6 +278,9 @@ void ApplySaveGame(TSaveGame game, TWeiher& weiher, TGameState& state) noexcept 
 
     const TSaveGameSettings& settings = game.Settings;
     weiher.FMinutes = settings.Minutes;
+    // The loaded day shows at once, not only from the first tick on.
+    weiher.FDateText = DateText(settings.Minutes);
+    state.Datum = weiher.FDateText;
     weiher.SetStepInterval(static_cast<std::uint16_t>(settings.StepInterval & 0xFFFF));
     weiher.FPeacefulCount = settings.PeacefulCount;
     weiher.FPredatorCount = settings.PredatorCount;
@@ -256,15 +307,6 @@ void LoadGame(const std::string& chosen, TWeiher& weiher, TGameState& state, con
 
 namespace {
 
-// What the loader would refuse for its size is not written, so a save can always be loaded again.
-void CheckLoadable(const TStringList& lines, const std::string& bytes, const std::string& file) {
-    if (lines.size() > TSaveGameLimits::kMaxLines || bytes.size() > kMaxTextFileBytes)
-        throw TSaveGameError("Die Datei \"" + file + "\" würde zu groß für einen Spielstand (höchstens " +
-                                 std::to_string(TSaveGameLimits::kMaxLines) + " Zeilen und " +
-                                 std::to_string(kMaxTextFileBytes / (1024 * 1024)) + " MB).",
-                             file);
-}
-
 void WriteSaveGame(const std::string& chosen, const TWeiher& weiher, const TGameState& state,
                    const TFileSetWriter& writer) {
     const TSaveGameNames names = DeriveSaveGameNames(chosen);
@@ -278,10 +320,8 @@ void WriteSaveGame(const std::string& chosen, const TWeiher& weiher, const TGame
         ini = TIniModel(DecodeLines(*existing, names.Settings));
 
     const TSaveGame game = CaptureSaveGame(weiher, state);
-    game.Settings.WriteTo(ini);
-    ini = TIniModel(TFangbuchSection::WriteTo(ini.Lines(), game.Fangbuch));
-    TChronikSection::WriteTo(ini, game.Chronik);
-    const TStringList* lists[] = {&game.FishList, &game.Fangliste, &game.KoederVorrat, &ini.Lines()};
+    const TStringList settings = SettingsToWrite(std::move(ini), game);
+    const TStringList* lists[] = {&game.FishList, &game.Fangliste, &game.KoederVorrat, &settings};
     std::vector<std::string> bytes;
     for (std::size_t i = 0; i < 4; ++i) {
         bytes.push_back(EncodeLines(*lists[i]));

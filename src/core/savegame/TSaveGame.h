@@ -76,6 +76,8 @@ struct TSaveGameFiles {
 TSaveGame CaptureSaveGame(const TWeiher& weiher, const TGameState& state);
 
 // Checks every line and builds the game; throws TSaveGameError naming the file and the line.
+// Statistics that do not add up are mended, not refused; a second [Fangbuch] or [Chronik] is
+// refused, as is a file that the save could not write back within the bounds.
 // A leading UTF-8 byte-order mark is skipped in every file. The names only label the messages.
 TSaveGame ParseSaveGame(const TSaveGameFiles& files, const TSaveGameNames& names);
 
@@ -85,7 +87,7 @@ TSaveGame ParseSaveGame(const TSaveGameFiles& files, const TSaveGameNames& names
 TSaveGame ReadSaveGame(const std::string& chosen, const TFileSetWriter& writer = {});
 
 // Puts a checked game into the pond and the game state with the effects of a load: the lists,
-// the clock, the speed, the counters, the money, a fishing day in progress, the corn restocked,
+// the clock and its date, the speed, the counters, the money, a fishing day in progress, the corn restocked,
 // only dough, potato and corn at hand, the light float. The pond's Step is not touched.
 void ApplySaveGame(TSaveGame game, TWeiher& weiher, TGameState& state) noexcept;
 

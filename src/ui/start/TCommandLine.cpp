@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <filesystem>
+
 namespace sq {
 
 namespace {
@@ -40,6 +42,9 @@ QString HelpText() {
         .arg(kProgram, kStartFileName);
 }
 
+// Reads the arguments and names the one that was taken for the saved game.
+TCommandLine ParseArguments(const QStringList& arguments, QString& startArgument);
+
 } // namespace
 
 QString VersionText() {
@@ -47,6 +52,37 @@ QString VersionText() {
 }
 
 TCommandLine ParseCommandLine(const QStringList& arguments) {
+    QString startArgument;
+    return ParseArguments(arguments, startArgument);
+}
+
+TCommandLine ParseCommandLine(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QString startArgument;
+    TCommandLine result = ParseArguments(arguments, startArgument);
+#ifndef Q_OS_WIN
+    if (result.StartFile.empty())
+        return result;
+    // The saved game's argument is the last one that reads as the name the parser kept.
+    for (int i = argc - 1; i > 0; --i) {
+        const std::string bytes = argv[i];
+        if (arguments[i] != startArgument)
+            continue;
+        // A name Qt's text spells exactly is taken as before; one it cannot keeps its bytes.
+        if (QFile::encodeName(arguments[i]).toStdString() != bytes &&
+            !startArgument.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive))
+            result.StartFile = std::filesystem::absolute(std::filesystem::path(bytes)).lexically_normal().string();
+        break;
+    }
+#endif
+    return result;
+}
+
+namespace {
+
+TCommandLine ParseArguments(const QStringList& arguments, QString& startArgument) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
@@ -99,9 +135,13 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                       kProgram + QStringLiteral(" --help\n");
         return result;
     }
-    if (!files.isEmpty())
+    if (!files.isEmpty()) {
+        startArgument = files.front();
         result.StartFile = CorePath(QFileInfo(LocalPath(files.front())).absoluteFilePath());
+    }
     return result;
 }
+
+} // namespace
 
 } // namespace sq

@@ -23,5 +23,8 @@ QString VersionText();
 // Reads the arguments, the program's own name first. Needs no application object, so the help and
 // the version can be answered on a machine without a display.
 TCommandLine ParseCommandLine(const QStringList& arguments);
+// The same for the program's own arguments. A saved game whose name the system's text cannot
+// spell (a Latin-1 name on a UTF-8 system) keeps the bytes it was given, as the file dialogs do.
+TCommandLine ParseCommandLine(int argc, const char* const* argv);
 
 } // namespace sq

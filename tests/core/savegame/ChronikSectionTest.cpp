@@ -96,9 +96,6 @@ TEST_F(SaveGameTest, MalformedChronikLineIsNamedAndNothingIsLoaded) {
         {"seven columns", "[chronik]\r\n1=2004,1975680,498,4,502,768,0\r\n", 10},
         {"a word for a number", "[Chronik]\r\n1=2004,1975680,viele,4,502,768,0,503\r\n", 10},
         {"a number past 32 bits", "[Chronik]\r\n1=2004,1975680,498,4,502,768,0,2147483648\r\n", 10},
-        {"a year its minutes do not fall in", "[Chronik]\r\n1=2005,1975680,498,4,502,768,0,503\r\n", 10},
-        {"fish that are not the sum of both kinds", "[Chronik]\r\n1=2004,1975680,498,4,500,768,0,503\r\n",
-         10},
         {"negative meals", "[Chronik]\r\n1=2004,1975680,498,4,502,768,-1,503\r\n", 10},
         {"negative lines", "[Chronik]\r\n1=2004,1975680,498,4,502,768,0,-503\r\n", 10},
     };
