@@ -280,10 +280,12 @@ TEST(MomentsAndMoves, EveryMoveLeavesOneConsistentGame) {
                 EXPECT_FALSE(t.game.Weiher1.IsFloatCell(350 / 5, 390 / 5));
                 EXPECT_EQ(s.gbrems, kBremseStart);
             }
-            if (IsEvening(move))
+            if (IsEvening(move)) {
                 EXPECT_EQ(s.Datum.substr(0, 5), "06.00") << "fishing resumes at six: " << s.Datum;
-            if (move == TMove::NewGame)
+            }
+            if (move == TMove::NewGame) {
                 EXPECT_EQ(s.Datum, "06.00 Uhr Samstag    1.    Aprilwoche 2005") << "the run-in kept its pace";
+            }
 
             // The game goes on for a while: nothing of the old moment comes back in it.
             const TSnapshot afterMove = SnapshotOf(s);

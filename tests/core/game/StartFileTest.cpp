@@ -16,6 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kLoadedDay = "08.00 Uhr Samstag    1.    Aprilwoche 2005";
+
 struct StartFileFixture : ::testing::Test {
     TVirtualClock clock;
     TRecordingAudio audio;
@@ -40,6 +42,7 @@ struct StartFileFixture : ::testing::Test {
         TGame other{clock, clock, audio, dialogs, anglingDialogs};
         other.FormCreate("/nonexistent/");
         other.Weiher1.Stock();
+        other.Weiher1.FMinutes = 2540160 + 8 * 60;
         other.State.Vermoegen = 42;
         const std::string file = (folder / name).string();
         SaveGame(file, other.Weiher1, other.State);
@@ -70,6 +73,17 @@ TEST_F(StartFileFixture, AGoodSaveStartsTheFishingDayWithoutTheMenu) {
     EXPECT_EQ(game.State.Vermoegen, 42);
     EXPECT_EQ(game.Weiher1.FFishCount, 60);
     EXPECT_TRUE(game.SoundTimer->Enabled()) << "as after a load from the menu";
+    EXPECT_EQ(game.State.Datum, kLoadedDay) << "the loaded day shows before the pond has ticked";
+}
+
+TEST_F(StartFileFixture, AMenuLoadShowsTheLoadedDayAtOnce) {
+    // The pond is stopped at the first start until the first cast; the date is the loaded one.
+    dialogs.OpenFile = WriteGoodSave("Spiel.sav");
+    dialogs.OnIntro = [&] { game.Intro.TransparentBtn6Click(); };
+    game.FormActivate();
+    EXPECT_FALSE(game.Weiher1.Step());
+    EXPECT_EQ(game.State.Datum, kLoadedDay);
+    EXPECT_EQ(game.Weiher1.FDateText, kLoadedDay);
 }
 
 TEST_F(StartFileFixture, ABadSaveTellsWhatTheMenuLoadTellsAndThenShowsTheMenu) {

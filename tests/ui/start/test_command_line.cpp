@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -36,6 +38,7 @@ class TestCommandLine : public QObject {
         int Boxes = 0;
         bool ErsterStart = false;
         int Vermoegen = -1;
+        QString Datum; // the fishing page's date label
     };
 
     // Starts the game as main() does with a start file and answers whatever comes up: every
@@ -67,6 +70,8 @@ class TestCommandLine : public QObject {
         form1.Activate();
         shown.ErsterStart = game.State.ErsterStart;
         shown.Vermoegen = game.State.Vermoegen;
+        if (auto* datum = form1.findChild<QLabel*>(QStringLiteral("Datum")))
+            shown.Datum = datum->text();
         return shown;
     }
 
@@ -117,18 +122,49 @@ class TestCommandLine : public QObject {
             QVERIFY(line.Text.contains("--help"));
     }
 
-    void aGoodSaveOpensTheFishingDayWithoutTheMenu() {
-        QTemporaryDir folder;
-        const std::string file = (folder.path() + "/Spiel.sav").toStdString();
+    // A good save of a stocked pond at 08.00 on the first Saturday of April 2005, with some money.
+    void WriteGoodSave(const std::string& file) {
         test::TScriptedGameDialogs savedDialogs;
         TGame saved(clock, clock, audio, savedDialogs, anglingDialogs);
         saved.Weiher1.Stock();
+        saved.Weiher1.FMinutes = kAprilAtEight;
         saved.State.Vermoegen = 42;
         SaveGame(file, saved.Weiher1, saved.State);
+    }
+    static constexpr std::int32_t kAprilAtEight = 2540160 + 8 * 60;
+
+    void aGoodSaveOpensTheFishingDayWithoutTheMenu() {
+        QTemporaryDir folder;
+        const std::string file = (folder.path() + "/Spiel.sav").toStdString();
+        WriteGoodSave(file);
         const TShown shown = StartWith(file);
         QCOMPARE(shown.Boxes, 0);
         QVERIFY(!shown.IntroAfterMessage);
         QVERIFY(!shown.ErsterStart);
+        QCOMPARE(shown.Vermoegen, 42);
+        // The loaded day shows at once, though the pond has not ticked yet.
+        QCOMPARE(shown.Datum, QStringLiteral("08.00 Uhr Samstag    1.    Aprilwoche 2005"));
+    }
+
+    void aSaveWhoseNameIsNoUtf8OpensFromTheCommandLine() {
+        // Latin-1 "ä" as an older system wrote it: the bytes must reach the file system unchanged.
+        QTemporaryDir folder;
+        const std::string dir = QFile::encodeName(folder.path()).toStdString();
+        const std::string file = dir + "/latin1_\xe4.sav";
+        WriteGoodSave(file);
+        const char* absolute[] = {"sumpfquell", file.c_str()};
+        QCOMPARE(ParseCommandLine(2, absolute).StartFile, file);
+        const QString here = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        const char* relative[] = {"sumpfquell", "-platform", "offscreen", "latin1_\xe4.sav"};
+        const TCommandLine line = ParseCommandLine(4, relative);
+        QDir::setCurrent(here);
+        QCOMPARE(line.StartFile, file);
+        const char* plain[] = {"sumpfquell", "Spiel.sav"};
+        QCOMPARE(QString::fromStdString(ParseCommandLine(2, plain).StartFile), here + "/Spiel.sav");
+
+        const TShown shown = StartWith(line.StartFile);
+        QCOMPARE(shown.Boxes, 0);
         QCOMPARE(shown.Vermoegen, 42);
     }
 

@@ -1,0 +1,248 @@
+"""Moves that replace the game, played on the real program on Xvfb with openbox.
+
+A fish is hooked in one game; the menu is opened during the fight and another game takes over:
+nothing of the fight may reach it. And a saved game whose name is no UTF-8 opens from the command line.
+Usage: test_moves_desktop.py PROGRAM CASE [SCREENSHOT_FOLDER]
+"""
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xdesk import (APRIL_2005, MINUTES_PER_DAY, Desktop, DesktopError, Game, wait_for,  # noqa: E402
+                   write_saved_game)
+
+CAPTION = "Sumpfquell 1.0"
+MAIN_SIZE = (800, 600)
+INTRO_SIZE = (402, 302)
+# Client points of the controls a player clicks, as the windows lay them out.
+INTRO_NEW, INTRO_LOAD, INTRO_SAVE = (338, 127), (338, 157), (338, 187)
+STORY_NEXT, STOCK_NEXT = (360, 277), (353, 277)
+MAIN_MENU, ANHAUEN = (145, 568), (65, 568)
+# Near the bank, so that a fight lasts long before the line runs out.
+CAST = (400, 460)
+CAST_CELL = ((CAST[0] - 30) // 5, (CAST[1] - 72) // 5)
+# The windows an angling moment may bring up: the escape dialog (captioned with its message) and
+# the catch dialog.
+OUTCOMES = {"Die Leine war zu kurz!", "Hier liegt was im Wasser!", "Sch... Seerosen!",
+            "Der Fisch hat sich freigekämpft!", "Der Haken saß nicht richtig!", "Den hat er wieder ausgespuckt!",
+            "Das war wohl nichts!", "Der hat nicht gesessen!", "Ein bißchen zu früh!",
+            "Das war wohl etwas zu spät!", "Der Hecht hat das Vorfach durchtrennt!", "Der Haken war zu klein!",
+            "Die Bremse ist zu fest!", "Der Haken war wohl zu groß!", "Keine Köderfische mehr!"}
+CATCH = "Fisch gefangen !"
+
+
+def check(condition, message):
+    if not condition:
+        raise DesktopError(message)
+
+
+def crowded_pond():
+    """Young peaceful fish packed around the cast cell, each heading for it: bites come at once."""
+    cx, cy = CAST_CELL
+    fish = []
+    for x in range(cx - 10, cx + 11):
+        for y in range(cy - 16, 80):
+            dx, dy = (cx > x) - (cx < x), (cy > y) - (cy < y)
+            if dx == dy == 0:
+                continue
+            direction = {(0, -1): 0, (1, -1): 1, (1, 0): 2, (1, 1): 3, (0, 1): 4, (-1, 1): 5, (-1, 0): 6,
+                         (-1, -1): 7}[(dx, dy)]
+            fish.append(f"{x}-{y}+300000_0#{direction}")
+    return fish
+
+
+def write_crowded_game(folder):
+    save = write_saved_game(folder, "Voll", APRIL_2005 + 8 * 60, fish=crowded_pond())
+    # The fastest speed, so that the pond brings a fish to the float at once.
+    dat = save[:-3] + "dat"
+    with open(dat, "rb") as f:
+        content = f.read().replace(b"2=500", b"2=200")
+    with open(dat, "wb") as f:
+        f.write(content)
+    return save
+
+
+def angling_windows(desk):
+    return [w for w in desk.stacking() if desk.title(w) in OUTCOMES | {CATCH} and desk.is_viewable(w)]
+
+
+def wait_settled_frame(desk, wid):
+    last = [None]
+
+    def still():
+        now = desk.frame_rect(wid)
+        same = now == last[0] and now[2] > desk.client_rect(wid)[2]
+        last[0] = now
+        return same
+    wait_for("the window's frame to settle", still, 5, 0.15)
+
+
+def open_intro(desk):
+    intro = desk.wait_window(CAPTION, INTRO_SIZE)
+    wait_settled_frame(desk, intro)
+    return intro
+
+
+def settled_main(desk, timeout=60):
+    main = desk.wait_window(CAPTION, MAIN_SIZE, timeout)
+    wait_for("the main window framed", lambda: desk.frame_rect(main)[1] == 0, 3)
+    return main
+
+
+def enter_path(desk, title, path):
+    dialog = desk.wait_window(title)
+    wait_settled_frame(desk, dialog)
+    wait_for(f'"{title}" to be the active window', lambda: desk.active_window() == dialog, 10)
+    desk.key("ctrl+a")
+    desk.type_text(path)
+    desk.key("Return")
+    desk.wait_gone(dialog)
+
+
+def hook_a_fish(desk, main, tries=25):
+    """Casts and strikes until a strike brings no escape dialog: a fish is on the line."""
+    for _ in range(tries):
+        desk.click_in(main, *CAST)
+        time.sleep(1.8)  # the cast delay, and a fish finds the bait
+        desk.click_in(main, *ANHAUEN)
+        try:
+            escape = wait_for("an escape dialog", lambda: angling_windows(desk), 1.0)[0]
+        except DesktopError:
+            return
+        desk.key("Escape")
+        desk.wait_gone(escape)
+    raise DesktopError(f"no fish was hooked in {tries} casts")
+
+
+def open_menu_in_fight(desk, main):
+    """During the fight "Steuerung" gives way to "Kontrolle"; its tab opens it again."""
+    desk.click_in(main, *STEUERUNG_TAB_IN_FIGHT)
+    time.sleep(0.5)
+    desk.click_in(main, *MAIN_MENU)
+    return open_intro(desk)
+
+
+def assert_nothing_of_the_fight_follows(desk, main, seconds, shots, name):
+    """The fight's line would run out within this time: no escape or catch dialog may come."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = angling_windows(desk)
+        if found:
+            if shots:
+                desk.screenshot(os.path.join(shots, f"{name}_old_fight.png"))
+            raise DesktopError(f'the old game\'s fight brought "{desk.title(found[0])}" into the new game')
+        time.sleep(0.2)
+    # "Steuerung" is open again, with "Menü" where it always is.
+    desk.click_in(main, *MAIN_MENU)
+    return open_intro(desk)
+
+
+def case_fight_then_menu_load(desk, game, shots):
+    crowded = write_crowded_game(desk.tmp)
+    quiet = write_saved_game(desk.tmp, "Ruhig", APRIL_2005 + 3 * MINUTES_PER_DAY + 9 * 60, money=77)
+    intro = open_intro(desk)
+    desk.click_in(intro, *INTRO_LOAD)
+    enter_path(desk, "Spiel laden", crowded)
+    main = settled_main(desk)
+    hook_a_fish(desk, main)
+    if shots:
+        desk.screenshot(os.path.join(shots, "fight_before_load.png"))
+    intro = open_menu_in_fight(desk, main)
+    desk.click_in(intro, *INTRO_LOAD)
+    enter_path(desk, "Spiel laden", quiet)
+    desk.wait_gone(intro)
+    main = settled_main(desk)
+    if shots:
+        desk.screenshot(os.path.join(shots, "after_load_in_fight.png"))
+    intro = assert_nothing_of_the_fight_follows(desk, main, 12, shots, "load")
+    # The loaded game saves as it was loaded: its book is empty, so no section is written.
+    desk.click_in(intro, *INTRO_SAVE)
+    saved = os.path.join(desk.tmp, "Nach.sav")
+    enter_path(desk, "Spiel speichern", saved)
+    wait_for("the saved game", lambda: os.path.exists(saved[:-3] + "dat"), 10)
+    with open(saved[:-3] + "dat", "rb") as f:
+        dat = f.read()
+    check(b"[Fangbuch]" not in dat, f"the loaded game's book counts the old fight: {dat!r}")
+    check(b"6=77" in dat, f"the money is not the loaded game's: {dat!r}")
+
+
+def case_fight_then_new_game(desk, game, shots):
+    crowded = write_crowded_game(desk.tmp)
+    intro = open_intro(desk)
+    desk.click_in(intro, *INTRO_LOAD)
+    enter_path(desk, "Spiel laden", crowded)
+    main = settled_main(desk)
+    hook_a_fish(desk, main)
+    intro = open_menu_in_fight(desk, main)
+    desk.click_in(intro, *INTRO_NEW)
+    time.sleep(0.3)
+    desk.click_in(intro, *STORY_NEXT)
+    time.sleep(0.3)
+    started = time.monotonic()
+    desk.click_in(intro, *STOCK_NEXT)
+    # The run-in of five pond years takes a few seconds at its own pace.
+    desk.wait_gone(intro, 30)
+    main = settled_main(desk)
+    run_in = time.monotonic() - started
+    if shots:
+        desk.screenshot(os.path.join(shots, "after_new_game_in_fight.png"))
+    check(run_in < 20, f"the run-in took {run_in:.1f} s: the old fight set the pond's pace")
+    assert_nothing_of_the_fight_follows(desk, main, 10, shots, "new_game")
+
+
+def case_latin1_save_from_the_command_line(desk, game, shots):
+    pass  # started with its own arguments, below
+
+
+LATIN1_NAME = os.fsdecode(b"latin1_\xe4")
+
+
+def run_latin1_case(desk, program, shots):
+    save = write_saved_game(desk.tmp, LATIN1_NAME, APRIL_2005 + 8 * 60, money=55)
+    check(os.path.exists(os.fsencode(save)) and b"\xe4" in os.fsencode(save), "the Latin-1 name was not written")
+    game = Game(desk, program, save)
+    main = settled_main(desk)
+    # No message box and no menu: the game opened straight onto the fishing page.
+    check(not desk.windows_titled(CAPTION) or all(desk.client_rect(w)[2:] != INTRO_SIZE
+                                                  for w in desk.windows_titled(CAPTION)),
+          "the menu came up instead of the saved game")
+    check(not [w for w in desk.stacking() if desk.title(w) not in (CAPTION, None) and desk.is_viewable(w)],
+          "a message came up")
+    if shots:
+        desk.screenshot(os.path.join(shots, "latin1_start_file.png"))
+    return game
+
+
+CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
+
+
+def main():
+    if len(sys.argv) < 3 or sys.argv[2] not in CASES:
+        print(__doc__ + "\nCases: " + ", ".join(CASES))
+        return 2
+    program, case = sys.argv[1], sys.argv[2]
+    shots = sys.argv[3] if len(sys.argv) > 3 else None
+    if shots:
+        os.makedirs(shots, exist_ok=True)
+    started = time.monotonic()
+    with Desktop() as desk:
+        game = None
+        try:
+            if case == "latin1_save_from_the_command_line":
+                game = run_latin1_case(desk, program, shots)
+            else:
+                game = Game(desk, program)
+                CASES[case](desk, game, shots)
+        except Exception:
+            if shots:
+                desk.screenshot(os.path.join(shots, f"failed_{case}.png"))
+            if game:
+                print(game.output())
+            raise
+    print(f"{case}: passed in {time.monotonic() - started:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
