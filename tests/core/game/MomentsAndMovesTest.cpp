@@ -1,17 +1,25 @@
 // Every way out of a moment of play leaves one consistent game.
 //
-// Moments: the cast delay, the float waiting, a bite running, a fight running, the catch dialog up,
-// the escape dialog up, the day-over dialog up. Moves: a load, a new game through the run-in,
-// "Abbrechen" back to the water, the evening with each come-back choice, the winter, "Gar nicht"
-// with the close refused, the main window's close refused, a save followed by a load of it.
+//                        load  new game  Abbrechen  evening (Morgen, Woche,  close     save and  failed
+//                                                   Monat, winter, Gar nicht  refused   load      load
+//                                                   with the close refused)
+// cast delay             T     T         T          T                         T         T         T
+// float waiting          T     T         T          T                         T         T         T
+// bite running           T     T         T          T                         T         T         T
+// fight running          T     T         T          T                         T         T         T
+// catch dialog up        -m    -m        -m         -s                        -m        -m        -m
+// escape dialog up       -m    -m        -m         -s                        -m        -m        -m
+// day-over dialog up     -m    -m        -m         (its own choices: the     -m        -m        -m
+//                                                    evening column above)
 //
-// Pairs the windows cannot reach, and so not tested here:
-// - the catch dialog, the escape dialog and the day-over dialog are modal: while one is up the
-//   menu ("Menü", hence load, new game, "Abbrechen", save) and the main window's close cannot be
-//   reached, and the first two stop the pond (step period 0), so the evening cannot come under
-//   them either. The day-over dialog's own choices are the evening's moves below.
-// - every moment below with the evening while the menu is open: that is the evening's move with a
-//   menu above it, which the desktop suite plays.
+// T: tested below. -m: the dialog is modal, so neither the menu (load, new game, "Abbrechen", save)
+// nor the main window's close can be reached while it is up. -s: the catch and escape dialogs stop
+// the pond (step period 0) while they are up, so the clock cannot reach the evening under them.
+//
+// A load, a new game and the load after a save replace the game: whatever the angling was doing
+// ends with it. "Abbrechen", a refused close and a failed load keep the game, and its moment goes
+// on. The evening ends the moment as the day-end routine does. After every pair the game saves and
+// loads back to the same bytes.
 #include "core/angling/TFischArten.h"
 #include "core/common/Random.h"
 #include "core/common/RegularFile.h"
@@ -42,7 +50,19 @@ constexpr std::int32_t kEight = 8 * 60;
 constexpr std::int32_t kEvening = 20 * 60 + 59;
 
 enum class TMoment { CastDelay, FloatWaiting, Bite, Fight };
-enum class TMove { Load, NewGame, Abbrechen, Morgen, Woche, Monat, Winter, GarNicht, CloseRefused, SaveLoad };
+enum class TMove {
+    Load,
+    NewGame,
+    Abbrechen,
+    Morgen,
+    Woche,
+    Monat,
+    Winter,
+    GarNicht,
+    CloseRefused,
+    SaveLoad,
+    LoadFails
+};
 
 const char* Name(TMoment m) {
     switch (m) {
@@ -60,7 +80,7 @@ const char* Name(TMoment m) {
 
 const char* Name(TMove m) {
     const char* names[] = {"load",    "new game", "Abbrechen", "Morgen",        "Woche",
-                           "Monat",   "winter",   "Gar nicht", "close refused", "save and load"};
+                           "Monat",   "winter",   "Gar nicht", "close refused", "save and load", "failed load"};
     return names[static_cast<int>(m)];
 }
 
@@ -118,7 +138,7 @@ struct TTable {
         SeedRandom(2026);
         game.SetStartFile(Write("A", minutes, 10, {"5-5+200000_0#0"}, {}));
         game.FormActivate();
-        ASSERT_TRUE(dialogs.Errors.empty());
+        EXPECT_TRUE(dialogs.Errors.empty());
     }
 
     // A Rotauge of 200 g on the light float with maize: it takes the bait and holds the hook.
@@ -160,11 +180,11 @@ struct TTable {
         dialogs.OnIntro = nullptr;
     }
 
-    void Evening(TMove move) {
+    bool Evening(TMove move) {
         game.Weiher1.FMinutes = game.Weiher1.FMinutes / TWeiher::kDay * TWeiher::kDay + kEvening;
         game.Weiher1.FDateText = DateText(game.Weiher1.FMinutes);
         dialogs.OnDayOver = [this, move] {
-            clock.Advance(3000); // the player reads the evening's page
+            clock.Advance(20'000);
             TDayCycle& day = game.DayCycle;
             if (move == TMove::Winter) {
                 day.OverWinterClick();
@@ -176,12 +196,17 @@ struct TTable {
         };
         dialogs.QuitAnswer = false;
         dialogs.OnCloseMainWindow = [this] { EXPECT_FALSE(game.FormCloseQuery()); };
-        ASSERT_TRUE(clock.AdvanceUntil([&] { return dialogs.DayOverRuns == 1; }, 5000, 10));
-        ASSERT_TRUE(clock.AdvanceUntil([&] { return game.State.Phase == TDayCycle::kPhaseFishing; },
-                                       100'000'000, 10));
+        const bool evening = clock.AdvanceUntil([&] { return dialogs.DayOverRuns == 1; }, 5000, 10);
+        EXPECT_TRUE(evening) << "no evening came";
+        const bool morning = evening && clock.AdvanceUntil([&] { return game.State.Phase == TDayCycle::kPhaseFishing; },
+                                                           100'000'000, 10);
+        EXPECT_TRUE(morning) << "no fishing day came again";
+        return morning;
     }
 
-    void Play(TMove move, const std::string& other) {
+    // False when the move did not come to its end.
+    bool Play(TMove move, const std::string& other) {
+        bool done = true;
         switch (move) {
         case TMove::Load:
             Menu([&] {
@@ -197,13 +222,20 @@ struct TTable {
                 clock.Advance(800);
                 game.Intro.SetStockChoice(0);
                 game.Intro.TransparentBtn2Click();
-                ASSERT_TRUE(clock.AdvanceUntil([&] { return game.State.Phase == TDayCycle::kPhaseFishing; },
-                                               120'000, 1))
-                    << "the run-in did not end in a fishing day";
+                done = clock.AdvanceUntil([&] { return game.State.Phase == TDayCycle::kPhaseFishing; }, 120'000, 1);
+                EXPECT_TRUE(done) << "the run-in did not end in a fishing day";
             });
             break;
         case TMove::Abbrechen:
             Menu([&] { game.Intro.TransparentBtn9Click(); });
+            break;
+        case TMove::LoadFails:
+            Menu([&] {
+                dialogs.OpenFile = Path("Fehlt.sav");
+                game.Intro.TransparentBtn6Click();
+                EXPECT_EQ(dialogs.Errors.size(), 1u) << "the missing file is told";
+                game.Intro.TransparentBtn9Click();
+            });
             break;
         case TMove::CloseRefused:
             dialogs.QuitAnswer = false;
@@ -220,9 +252,10 @@ struct TTable {
             });
             break;
         default:
-            Evening(move);
+            done = Evening(move);
             break;
         }
+        return done;
     }
 };
 
@@ -246,7 +279,8 @@ TEST(MomentsAndMoves, EveryMoveLeavesOneConsistentGame) {
                                    "09.00 Uhr Montag     1.    Aprilwoche 2005"};
     const TMoment moments[] = {TMoment::CastDelay, TMoment::FloatWaiting, TMoment::Bite, TMoment::Fight};
     const TMove moves[] = {TMove::Load,  TMove::NewGame, TMove::Abbrechen, TMove::Morgen,       TMove::Woche,
-                           TMove::Monat, TMove::Winter,  TMove::GarNicht,  TMove::CloseRefused, TMove::SaveLoad};
+                           TMove::Monat, TMove::Winter,  TMove::GarNicht,  TMove::CloseRefused, TMove::SaveLoad,
+                           TMove::LoadFails};
     for (TMoment moment : moments) {
         for (TMove move : moves) {
             SCOPED_TRACE(std::string(Name(moment)) + " x " + Name(move));
@@ -259,9 +293,8 @@ TEST(MomentsAndMoves, EveryMoveLeavesOneConsistentGame) {
             const std::size_t dialogsBefore = t.angling.Shown();
             const std::int32_t angeltage = t.game.State.Fangbuch.Angeltage;
 
-            t.Play(move, other);
-            if (::testing::Test::HasFatalFailure())
-                return;
+            if (!t.Play(move, other))
+                continue;
             TGameState& s = t.game.State;
             TAngling& a = t.game.Angling;
 
@@ -326,11 +359,12 @@ TEST(MomentsAndMoves, EveryMoveLeavesOneConsistentGame) {
             }
             case TMove::Abbrechen:
             case TMove::CloseRefused:
+            case TMove::LoadFails:
                 // The same game goes on, and so does its moment: a fight runs out of line in the
                 // end, and the escape costs its bait; nothing else is counted.
                 EXPECT_EQ(settled.Fangliste, before.Fangliste);
                 if (moment == TMoment::Fight) {
-                    ASSERT_EQ(t.angling.Escapes.size(), dialogsBefore + 1);
+                    EXPECT_EQ(t.angling.Escapes.size(), dialogsBefore + 1);
                     EXPECT_EQ(settled.Fangbuch.Arten[kRotauge].Gehakt, 1);
                     EXPECT_EQ(settled.Fangbuch.VerlorenGesamt(), 1);
                     EXPECT_EQ(s.BaitCount(kMais), std::stoi(before.KoederVorrat[kMais]) - 1);
@@ -374,7 +408,10 @@ TEST(MomentsAndMoves, EveryMoveLeavesOneConsistentGame) {
             const std::string first = t.Path("Erst.sav");
             const std::string second = t.Path("Dann.sav");
             SaveGame(first, t.game.Weiher1, s);
-            ASSERT_TRUE(t.game.Intro.LoadChosenFile(first)) << ::testing::PrintToString(t.dialogs.Errors);
+            if (!t.game.Intro.LoadChosenFile(first)) {
+                ADD_FAILURE() << "the saved game does not load: " << ::testing::PrintToString(t.dialogs.Errors);
+                continue;
+            }
             SaveGame(second, t.game.Weiher1, s);
             std::vector<std::string> a1 = FilesOf(first);
             const std::vector<std::string> a2 = FilesOf(second);

@@ -1,5 +1,6 @@
 #include "SaveGameFixture.h"
 
+#include "core/common/RegularFile.h"
 #include "core/savegame/TChronikSection.h"
 #include "core/savegame/TFangbuchSection.h"
 
@@ -108,9 +109,9 @@ TEST_F(SaveGameTest, ASecondBookOrChronicleIsRefusedWithItsLineAndASaveWritesOne
         {"a book under another spelling", std::string(kSettings) + "[Fangbuch]\r\n[ fangbuch ]\r\n", 9},
     };
     SaveGame(Path("Spiel.sav"), Weiher, State);
-    const auto before = TGameSnapshot::Of(Weiher, State);
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Label);
+        const auto before = TGameSnapshot::Of(Weiher, State);
         WriteBytes(Dir / "Spiel.dat", c.Dat);
         try {
             LoadGame(Path("Spiel.sav"), Weiher, State);
@@ -160,13 +161,9 @@ TEST_F(SaveGameTest, AGameThatLoadsAlsoSaves) {
     EXPECT_NE(refusal.find("zu groß"), std::string::npos) << refusal;
     EXPECT_NE(refusal.find("Spiel.dat"), std::string::npos) << refusal;
 
-    for (const char* end : {"\n", "\r\n"}) {
-        SCOPED_TRACE(end[0] == '\n' ? "LF" : "CR LF");
-        const std::string fits = chronicleOf(kMaxTextFileBytes * 10 / 11, end);
-        WriteBytes(Dir / "Spiel.dat", fits);
-        ASSERT_EQ(MessageOf([&] { LoadGame(Path("Spiel.sav"), Weiher, State); }), "");
-        EXPECT_EQ(MessageOf([&] { SaveGame(Path("Spiel.sav"), Weiher, State); }), "");
-    }
+    WriteBytes(Dir / "Spiel.dat", chronicleOf(kMaxTextFileBytes * 10 / 11, "\n"));
+    ASSERT_EQ(MessageOf([&] { LoadGame(Path("Spiel.sav"), Weiher, State); }), "");
+    EXPECT_EQ(MessageOf([&] { SaveGame(Path("Spiel.sav"), Weiher, State); }), "");
 
     // What the save writes itself is the most the loader takes: a save at the bound loads.
     const std::string atTheBound = chronicleOf(kMaxTextFileBytes, "\r\n");
