@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <filesystem>
 #include <functional>
 
 using namespace sq;
@@ -75,6 +76,17 @@ class TestCommandLine : public QObject {
         return shown;
     }
 
+    // A good save of a stocked pond at 08.00 on the first Saturday of April 2005, with some money.
+    void WriteGoodSave(const std::string& file) {
+        test::TScriptedGameDialogs savedDialogs;
+        TGame saved(clock, clock, audio, savedDialogs, anglingDialogs);
+        saved.Weiher1.Stock();
+        saved.Weiher1.FMinutes = kAprilAtEight;
+        saved.State.Vermoegen = 42;
+        SaveGame(file, saved.Weiher1, saved.State);
+    }
+    static constexpr std::int32_t kAprilAtEight = 2540160 + 8 * 60;
+
   private slots:
     void argumentsAreReadAsADesktopProgramReadsThem_data() {
         QTest::addColumn<QStringList>("arguments");
@@ -122,17 +134,6 @@ class TestCommandLine : public QObject {
             QVERIFY(line.Text.contains("--help"));
     }
 
-    // A good save of a stocked pond at 08.00 on the first Saturday of April 2005, with some money.
-    void WriteGoodSave(const std::string& file) {
-        test::TScriptedGameDialogs savedDialogs;
-        TGame saved(clock, clock, audio, savedDialogs, anglingDialogs);
-        saved.Weiher1.Stock();
-        saved.Weiher1.FMinutes = kAprilAtEight;
-        saved.State.Vermoegen = 42;
-        SaveGame(file, saved.Weiher1, saved.State);
-    }
-    static constexpr std::int32_t kAprilAtEight = 2540160 + 8 * 60;
-
     void aGoodSaveOpensTheFishingDayWithoutTheMenu() {
         QTemporaryDir folder;
         const std::string file = (folder.path() + "/Spiel.sav").toStdString();
@@ -164,6 +165,8 @@ class TestCommandLine : public QObject {
         QCOMPARE(QString::fromStdString(ParseCommandLine(2, plain).StartFile), here + "/Spiel.sav");
 
         const TShown shown = StartWith(line.StartFile);
+        // Qt's own clean-up cannot spell the name; the file system's bytes can.
+        std::filesystem::remove_all(dir);
         QCOMPARE(shown.Boxes, 0);
         QCOMPARE(shown.Vermoegen, 42);
     }
