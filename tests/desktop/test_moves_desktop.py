@@ -19,6 +19,9 @@ INTRO_SIZE = (402, 302)
 INTRO_NEW, INTRO_LOAD, INTRO_SAVE = (338, 127), (338, 157), (338, 187)
 STORY_NEXT, STOCK_NEXT = (360, 277), (353, 277)
 MAIN_MENU, ANHAUEN = (145, 568), (65, 568)
+# During a fight "Kontrolle" is open and "Steuerung" shows only its tab; opened by it, "Steuerung"
+# stands above "Kontrolle".
+STEUERUNG_TAB_IN_FIGHT, MENU_IN_FIGHT = (40, 594), (145, 527)
 # Near the bank, so that a fight lasts long before the line runs out.
 CAST = (400, 460)
 CAST_CELL = ((CAST[0] - 30) // 5, (CAST[1] - 72) // 5)
@@ -119,7 +122,7 @@ def open_menu_in_fight(desk, main):
     """During the fight "Steuerung" gives way to "Kontrolle"; its tab opens it again."""
     desk.click_in(main, *STEUERUNG_TAB_IN_FIGHT)
     time.sleep(0.5)
-    desk.click_in(main, *MAIN_MENU)
+    desk.click_in(main, *MENU_IN_FIGHT)
     return open_intro(desk)
 
 
