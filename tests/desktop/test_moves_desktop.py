@@ -141,7 +141,8 @@ def assert_nothing_of_the_fight_follows(desk, main, seconds, shots, name):
     return open_intro(desk)
 
 
-def case_fight_then_menu_load(desk, game, shots):
+def case_fight_then_menu_load(desk, start, shots):
+    start()
     crowded = write_crowded_game(desk.tmp)
     quiet = write_saved_game(desk.tmp, "Ruhig", APRIL_2005 + 3 * MINUTES_PER_DAY + 9 * 60, money=77)
     intro = open_intro(desk)
@@ -170,7 +171,8 @@ def case_fight_then_menu_load(desk, game, shots):
     check(b"6=77" in dat, f"the money is not the loaded game's: {dat!r}")
 
 
-def case_fight_then_new_game(desk, game, shots):
+def case_fight_then_new_game(desk, start, shots):
+    start()
     crowded = write_crowded_game(desk.tmp)
     intro = open_intro(desk)
     desk.click_in(intro, *INTRO_LOAD)
@@ -194,27 +196,21 @@ def case_fight_then_new_game(desk, game, shots):
     assert_nothing_of_the_fight_follows(desk, main, 10, shots, "new_game")
 
 
-def case_latin1_save_from_the_command_line(desk, game, shots):
-    pass  # started with its own arguments, below
-
-
 LATIN1_NAME = os.fsdecode(b"latin1_\xe4")
 
 
-def run_latin1_case(desk, program, shots):
+def case_latin1_save_from_the_command_line(desk, start, shots):
     save = write_saved_game(desk.tmp, LATIN1_NAME, APRIL_2005 + 8 * 60, money=55)
-    check(os.path.exists(os.fsencode(save)) and b"\xe4" in os.fsencode(save), "the Latin-1 name was not written")
-    game = Game(desk, program, save)
-    main = settled_main(desk)
-    # No message box and no menu: the game opened straight onto the fishing page.
-    check(not desk.windows_titled(CAPTION) or all(desk.client_rect(w)[2:] != INTRO_SIZE
-                                                  for w in desk.windows_titled(CAPTION)),
+    check(b"\xe4" in os.fsencode(save) and os.path.exists(os.fsencode(save)), "the Latin-1 name was not written")
+    start(save)
+    settled_main(desk)
+    # No message and no menu: the game opened straight onto the fishing page.
+    check(all(desk.client_rect(w)[2:] != INTRO_SIZE for w in desk.windows_titled(CAPTION)),
           "the menu came up instead of the saved game")
-    check(not [w for w in desk.stacking() if desk.title(w) not in (CAPTION, None) and desk.is_viewable(w)],
-          "a message came up")
+    others = [desk.title(w) for w in desk.stacking() if desk.title(w) != CAPTION and desk.is_viewable(w)]
+    check(not others, f"a window came up: {others}")
     if shots:
         desk.screenshot(os.path.join(shots, "latin1_start_file.png"))
-    return game
 
 
 CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
@@ -230,17 +226,16 @@ def main():
         os.makedirs(shots, exist_ok=True)
     started = time.monotonic()
     with Desktop() as desk:
-        game = None
+        games = []
+
+        def start(*args):
+            games.append(Game(desk, program, *args))
         try:
-            if case == "latin1_save_from_the_command_line":
-                game = run_latin1_case(desk, program, shots)
-            else:
-                game = Game(desk, program)
-                CASES[case](desk, game, shots)
+            CASES[case](desk, start, shots)
         except Exception:
             if shots:
                 desk.screenshot(os.path.join(shots, f"failed_{case}.png"))
-            if game:
+            for game in games:
                 print(game.output())
             raise
     print(f"{case}: passed in {time.monotonic() - started:.1f} s")
