@@ -10,9 +10,9 @@
 namespace sq {
 
 namespace {
-constexpr std::int32_t kHakenKleinMax = 350;                                 // grams the light hook holds
-constexpr std::int32_t kHakenGrossMin = 250;                                 // grams the larger hooks need
-constexpr std::int32_t kSchwererFisch = 2500;                                // grams
+constexpr std::int32_t kHakenKleinMax = 350;  // grams the light hook holds
+constexpr std::int32_t kHakenGrossMin = 250;  // grams the larger hooks need
+constexpr std::int32_t kSchwererFisch = 2500; // grams
 constexpr std::int32_t kHaengerTop = 400;     // the float's top in the snag row
 constexpr std::int32_t kHaengerFreiVon = 550; // the gap in the snag row
 constexpr std::int32_t kHaengerFreiBis = 575;

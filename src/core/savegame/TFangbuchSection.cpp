@@ -87,8 +87,10 @@ constexpr std::int32_t kTop = 2147483647;
 // smaller count is raised to the larger, and a row whose record does not go with its counts is
 // dropped.
 void Mend(TFangbuchArt& art) {
-    const std::int64_t verbleib = static_cast<std::int64_t>(art.Mitgenommen) + art.Reingesetzt + art.Koederbox;
-    art.Gelandet = static_cast<std::int32_t>(std::max<std::int64_t>(art.Gelandet, std::min<std::int64_t>(verbleib, kTop)));
+    const std::int64_t verbleib =
+        static_cast<std::int64_t>(art.Mitgenommen) + art.Reingesetzt + art.Koederbox;
+    art.Gelandet = static_cast<std::int32_t>(
+        std::max<std::int64_t>(art.Gelandet, std::min<std::int64_t>(verbleib, kTop)));
     const bool rekord = !art.RekordGewicht.empty() && !art.RekordDatum.empty() && !art.ErsterFang.empty();
     const bool texte = !art.RekordGewicht.empty() || !art.RekordDatum.empty() || !art.ErsterFang.empty();
     if (art.Gelandet == 0 && rekord)
@@ -115,7 +117,8 @@ TFangbuchArt ReadArt(const TZeile& zeile, std::string_view value) {
 
     // A weight that is no weight is as corrupt as a count that is no number.
     if (!art.RekordGewicht.empty() && !FangbuchGramm(art.RekordGewicht))
-        zeile.Fail("Das Rekordgewicht " + QuotedLine(art.RekordGewicht) + " ist kein Gewicht wie \"1,234 Kg\".");
+        zeile.Fail("Das Rekordgewicht " + QuotedLine(art.RekordGewicht) +
+                   " ist kein Gewicht wie \"1,234 Kg\".");
     Mend(art);
     return art;
 }

@@ -73,7 +73,7 @@ std::optional<std::int32_t> ParseIniInteger(std::string_view text) {
 }
 
 std::optional<TIniModel::TSectionRange> TIniModel::FindSection(std::string_view section,
-                                                              std::size_t from) const {
+                                                               std::size_t from) const {
     for (std::size_t i = from; i < FLines.size(); ++i) {
         const auto name = IniSectionName(FLines[i]);
         if (!name || !IniSameName(*name, section))

@@ -134,15 +134,15 @@ std::string BoundText() {
 
 void CheckLoadable(const TStringList& lines, const std::string& bytes, const std::string& file) {
     if (!FitsTheBound(lines, bytes))
-        throw TSaveGameError("Die Datei \"" + file + "\" würde zu groß für einen Spielstand (" + BoundText() +
-                                 ").",
-                             file);
+        throw TSaveGameError(
+            "Die Datei \"" + file + "\" würde zu groß für einen Spielstand (" + BoundText() + ").", file);
 }
 
 // A game that loads must save: each file as the save writes it back.
 void CheckSavable(const TStringList& lines, const std::string& file) {
     if (!FitsTheBound(lines, EncodeLines(lines)))
-        throw TSaveGameError("Die Datei \"" + file + "\" ist zu groß für einen Spielstand: so, wie das Spiel " +
+        throw TSaveGameError("Die Datei \"" + file +
+                                 "\" ist zu groß für einen Spielstand: so, wie das Spiel " +
                                  "sie speichert, hätte sie mehr als " + BoundText() + ".",
                              file);
 }

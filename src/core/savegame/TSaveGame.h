@@ -1,7 +1,7 @@
 #pragma once
 #include "core/common/TextLines.h"
-#include "core/records/TFangbuch.h"
 #include "core/pond/TChronik.h"
+#include "core/records/TFangbuch.h"
 #include "core/savegame/TFileSetWriter.h"
 #include "core/savegame/TIniModel.h"
 #include "core/savegame/TSaveGameError.h"
@@ -60,7 +60,7 @@ struct TSaveGame {
     TStringList Fangliste;
     TStringList KoederVorrat; // exactly seven integer lines
     TSaveGameSettings Settings;
-    TFangbuch Fangbuch; // its own section of the settings file
+    TFangbuch Fangbuch;               // its own section of the settings file
     std::vector<TChronikRow> Chronik; // the settings file's own section
 };
 

@@ -73,7 +73,8 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
         // A name Qt's text spells exactly is taken as before; one it cannot keeps its bytes.
         if (QFile::encodeName(arguments[i]).toStdString() != bytes &&
             !startArgument.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive))
-            result.StartFile = std::filesystem::absolute(std::filesystem::path(bytes)).lexically_normal().string();
+            result.StartFile =
+                std::filesystem::absolute(std::filesystem::path(bytes)).lexically_normal().string();
         break;
     }
 #endif

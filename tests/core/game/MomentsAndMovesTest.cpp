@@ -42,7 +42,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::int32_t kApril2005 = 2540160;           // 00.00 Uhr Samstag 1. Aprilwoche 2005
+constexpr std::int32_t kApril2005 = 2540160;          // 00.00 Uhr Samstag 1. Aprilwoche 2005
 constexpr std::int32_t kMondayDecember2005 = 2885760; // 00.00 Uhr Montag 3. Dezemberwoche 2005
 constexpr int kRotauge = 8;
 constexpr int kBrassen = 9;
@@ -79,8 +79,8 @@ const char* Name(TMoment m) {
 }
 
 const char* Name(TMove m) {
-    const char* names[] = {"load",    "new game", "Abbrechen", "Morgen",        "Woche",
-                           "Monat",   "winter",   "Gar nicht", "close refused", "save and load", "failed load"};
+    const char* names[] = {"load",   "new game",  "Abbrechen",     "Morgen",        "Woche",      "Monat",
+                           "winter", "Gar nicht", "close refused", "save and load", "failed load"};
     return names[static_cast<int>(m)];
 }
 
@@ -110,8 +110,7 @@ struct TTable {
     TGame game{clock, clock, audio, dialogs, angling};
     fs::path folder;
 
-    explicit TTable(const std::string& name)
-        : folder(fs::temp_directory_path() / ("sq_moves_" + name)) {
+    explicit TTable(const std::string& name) : folder(fs::temp_directory_path() / ("sq_moves_" + name)) {
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
@@ -126,8 +125,8 @@ struct TTable {
         SaveTextLines(base + "sav", fish);
         SaveTextLines(base + "lst", {"08.12 Uhr Samstag    1.    Aprilwoche 2005", "Rotauge", "0,120 Kg"});
         SaveTextLines(base + "box", {"2", "5", "6", "7", "8", "9", "500"});
-        TStringList dat = {"[1]", "1=" + std::to_string(minutes), "2=500", "3=1", "4=0", "5=0",
-                           "6=" + std::to_string(money)};
+        TStringList dat = {"[1]", "1=" + std::to_string(minutes), "2=500", "3=1", "4=0",
+                           "5=0", "6=" + std::to_string(money)};
         dat.insert(dat.end(), book.begin(), book.end());
         SaveTextLines(base + "dat", dat);
         return base + "sav";
@@ -191,15 +190,19 @@ struct TTable {
                 return;
             }
             day.OverNaJaClick();
-            day.Over.Choice = move == TMove::Morgen ? 0 : move == TMove::Woche ? 1 : move == TMove::Monat ? 2 : 3;
+            day.Over.Choice = move == TMove::Morgen  ? 0
+                              : move == TMove::Woche ? 1
+                              : move == TMove::Monat ? 2
+                                                     : 3;
             day.OverOkClick();
         };
         dialogs.QuitAnswer = false;
         dialogs.OnCloseMainWindow = [this] { EXPECT_FALSE(game.FormCloseQuery()); };
         const bool evening = clock.AdvanceUntil([&] { return dialogs.DayOverRuns == 1; }, 5000, 10);
         EXPECT_TRUE(evening) << "no evening came";
-        const bool morning = evening && clock.AdvanceUntil([&] { return game.State.Phase == TDayCycle::kPhaseFishing; },
-                                                           100'000'000, 10);
+        const bool morning =
+            evening &&
+            clock.AdvanceUntil([&] { return game.State.Phase == TDayCycle::kPhaseFishing; }, 100'000'000, 10);
         EXPECT_TRUE(morning) << "no fishing day came again";
         return morning;
     }
@@ -222,7 +225,8 @@ struct TTable {
                 clock.Advance(800);
                 game.Intro.SetStockChoice(0);
                 game.Intro.TransparentBtn2Click();
-                done = clock.AdvanceUntil([&] { return game.State.Phase == TDayCycle::kPhaseFishing; }, 120'000, 1);
+                done = clock.AdvanceUntil([&] { return game.State.Phase == TDayCycle::kPhaseFishing; },
+                                          120'000, 1);
                 EXPECT_TRUE(done) << "the run-in did not end in a fishing day";
             });
             break;
@@ -278,9 +282,9 @@ TEST(MomentsAndMoves, EveryMoveLeavesOneConsistentGame) {
                                    "Brassen=2;1;1;0;0;0,900 Kg;09.00 Uhr Montag     1.    Aprilwoche 2005;"
                                    "09.00 Uhr Montag     1.    Aprilwoche 2005"};
     const TMoment moments[] = {TMoment::CastDelay, TMoment::FloatWaiting, TMoment::Bite, TMoment::Fight};
-    const TMove moves[] = {TMove::Load,  TMove::NewGame, TMove::Abbrechen, TMove::Morgen,       TMove::Woche,
-                           TMove::Monat, TMove::Winter,  TMove::GarNicht,  TMove::CloseRefused, TMove::SaveLoad,
-                           TMove::LoadFails};
+    const TMove moves[] = {TMove::Load,         TMove::NewGame,  TMove::Abbrechen, TMove::Morgen,
+                           TMove::Woche,        TMove::Monat,    TMove::Winter,    TMove::GarNicht,
+                           TMove::CloseRefused, TMove::SaveLoad, TMove::LoadFails};
     for (TMoment moment : moments) {
         for (TMove move : moves) {
             SCOPED_TRACE(std::string(Name(moment)) + " x " + Name(move));
@@ -317,7 +321,8 @@ TEST(MomentsAndMoves, EveryMoveLeavesOneConsistentGame) {
                 EXPECT_EQ(s.Datum.substr(0, 5), "06.00") << "fishing resumes at six: " << s.Datum;
             }
             if (move == TMove::NewGame) {
-                EXPECT_EQ(s.Datum, "06.00 Uhr Samstag    1.    Aprilwoche 2005") << "the run-in kept its pace";
+                EXPECT_EQ(s.Datum, "06.00 Uhr Samstag    1.    Aprilwoche 2005")
+                    << "the run-in kept its pace";
             }
 
             // The game goes on for a while: nothing of the old moment comes back in it.
@@ -330,7 +335,13 @@ TEST(MomentsAndMoves, EveryMoveLeavesOneConsistentGame) {
                 TFangbuch book;
                 book.Angeltage = 4;
                 book.Erloes = 30;
-                book.Arten[kBrassen] = {2, 1, 1, 0, 0, "0,900 Kg", "09.00 Uhr Montag     1.    Aprilwoche 2005",
+                book.Arten[kBrassen] = {2,
+                                        1,
+                                        1,
+                                        0,
+                                        0,
+                                        "0,900 Kg",
+                                        "09.00 Uhr Montag     1.    Aprilwoche 2005",
                                         "09.00 Uhr Montag     1.    Aprilwoche 2005"};
                 EXPECT_EQ(settled.Fangbuch, book);
                 EXPECT_EQ(settled.Vermoegen, 77);
@@ -409,7 +420,8 @@ TEST(MomentsAndMoves, EveryMoveLeavesOneConsistentGame) {
             const std::string second = t.Path("Dann.sav");
             SaveGame(first, t.game.Weiher1, s);
             if (!t.game.Intro.LoadChosenFile(first)) {
-                ADD_FAILURE() << "the saved game does not load: " << ::testing::PrintToString(t.dialogs.Errors);
+                ADD_FAILURE() << "the saved game does not load: "
+                              << ::testing::PrintToString(t.dialogs.Errors);
                 continue;
             }
             SaveGame(second, t.game.Weiher1, s);

@@ -35,7 +35,8 @@ TEST_F(SaveGameTest, StatisticsThatDoNotAddUpAreMendedAndTheGameLoads) {
         TFangbuchArt Want;
     };
     const TCase cases[] = {
-        {"landed but never hooked (a fight carried into another game)", "Barsch=0;1;0;0;0;0,200 Kg;a;b",
+        {"landed but never hooked (a fight carried into another game)",
+         "Barsch=0;1;0;0;0;0,200 Kg;a;b",
          {1, 1, 0, 0, 0, "0,200 Kg", "a", "b"}},
         {"more landed than hooked", "Barsch=1;2;0;0;2;1,000 Kg;a;b", {2, 2, 0, 0, 2, "1,000 Kg", "a", "b"}},
         {"more let go than landed", "Barsch=2;2;1;1;1;1,000 Kg;a;b", {3, 3, 1, 1, 1, "1,000 Kg", "a", "b"}},
@@ -43,7 +44,8 @@ TEST_F(SaveGameTest, StatisticsThatDoNotAddUpAreMendedAndTheGameLoads) {
         {"a catch without a record", "Barsch=4;1;0;0;0;;a;b", {}},
         {"a catch without a date", "Barsch=1;1;0;0;0;1,000 Kg;;b", {}},
         {"kept without a record", "Barsch=0;0;3;0;0;;;", {}},
-        {"counts at the 32-bit top", "Barsch=0;0;2147483647;2147483647;0;1,000 Kg;a;b",
+        {"counts at the 32-bit top",
+         "Barsch=0;0;2147483647;2147483647;0;1,000 Kg;a;b",
          {2147483647, 2147483647, 2147483647, 2147483647, 0, "1,000 Kg", "a", "b"}},
     };
     for (const TCase& c : cases) {
@@ -71,8 +73,8 @@ TEST_F(SaveGameTest, ChronicleRowsThatDoNotAgreeAreLeftOutAndTheRestLoads) {
     WriteBytes(Dir / "Spiel.dat", std::string(kSettings) +
                                       "[Chronik]\r\n"
                                       "1=2004,1975680,498,4,502,768,0,503\r\n"
-                                      "2=2006,2459520,0,10,10,-399,11,12\r\n"  // a year its minutes miss
-                                      "3=2005,2459520,0,10,11,-399,11,12\r\n"  // fish not the sum
+                                      "2=2006,2459520,0,10,10,-399,11,12\r\n" // a year its minutes miss
+                                      "3=2005,2459520,0,10,11,-399,11,12\r\n" // fish not the sum
                                       "4=2005,2459520,0,10,10,-399,11,12\r\n");
     ASSERT_EQ(MessageOf([&] { LoadGame(Path("Spiel.sav"), Weiher, State); }), "");
     const std::vector<TChronikRow> want = {{2004, 1975680, 498, 4, 502, 768, 0, 503},
@@ -104,7 +106,8 @@ TEST_F(SaveGameTest, ASecondBookOrChronicleIsRefusedWithItsLineAndASaveWritesOne
         int Line;
     };
     const TCase cases[] = {
-        {"two books", std::string(kSettings) + "[Fangbuch]\r\nAngeltage=1\r\n\r\n[Mein]\r\nA=1\r\n" + book2, 13},
+        {"two books", std::string(kSettings) + "[Fangbuch]\r\nAngeltage=1\r\n\r\n[Mein]\r\nA=1\r\n" + book2,
+         13},
         {"two chronicles", std::string(kSettings) + chronik + "[fremd]\r\n" + chronik, 11},
         {"a book under another spelling", std::string(kSettings) + "[Fangbuch]\r\n[ fangbuch ]\r\n", 9},
     };
