@@ -133,8 +133,9 @@ int main(int argc, char* argv[]) {
         [&] { return std::make_unique<sq::TBoxForm>(game.State, &form1.Get()); });
     sq::TLazyWindow<sq::ThelpForm> helpForm(
         [&] { return std::make_unique<sq::ThelpForm>(game.State, &form1.Get()); });
-    sq::TLazyWindow<sq::TFangbuchForm> fangbuchForm(
-        [&] { return std::make_unique<sq::TFangbuchForm>(game.State.Fangbuch, progPfad, &form1.Get()); });
+    sq::TLazyWindow<sq::TFangbuchForm> fangbuchForm([&] {
+        return std::make_unique<sq::TFangbuchForm>(game.State.Fangbuch, progPfad, &form1.Get());
+    });
 
     dialogs.SetWindows({[&]() -> sq::TMainWindow& { return form1.Get(); }, [&] { return form1.IfMade(); },
                         [&]() -> sq::TIntroForm& { return introForm.Get(); },

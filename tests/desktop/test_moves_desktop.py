@@ -22,8 +22,9 @@ MAIN_MENU, ANHAUEN = (145, 568), (65, 568)
 # During a fight "Kontrolle" is open and "Steuerung" shows only its tab; opened by it, "Steuerung"
 # stands above "Kontrolle".
 STEUERUNG_TAB_IN_FIGHT, MENU_IN_FIGHT = (40, 594), (145, 527)
-# Near the bank, so that a fight lasts long before the line runs out.
-CAST = (400, 460)
+# Near the bank, so that a fight lasts long before the line runs out, and in the one gap of the snag
+# row (float left 550 to 575) that the fish pulls the float through.
+CAST = (575, 460)
 CAST_CELL = ((CAST[0] - 30) // 5, (CAST[1] - 72) // 5)
 # The windows an angling moment may bring up: the escape dialog (captioned with its message) and
 # the catch dialog.
@@ -41,7 +42,8 @@ def check(condition, message):
 
 
 def crowded_pond():
-    """Young peaceful fish packed around the cast cell, each heading for it: bites come at once."""
+    """Young peaceful fish packed around the cast cell, each heading for it: bites come at once. They
+    are young enough for the light hook, which then never tears out during the fight."""
     cx, cy = CAST_CELL
     fish = []
     for x in range(cx - 10, cx + 11):
@@ -51,7 +53,7 @@ def crowded_pond():
                 continue
             direction = {(0, -1): 0, (1, -1): 1, (1, 0): 2, (1, 1): 3, (0, 1): 4, (-1, 1): 5, (-1, 0): 6,
                          (-1, -1): 7}[(dx, dy)]
-            fish.append(f"{x}-{y}+300000_0#{direction}")
+            fish.append(f"{x}-{y}+240000_0#{direction}")
     return fish
 
 
