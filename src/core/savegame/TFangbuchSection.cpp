@@ -2,6 +2,7 @@
 
 #include "core/angling/TFischArten.h"
 #include "core/common/Convert.h"
+#include "core/common/Windows1252.h"
 #include "core/savegame/QuotedLine.h"
 #include "core/savegame/TIniModel.h"
 #include "core/savegame/TSaveGameError.h"
@@ -29,9 +30,8 @@ static_assert(TFangbuch::kArtCount == kFischArtCount);
 // Characters, not bytes: an umlaut is one character, though two bytes of UTF-8.
 std::size_t Utf8Zeichen(std::string_view text) {
     std::size_t zeichen = 0;
-    for (char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++zeichen;
+    for (std::size_t i = 0; i < text.size(); i += Utf8CharacterLength(text, i))
+        ++zeichen;
     return zeichen;
 }
 
