@@ -1,8 +1,6 @@
 // Which panels a player finds open when the game comes back to the water after the evening.
 #include "core/common/Random.h"
-#include "core/common/VirtualClock.h"
-#include "core/game/TGame.h"
-#include "fakes/FakeGamePorts.h"
+#include "fakes/FakeGame.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +24,10 @@ struct TEvening {
 };
 
 TEvening ComeBack(std::int32_t start, int choice, const TPanels& before) {
-    TVirtualClock clock;
-    TRecordingAudio audio;
-    TScriptedGameDialogs dialogs;
-    TNullAnglingDialogs anglingDialogs;
-    TGame game{clock, clock, audio, dialogs, anglingDialogs};
-    game.FormCreate("/nonexistent/");
+    TFakeGame fake;
+    TGame& game = fake.Game;
+    TScriptedGameDialogs& dialogs = fake.Dialogs;
+    TVirtualClock& clock = fake.Clock;
     SeedRandom(1234);
     game.Weiher1.FMinutes = start;
     game.Weiher1.AddFish(0, 0);
