@@ -1,5 +1,5 @@
 # The fuzz targets from the very sources the game is built from: the core and tests/fuzz, with
-# clang, libFuzzer, ASan and UBSan, and nothing of Qt. The whole core carries libFuzzer's coverage,
+# clang, libFuzzer, ASan and UBSan, and nothing of Qt. Every core file carries libFuzzer's coverage,
 # so the fuzzer is led by the loader's branches and not only by its own.
 if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(FATAL_ERROR "SUMPFQUELL_FUZZ needs clang and libFuzzer: configure with -DCMAKE_CXX_COMPILER=clang++")
