@@ -64,15 +64,19 @@ function(sumpfquell_core_test name)
   endif()
 endfunction()
 
-# One QtTest executable per test file of a UI area, on the offscreen platform.
+# One QtTest executable per test file of a UI area, on the offscreen platform. Each finds the game's
+# pictures and sounds in SUMPFQUELL_DATA_DIR and has them made before it is built, so one test
+# built alone in a fresh build folder runs; a picture missing all the same fails it at once.
 function(sumpfquell_ui_tests)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(source IN LISTS sources)
     get_filename_component(name ${source} NAME_WE)
-    add_executable(${name} ${source})
+    add_executable(${name} ${source} ${PROJECT_SOURCE_DIR}/tests/ui/FatalMissingPicture.cpp)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(${name} PRIVATE Qt6::Test ${ARGN})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${ARGN} ui_common)
+    target_compile_definitions(${name} PRIVATE SUMPFQUELL_DATA_DIR="${SUMPFQUELL_DATA_DIR}")
+    add_dependencies(${name} assets)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS ui ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_DISABLE_STACK_DUMP=1" TIMEOUT 120)
   endforeach()

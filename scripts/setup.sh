@@ -17,6 +17,9 @@ PACKAGE_CHECK_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream xvfb 
                         shared-mime-info)
 # The Windows build of the core, tested under Wine (scripts/test-windows, .ci/run).
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 googletest)
+# The fuzz targets (scripts/fuzz, .ci/run): clang's -fsanitize=fuzzer links libFuzzer from the
+# compiler's runtime package, which clang only recommends.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 install_missing() {
     local missing=()
@@ -29,6 +32,10 @@ install_missing() {
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+install_fuzz_tools() {
+    install_missing "${FUZZ_PACKAGES[@]}"
 }
 
 configure_and_build() {

@@ -22,7 +22,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -183,9 +182,7 @@ void TMainWindow::BuildFishingPage(QWidget* page) {
     const QPixmap sceneryPixmap = LoadPicture(Text(scenery));
     if (sceneryPixmap.isNull()) {
         Image1->setStyleSheet(QStringLiteral("background: #3b6e8f"));
-        QMessageBox::critical(
-            this, QStringLiteral("Sumpfquell"),
-            QStringLiteral("Die Datei \"%1\" kann nicht geladen werden.").arg(Text(scenery)));
+        ReportMissingPicture(this, Text(scenery));
     } else {
         Image1->setPixmap(sceneryPixmap);
         Image1->resize(sceneryPixmap.size());

@@ -96,6 +96,34 @@ TEST_F(AnglingTest, EveryBiteTakesItsRowAndItsTenYearWeight) {
     }
 }
 
+TEST_F(AnglingTest, AFishBetweenWholeYearsWeighsItsShareOfTheYearlyWeight) {
+    // A day, three months, one and a half years, nine years and a week: each species' lightest and
+    // heaviest bite are its base weight (age x Faktor / 483840) less (MinusProzent - 1) and plus
+    // (PlusProzent - 1) percent, to the gram's millionth.
+    const std::int32_t ages[] = {1440, 3 * 4 * 10080, 483840 + 483840 / 2, 9 * 483840 + 10080};
+    for (const std::int32_t age : ages) {
+        SCOPED_TRACE(age);
+        std::array<double, 10> lo, hi;
+        lo.fill(1e9);
+        hi.fill(-1e9);
+        Weiher.FBiteAge = age;
+        for (std::int32_t kind : {1, 0}) {
+            Weiher.FBiteKind = kind;
+            for (int i = 0; i < 20000; ++i) {
+                Angling.Weiher1Biss();
+                lo[State.FischArt] = std::min(lo[State.FischArt], State.FischGewicht);
+                hi[State.FischArt] = std::max(hi[State.FischArt], State.FischGewicht);
+            }
+        }
+        for (int art = 0; art < kFischArtCount; ++art) {
+            const TZeile& z = kHandbuch[art];
+            const double base = age / 483840.0 * z.faktor;
+            EXPECT_NEAR(lo[art], base * (100 - (z.minus - 1)) / 100, 1e-9) << z.name;
+            EXPECT_NEAR(hi[art], base * (100 + (z.plus - 1)) / 100, 1e-9) << z.name;
+        }
+    }
+}
+
 TEST(FischArten, CascadeGivesTheShares) {
     // A cascade in the wrong order shifts these shares by several percent.
     SeedRandom(1);
