@@ -4,7 +4,7 @@
 #include "core/game/TGame.h"
 #include "ui/angling/TQtAnglingDialogs.h"
 #include "ui/common/Guard.h"
-#include "ui/common/SoundLoader.h"
+#include "ui/common/ModuleLoader.h"
 #include "ui/common/TLazyWindow.h"
 #include "ui/common/TQtTimers.h"
 #include "ui/common/TWindowPolicy.h"
@@ -94,7 +94,8 @@ int main(int argc, char* argv[]) {
     sq::TQtTimerFactory timers;
     sq::TQtMessagePump pump;
     // The sound system opens once the intro is on the screen; the intro's music waits for it.
-    sq::TDeferredAudio audio([&] { return sq::OpenSoundModule(programFolder, SUMPFQUELL_INSTALLED_SOUND); });
+    sq::SetModuleFolders(programFolder, SUMPFQUELL_INSTALLED_MODULES);
+    sq::TDeferredAudio audio([] { return sq::OpenSoundModule(); });
     sq::TQtGameDialogs dialogs;
     TLateAnglingDialogs anglingDialogs;
     sq::TGame game(timers, pump, audio, dialogs, anglingDialogs);

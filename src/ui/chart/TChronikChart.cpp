@@ -1,4 +1,4 @@
-#include "ui/game/TChronikChart.h"
+#include "ui/chart/TChronikChart.h"
 
 #include "core/pond/TChronik.h"
 
@@ -55,12 +55,24 @@ QLineSeries* MakeSeries(const QString& name, const QColor& colour, Qt::PenStyle 
 
 } // namespace
 
-TChronikChart::TChronikChart(const TChronik& chronik, QWidget* parent) : QWidget(parent), FChronik(chronik) {
-    setObjectName(QStringLiteral("Chronik"));
+TChronikChart::TChronikChart(const TChronik& chronik, QWidget* parent, std::function<void()> onExport)
+    : QWidget(parent), FChronik(chronik), FOnExport(std::move(onExport)) {
+    setObjectName(QStringLiteral("ChronikChart"));
 }
 
-QList<QLineSeries*> TChronikChart::Series() const {
-    return {FPeaceful, FPredators, FCapacity};
+QList<QList<QPointF>> TChronikChart::Points() const {
+    QList<QList<QPointF>> points;
+    for (QLineSeries* series : FSeries)
+        points.append(series ? series->points() : QList<QPointF>());
+    return points;
+}
+
+std::pair<double, double> TChronikChart::YearRange() const {
+    return FYears ? std::pair(FYears->min(), FYears->max()) : std::pair(0.0, 0.0);
+}
+
+std::pair<double, double> TChronikChart::FishRange() const {
+    return FFish ? std::pair(FFish->min(), FFish->max()) : std::pair(0.0, 0.0);
 }
 
 void TChronikChart::showEvent(QShowEvent* event) {
@@ -75,7 +87,7 @@ void TChronikChart::Refresh() {
         return; // what is not on the screen is brought up to date when it is shown
     if (FFilled && FChronik.Revision() == FShownRevision)
         return;
-    Fill();
+    Follow();
 }
 
 void TChronikChart::Build() {
@@ -88,10 +100,10 @@ void TChronikChart::Build() {
     FChart->setPlotAreaBackgroundVisible(true);
     FChart->setAnimationOptions(QChart::NoAnimation);
 
-    FPeaceful = MakeSeries(QStringLiteral("Friedfische"), kPeacefulGreen, Qt::SolidLine);
-    FPredators = MakeSeries(QStringLiteral("Raubfische"), kPredatorRed, Qt::SolidLine);
-    FCapacity = MakeSeries(QStringLiteral("Kapazität"), kCapacityBlue, Qt::DashLine);
-    for (QLineSeries* series : Series())
+    FSeries[TChronikOutline::kPeaceful] = MakeSeries(QStringLiteral("Friedfische"), kPeacefulGreen, Qt::SolidLine);
+    FSeries[TChronikOutline::kPredators] = MakeSeries(QStringLiteral("Raubfische"), kPredatorRed, Qt::SolidLine);
+    FSeries[TChronikOutline::kCapacity] = MakeSeries(QStringLiteral("Kapazität"), kCapacityBlue, Qt::DashLine);
+    for (QLineSeries* series : FSeries)
         FChart->addSeries(series);
 
     FYears = new QValueAxis;
@@ -107,7 +119,7 @@ void TChronikChart::Build() {
     }
     FChart->addAxis(FYears, Qt::AlignBottom);
     FChart->addAxis(FFish, Qt::AlignLeft);
-    for (QLineSeries* series : Series()) {
+    for (QLineSeries* series : FSeries) {
         series->attachAxis(FYears);
         series->attachAxis(FFish);
     }
@@ -127,47 +139,72 @@ void TChronikChart::Build() {
     FView->show();
 }
 
-void TChronikChart::Fill() {
+void TChronikChart::Follow() {
     const auto& rows = FChronik.Rows();
-    QList<QPointF> peaceful, predators, capacity;
-    peaceful.reserve(static_cast<qsizetype>(rows.size()));
-    predators.reserve(static_cast<qsizetype>(rows.size()));
-    capacity.reserve(static_cast<qsizetype>(rows.size()));
+    // Rows only added since the lines were drawn: the outline takes the new ones, and the lines
+    // change from the last stretch they showed on, unless the stretches merged meanwhile.
+    const bool added = FFilled && FChronik.BaseRevision() == FShownBase && rows.size() >= FOutline.Rows();
+    if (!added)
+        FOutline.Clear();
+    for (std::size_t i = FOutline.Rows(); i < rows.size(); ++i)
+        FOutline.Add(rows[i]);
+    if (!added || FOutline.Merges() != FShownMerges) {
+        Redraw();
+    } else {
+        for (std::size_t line = 0; line < TChronikOutline::kLines; ++line) {
+            QLineSeries* series = FSeries[line];
+            const auto settled = static_cast<int>(FShownSettled[line]);
+            if (series->count() > settled)
+                series->removePoints(settled, series->count() - settled);
+            for (const TChronikOutline::TPoint& point :
+                 FOutline.Points(TChronikOutline::TLine(line), FShownLastStretch))
+                series->append(point.Year, point.Value);
+        }
+    }
+    FitAxes();
+
+    FShownRevision = FChronik.Revision();
+    FShownBase = FChronik.BaseRevision();
+    FShownMerges = FOutline.Merges();
+    FShownLastStretch = FOutline.Stretches() == 0 ? 0 : FOutline.Stretches() - 1;
+    for (std::size_t line = 0; line < TChronikOutline::kLines; ++line)
+        FShownSettled[line] = FOutline.SettledPoints(TChronikOutline::TLine(line));
+    FFilled = true;
+}
+
+void TChronikChart::Redraw() {
+    for (std::size_t line = 0; line < TChronikOutline::kLines; ++line) {
+        const std::vector<TChronikOutline::TPoint> outline = FOutline.Points(TChronikOutline::TLine(line));
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(outline.size()));
+        for (const TChronikOutline::TPoint& point : outline)
+            points.append(QPointF(point.Year, point.Value));
+        FSeries[line]->replace(points);
+    }
+}
+
+void TChronikChart::FitAxes() {
     // The fish axis always shows zero and a full pond; the year axis spans every row, even of a
     // chronicle whose years were edited out of order.
-    double low = 0;
-    double high = kFishTop;
-    int from = rows.empty() ? kFirstYear : rows.front().Year;
-    int to = from;
-    for (const TChronikRow& row : rows) {
-        from = std::min(from, row.Year);
-        to = std::max(to, row.Year);
-        const double year = row.Year;
-        peaceful.append(QPointF(year, row.Peaceful));
-        predators.append(QPointF(year, row.Predators));
-        capacity.append(QPointF(year, row.Capacity));
-        low = std::min({low, double(row.Peaceful), double(row.Predators), double(row.Capacity)});
-        high = std::max({high, double(row.Peaceful), double(row.Predators), double(row.Capacity)});
-    }
-    FPeaceful->replace(peaceful);
-    FPredators->replace(predators);
-    FCapacity->replace(capacity);
-
-    to = std::max(to, from + 1); // one year is still a span
+    const bool empty = FOutline.Rows() == 0;
+    const int from = empty ? kFirstYear : FOutline.FirstYear();
+    const int to = std::max(empty ? from : FOutline.LastYear(), from + 1); // one year is still a span
+    const double low = std::min(0, FOutline.Lowest());
+    const double high = std::max(kFishTop, FOutline.Highest());
     FYears->setRange(from, to);
     FYears->setTickAnchor(from);
     FYears->setTickInterval(YearStep(to - from));
     // Room above the highest line, so that a capacity at its base does not run along the frame.
     FFish->setRange(low, high + std::max(1.0, (high - low) / kHeadroomShare));
     FFish->applyNiceNumbers();
-
-    FShownRevision = FChronik.Revision();
-    FFilled = true;
 }
 
 void TChronikChart::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Chronik als CSV speichern …"), this, &TChronikChart::ExportRequested);
+    menu.addAction(QStringLiteral("Chronik als CSV speichern …"), this, [this] {
+        if (FOnExport)
+            FOnExport();
+    });
     menu.exec(event->globalPos());
 }
 
