@@ -69,12 +69,12 @@ TFigures Summary(std::vector<double> times) {
     return {times[times.size() / 2], times.back()};
 }
 
-// Everything the screen would get: the window's update, the layouts and the chart's painting.
-void Settle(TMainWindow& window, QWidget& chart) {
+// Everything the screen would get: the window's update, the layouts and the painting of what
+// changed, as the event loop does them (the chart's scene reports its changes a step later).
+void Settle(TMainWindow& window, QWidget&) {
     window.Sync();
-    QCoreApplication::processEvents();
-    chart.repaint();
-    QCoreApplication::processEvents();
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
 }
 
 struct TRun {

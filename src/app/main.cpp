@@ -5,6 +5,7 @@
 #include "ui/angling/TQtAnglingDialogs.h"
 #include "ui/common/Guard.h"
 #include "ui/common/ModuleLoader.h"
+#include "ui/common/SessionBus.h"
 #include "ui/common/TLazyWindow.h"
 #include "ui/common/TQtTimers.h"
 #include "ui/common/TWindowPolicy.h"
@@ -73,6 +74,7 @@ int main(int argc, char* argv[]) {
         return exitCode;
 
     QApplication app(argc, argv);
+    const sq::TSessionBusAhead sessionBus; // off the way to the first window
     QApplication::setApplicationName(QStringLiteral("Sumpfquell"));
     QApplication::setDesktopFileName(QStringLiteral(SUMPFQUELL_APP_ID));
     // Qt's own dialog texts (Yes, No, the file dialogs) in German like the rest of the game.

@@ -84,9 +84,10 @@ void TChronikOutline::MergeNeighbours() {
     }
 }
 
-std::vector<TChronikOutline::TPoint> TChronikOutline::Points(TLine line, std::size_t fromStretch) const {
+std::vector<TChronikOutline::TPoint> TChronikOutline::Points(TLine line, std::size_t fromStretch,
+                                                             std::size_t toStretch) const {
     std::vector<TPoint> points;
-    for (std::size_t i = fromStretch; i < FStretches.size(); ++i)
+    for (std::size_t i = fromStretch; i < std::min(toStretch, FStretches.size()); ++i)
         FStretches[i][line].AddPoints(points);
     return points;
 }

@@ -34,8 +34,8 @@ class TChronikOutline {
     std::uint64_t Merges() const { return FMerges; }
     // The points of the stretches before the last one, which the next row leaves as they are.
     std::size_t SettledPoints(TLine line) const { return FSettledPoints[line]; }
-    // The points of one line from a stretch on, in row order.
-    std::vector<TPoint> Points(TLine line, std::size_t fromStretch = 0) const;
+    // The points of one line in the stretches from one up to (not including) another, in row order.
+    std::vector<TPoint> Points(TLine line, std::size_t fromStretch = 0, std::size_t toStretch = SIZE_MAX) const;
 
     // The years and values of all rows; for an empty outline all four are 0.
     std::int32_t FirstYear() const { return FFirstYear; }

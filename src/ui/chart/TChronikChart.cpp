@@ -27,6 +27,10 @@ constexpr int kLegendFontPixels = 10;
 constexpr int kFirstYear = 2000;
 constexpr int kFishTop = 800;
 constexpr int kHeadroomShare = 12;
+// How far a growing chronicle's year axis reaches past the last year, as a share of its span.
+constexpr int kYearHeadroomShare = 10;
+// The stretches a tip holds before the body takes them in.
+constexpr std::size_t kTipStretches = 32;
 
 // Whole years between the labels, few enough that they never crowd: 1, 2, 5, 10, 20, 50 ...
 double YearStep(int span) {
@@ -62,8 +66,12 @@ TChronikChart::TChronikChart(const TChronik& chronik, QWidget* parent, std::func
 
 QList<QList<QPointF>> TChronikChart::Points() const {
     QList<QList<QPointF>> points;
-    for (QLineSeries* series : FSeries)
-        points.append(series ? series->points() : QList<QPointF>());
+    for (std::size_t line = 0; line < TChronikOutline::kLines; ++line) {
+        QList<QPointF> whole = FBody[line] ? FBody[line]->points() : QList<QPointF>();
+        const QList<QPointF> tip = FTip[line] ? FTip[line]->points() : QList<QPointF>();
+        whole.append(whole.isEmpty() ? tip : tip.mid(1)); // the tip starts at the body's last point
+        points.append(whole);
+    }
     return points;
 }
 
@@ -100,11 +108,20 @@ void TChronikChart::Build() {
     FChart->setPlotAreaBackgroundVisible(true);
     FChart->setAnimationOptions(QChart::NoAnimation);
 
-    FSeries[TChronikOutline::kPeaceful] = MakeSeries(QStringLiteral("Friedfische"), kPeacefulGreen, Qt::SolidLine);
-    FSeries[TChronikOutline::kPredators] = MakeSeries(QStringLiteral("Raubfische"), kPredatorRed, Qt::SolidLine);
-    FSeries[TChronikOutline::kCapacity] = MakeSeries(QStringLiteral("Kapazität"), kCapacityBlue, Qt::DashLine);
-    for (QLineSeries* series : FSeries)
-        FChart->addSeries(series);
+    const struct {
+        QString Name;
+        QColor Colour;
+        Qt::PenStyle Style;
+    } looks[TChronikOutline::kLines] = {{QStringLiteral("Friedfische"), kPeacefulGreen, Qt::SolidLine},
+                                        {QStringLiteral("Raubfische"), kPredatorRed, Qt::SolidLine},
+                                        {QStringLiteral("Kapazität"), kCapacityBlue, Qt::DashLine}};
+    for (std::size_t line = 0; line < TChronikOutline::kLines; ++line) {
+        FBody[line] = MakeSeries(looks[line].Name, looks[line].Colour, looks[line].Style);
+        FTip[line] = MakeSeries(looks[line].Name, looks[line].Colour, looks[line].Style);
+        FChart->addSeries(FBody[line]);
+    }
+    for (QLineSeries* tip : FTip)
+        FChart->addSeries(tip); // after the bodies, so the legend keeps the bodies' order
 
     FYears = new QValueAxis;
     FYears->setLabelFormat(QStringLiteral("%d"));
@@ -119,12 +136,16 @@ void TChronikChart::Build() {
     }
     FChart->addAxis(FYears, Qt::AlignBottom);
     FChart->addAxis(FFish, Qt::AlignLeft);
-    for (QLineSeries* series : FSeries) {
-        series->attachAxis(FYears);
-        series->attachAxis(FFish);
-    }
+    for (const auto& series : {FBody, FTip})
+        for (QLineSeries* line : series) {
+            line->attachAxis(FYears);
+            line->attachAxis(FFish);
+        }
 
     QLegend* legend = FChart->legend();
+    for (QLineSeries* tip : FTip)
+        for (QLegendMarker* marker : legend->markers(tip))
+            marker->setVisible(false); // one entry for each line
     legend->setAlignment(Qt::AlignRight);
     legend->setFont(SmallFont(font(), kLegendFontPixels));
     legend->setLabelColor(palette().color(QPalette::WindowText));
@@ -141,62 +162,75 @@ void TChronikChart::Build() {
 
 void TChronikChart::Follow() {
     const auto& rows = FChronik.Rows();
-    // Rows only added since the lines were drawn: the outline takes the new ones, and the lines
-    // change from the last stretch they showed on, unless the stretches merged meanwhile.
+    // Rows only added since the lines were drawn: the outline takes the new ones, and only the tips
+    // change, unless the stretches merged meanwhile or the tips grew long.
     const bool added = FFilled && FChronik.BaseRevision() == FShownBase && rows.size() >= FOutline.Rows();
     if (!added)
         FOutline.Clear();
     for (std::size_t i = FOutline.Rows(); i < rows.size(); ++i)
         FOutline.Add(rows[i]);
-    if (!added || FOutline.Merges() != FShownMerges) {
-        Redraw();
-    } else {
-        for (std::size_t line = 0; line < TChronikOutline::kLines; ++line) {
-            QLineSeries* series = FSeries[line];
-            const auto settled = static_cast<int>(FShownSettled[line]);
-            if (series->count() > settled)
-                series->removePoints(settled, series->count() - settled);
-            for (const TChronikOutline::TPoint& point :
-                 FOutline.Points(TChronikOutline::TLine(line), FShownLastStretch))
-                series->append(point.Year, point.Value);
-        }
+    const std::size_t settled = FOutline.Stretches() == 0 ? 0 : FOutline.Stretches() - 1;
+    if (!added || FOutline.Merges() != FShownMerges || settled - FBodyStretches > kTipStretches) {
+        FBodyStretches = settled;
+        DrawBody();
     }
-    FitAxes();
+    DrawTip();
+    FitAxes(!added);
 
     FShownRevision = FChronik.Revision();
     FShownBase = FChronik.BaseRevision();
     FShownMerges = FOutline.Merges();
-    FShownLastStretch = FOutline.Stretches() == 0 ? 0 : FOutline.Stretches() - 1;
-    for (std::size_t line = 0; line < TChronikOutline::kLines; ++line)
-        FShownSettled[line] = FOutline.SettledPoints(TChronikOutline::TLine(line));
     FFilled = true;
 }
 
-void TChronikChart::Redraw() {
+namespace {
+
+QList<QPointF> ChartPoints(const std::vector<TChronikOutline::TPoint>& outline) {
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(outline.size()));
+    for (const TChronikOutline::TPoint& point : outline)
+        points.append(QPointF(point.Year, point.Value));
+    return points;
+}
+
+} // namespace
+
+void TChronikChart::DrawBody() {
+    for (std::size_t line = 0; line < TChronikOutline::kLines; ++line)
+        FBody[line]->replace(ChartPoints(FOutline.Points(TChronikOutline::TLine(line), 0, FBodyStretches)));
+}
+
+void TChronikChart::DrawTip() {
     for (std::size_t line = 0; line < TChronikOutline::kLines; ++line) {
-        const std::vector<TChronikOutline::TPoint> outline = FOutline.Points(TChronikOutline::TLine(line));
-        QList<QPointF> points;
-        points.reserve(static_cast<qsizetype>(outline.size()));
-        for (const TChronikOutline::TPoint& point : outline)
-            points.append(QPointF(point.Year, point.Value));
-        FSeries[line]->replace(points);
+        QList<QPointF> tip;
+        if (FBody[line]->count() > 0)
+            tip.append(FBody[line]->at(FBody[line]->count() - 1));
+        tip.append(ChartPoints(FOutline.Points(TChronikOutline::TLine(line), FBodyStretches)));
+        FTip[line]->replace(tip);
     }
 }
 
-void TChronikChart::FitAxes() {
-    // The fish axis always shows zero and a full pond; the year axis spans every row, even of a
-    // chronicle whose years were edited out of order.
+void TChronikChart::FitAxes(bool exactly) {
+    // Every axis change draws every point anew, so a growing chronicle moves an axis only now and
+    // then: the year axis reaches a stretch past the last year, the fish axis a nice step past the
+    // highest line. Shown afresh, the year axis ends at the last year.
     const bool empty = FOutline.Rows() == 0;
     const int from = empty ? kFirstYear : FOutline.FirstYear();
-    const int to = std::max(empty ? from : FOutline.LastYear(), from + 1); // one year is still a span
+    const int last = std::max(empty ? from : FOutline.LastYear(), from + 1); // one year is still a span
+    if (exactly || from != FYears->min() || last > FYears->max()) {
+        const int to = exactly ? last : last + std::max(1, (last - from) / kYearHeadroomShare);
+        FYears->setRange(from, to);
+        FYears->setTickAnchor(from);
+        FYears->setTickInterval(YearStep(to - from));
+    }
+    // The fish axis always shows zero and a full pond, with room above the highest line, so that a
+    // capacity at its base does not run along the frame.
     const double low = std::min(0, FOutline.Lowest());
     const double high = std::max(kFishTop, FOutline.Highest());
-    FYears->setRange(from, to);
-    FYears->setTickAnchor(from);
-    FYears->setTickInterval(YearStep(to - from));
-    // Room above the highest line, so that a capacity at its base does not run along the frame.
-    FFish->setRange(low, high + std::max(1.0, (high - low) / kHeadroomShare));
-    FFish->applyNiceNumbers();
+    if (exactly || low < FFish->min() || high >= FFish->max()) {
+        FFish->setRange(low, high + std::max(1.0, (high - low) / kHeadroomShare));
+        FFish->applyNiceNumbers();
+    }
 }
 
 void TChronikChart::contextMenuEvent(QContextMenuEvent* event) {

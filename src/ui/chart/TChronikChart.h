@@ -39,23 +39,27 @@ class TChronikChart : public QWidget, public IChronikChart {
   private:
     void Build();
     void Follow();
-    void Redraw();
-    void FitAxes();
+    void DrawBody();
+    void DrawTip();
+    void FitAxes(bool exactly);
 
     const TChronik& FChronik;
     std::function<void()> FOnExport;
     QChartView* FView = nullptr;
     QChart* FChart = nullptr;
-    std::array<QLineSeries*, TChronikOutline::kLines> FSeries{};
+    // Each line is drawn as a body, the stretches no new row changes, and a short tip from the
+    // body's last point on. A year changes the tip alone; the body takes the tip's stretches in
+    // once they are many, so each year costs the chart a few points, not all of them.
+    std::array<QLineSeries*, TChronikOutline::kLines> FBody{};
+    std::array<QLineSeries*, TChronikOutline::kLines> FTip{};
     QValueAxis* FYears = nullptr;
     QValueAxis* FFish = nullptr;
     TChronikOutline FOutline;
-    // What the lines show: the chronicle's revision, the outline's merges and last stretch then.
+    std::size_t FBodyStretches = 0;
+    // What the lines show: the chronicle's revision and base, and the outline's merges then.
     std::uint64_t FShownRevision = 0;
     std::uint64_t FShownBase = 0;
     std::uint64_t FShownMerges = 0;
-    std::size_t FShownLastStretch = 0;
-    std::array<std::size_t, TChronikOutline::kLines> FShownSettled{};
     bool FFilled = false;
 };
 

@@ -161,8 +161,13 @@ class TestChronikChart : public QObject {
             QVERIFY2(line.size() <= 3000, qPrintable(QString("%1 points for 5,000 rows").arg(line.size())));
         QCOMPARE(drawn[0].first(), QPointF(rows.front().Year, rows.front().Peaceful));
         QCOMPARE(drawn[0].last(), QPointF(rows.back().Year, rows.back().Peaceful));
-        QCOMPARE(chart->Chart()->YearRange(), fresh->YearRange());
-        QCOMPARE(chart->Chart()->FishRange(), fresh->FishRange());
+        // A growing chronicle's axes may reach further than a fresh chart's, never less far.
+        const auto [firstYear, lastYear] = chart->Chart()->YearRange();
+        QCOMPARE(firstYear, fresh->YearRange().first);
+        QCOMPARE(fresh->YearRange().second, double(rows.back().Year));
+        QVERIFY(lastYear >= rows.back().Year && lastYear <= rows.back().Year + 1000);
+        QVERIFY(chart->Chart()->FishRange().first <= fresh->FishRange().first);
+        QVERIFY(chart->Chart()->FishRange().second >= fresh->FishRange().second);
     }
 
     void chartAndButtonCoverNoControlOfTheObserverPage() {
