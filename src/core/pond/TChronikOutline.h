@@ -16,7 +16,7 @@ namespace sq {
 // stretch; when the stretches grow too many, each two neighbours become one.
 class TChronikOutline {
   public:
-    static constexpr std::size_t kMostStretches = 1024;
+    static constexpr std::size_t kMostStretches = 256;
     enum TLine : std::size_t { kPeaceful, kPredators, kCapacity, kLines };
     struct TPoint {
         std::int32_t Year;

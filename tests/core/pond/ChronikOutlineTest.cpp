@@ -110,7 +110,8 @@ TEST(ChronikOutlineTest, ANewRowChangesOnlyTheLastStretch) {
         ASSERT_EQ(settled + tail.size(), after.size());
         ASSERT_TRUE(std::equal(tail.begin(), tail.end(), after.begin() + static_cast<std::ptrdiff_t>(settled)));
     }
-    EXPECT_EQ(outline.Merges(), 3u);
+    EXPECT_GE(outline.Merges(), 3u);
+    EXPECT_EQ(outline.RowsPerStretch(), std::size_t{1} << outline.Merges());
 }
 
 } // namespace

@@ -137,12 +137,12 @@ class TestChronikChart : public QObject {
         window.show();
         const std::vector<TChronikRow> rows = SwingingRows(5000);
         TChronik& chronik = game.Weiher1.FChronik;
-        chronik.Assign({rows.begin(), rows.begin() + 1000});
+        chronik.Assign({rows.begin(), rows.begin() + 200});
         OpenObserverPage(game, window);
         auto* chart = window.findChild<TChronikPane*>("Chronik");
         QVERIFY(chart && chart->Built());
-        QCOMPARE(Points(chart, 0).size(), 1000);
-        for (std::size_t i = 1000; i < rows.size(); ++i) {
+        QCOMPARE(Points(chart, 0).size(), 200); // a short chronicle has a point for every year
+        for (std::size_t i = 200; i < rows.size(); ++i) {
             chronik.Record(rows[i]);
             window.Sync();
         }
@@ -158,7 +158,7 @@ class TestChronikChart : public QObject {
         const QList<QList<QPointF>> drawn = chart->Chart()->Points();
         QCOMPARE(drawn, fresh->Points());
         for (const QList<QPointF>& line : drawn)
-            QVERIFY2(line.size() <= 3000, qPrintable(QString("%1 points for 5,000 rows").arg(line.size())));
+            QVERIFY2(line.size() <= 1500, qPrintable(QString("%1 points for 5,000 rows").arg(line.size())));
         QCOMPARE(drawn[0].first(), QPointF(rows.front().Year, rows.front().Peaceful));
         QCOMPARE(drawn[0].last(), QPointF(rows.back().Year, rows.back().Peaceful));
         // A growing chronicle's axes may reach further than a fresh chart's, never less far.
