@@ -73,8 +73,8 @@ int main(int argc, char* argv[]) {
     if (Answered(commandLine, exitCode))
         return exitCode;
 
+    sq::LookForSessionBusOnlyWhereItIs(); // no bus of its own on the way to the first window
     QApplication app(argc, argv);
-    const sq::TSessionBusAhead sessionBus; // off the way to the first window
     QApplication::setApplicationName(QStringLiteral("Sumpfquell"));
     QApplication::setDesktopFileName(QStringLiteral(SUMPFQUELL_APP_ID));
     // Qt's own dialog texts (Yes, No, the file dialogs) in German like the rest of the game.

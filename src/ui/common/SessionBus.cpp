@@ -1,16 +1,19 @@
 #include "ui/common/SessionBus.h"
 
-#include <QDBusConnection>
-#include <QGuiApplication>
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <unistd.h>
 
 namespace sq {
 
-TSessionBusAhead::TSessionBusAhead() {
-    // Only where the platform's accessibility bridge asks for the bus anyway.
-    const QString platform = QGuiApplication::platformName();
-    if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland")))
+void LookForSessionBusOnlyWhereItIs() {
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
         return;
-    FConnecting = std::jthread([] { QDBusConnection::sessionBus(); });
+    QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty())
+        runtime = "/run/user/" + QByteArray::number(getuid());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime + "/bus");
 }
 
 } // namespace sq

@@ -1,19 +1,12 @@
 #pragma once
-#include <thread>
 
 namespace sq {
 
-// Qt's accessibility bridge connects to the session bus when the event loop starts, and the loop
-// waits for it before the first window can map. Where no session bus runs, the bus library first
-// starts one of its own (dbus-launch), which takes some tens of milliseconds of other programs'
-// time. Connecting on a thread of its own as soon as the application exists lets that happen while
-// the game makes its first window. Keep it until the application ends.
-class TSessionBusAhead {
-  public:
-    TSessionBusAhead();
-
-  private:
-    std::jthread FConnecting;
-};
+// Where no session bus runs, the D-Bus library starts one of its own (dbus-launch) when Qt's
+// accessibility bridge asks for it as the event loop starts, and the first window waits for that:
+// some tens of milliseconds of other programs' work, and a bus left running after the game. A bus
+// started so has no screen reader on it. So the game looks for the session bus only where it is
+// named or where the standard puts it ($XDG_RUNTIME_DIR/bus). Call before the application exists.
+void LookForSessionBusOnlyWhereItIs();
 
 } // namespace sq
