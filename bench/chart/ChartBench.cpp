@@ -3,7 +3,8 @@
 // brought up to date, the chart painted). Wall time in milliseconds, median and slowest of the
 // runs, and the resident memory the first showing added. It uses only the main window's own
 // interface, so the same file measures older trees too. Targets at 500,000 rows: the first showing
-// under 1 s, a year event under 5 ms. Exits 1 when one is missed.
+// under 1 s, a year event under 5 ms. Exits 1 when one is missed. --quick measures the long
+// chronicle with one showing and five year events.
 #include "core/angling/IAnglingDialogs.h"
 #include "core/common/VirtualClock.h"
 #include "core/game/TGame.h"
@@ -126,12 +127,14 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // --quick: one showing and five year events for the long chronicle, for trees that take seconds.
+    const bool quick = argc > 1 && QByteArray(argv[1]) == "--quick";
     bool met = true;
     std::printf("%9s  %-28s  %-28s  %s\n", "rows", "first showing: median, max", "year event: median, max",
                 "memory added");
     for (const int rows : {1000, 500000}) {
         const bool large = rows > 1000;
-        const TRun run = Measure(rows, large ? 3 : 5, large ? 30 : 100);
+        const TRun run = Measure(rows, large ? (quick ? 1 : 3) : 5, large ? (quick ? 5 : 30) : 100);
         std::printf("%9d  %10.1f ms %10.1f ms  %10.2f ms %10.2f ms  %6.1f MB\n", rows, run.FirstShowing.Median,
                     run.FirstShowing.Slowest, run.YearEvent.Median, run.YearEvent.Slowest, run.AddedMegabytes);
         std::fflush(stdout);
