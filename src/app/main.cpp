@@ -4,7 +4,8 @@
 #include "core/game/TGame.h"
 #include "ui/angling/TQtAnglingDialogs.h"
 #include "ui/common/Guard.h"
-#include "ui/common/SoundLoader.h"
+#include "ui/common/ModuleLoader.h"
+#include "ui/common/SessionBus.h"
 #include "ui/common/TLazyWindow.h"
 #include "ui/common/TQtTimers.h"
 #include "ui/common/TWindowPolicy.h"
@@ -69,6 +70,7 @@ int main(int argc, char* argv[]) {
     if (Answered(commandLine, exitCode))
         return exitCode;
 
+    sq::LookForSessionBusOnlyWhereItIs(); // no bus of its own on the way to the first window
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sumpfquell"));
     QApplication::setDesktopFileName(QStringLiteral(SUMPFQUELL_APP_ID));
@@ -91,7 +93,8 @@ int main(int argc, char* argv[]) {
     sq::TQtTimerFactory timers;
     sq::TQtMessagePump pump;
     // The sound system opens once the intro is on the screen; the intro's music waits for it.
-    sq::TDeferredAudio audio([&] { return sq::OpenSoundModule(programFolder, SUMPFQUELL_INSTALLED_SOUND); });
+    sq::SetModuleFolders(programFolder, SUMPFQUELL_INSTALLED_MODULES);
+    sq::TDeferredAudio audio([] { return sq::OpenSoundModule(); });
     sq::TQtGameDialogs dialogs;
     TLateAnglingDialogs anglingDialogs;
     sq::TGame game(timers, pump, audio, dialogs, anglingDialogs);

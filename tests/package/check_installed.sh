@@ -50,6 +50,24 @@ for size in 16 22 24 32 48 64 128 256; do
     fi
 done
 
+# The modules the game loads when it needs them: the sound system after the first paint, the
+# chronicle chart when the observer page is first shown. The program itself links neither, and the
+# package still depends on what the modules link.
+for module in sound chart; do
+    if [ -f /usr/lib/games/sumpfquell/sumpfquell-$module.so ]; then ok "installed the $module module"; else fail "missing the $module module"; fi
+done
+if ldd /usr/games/sumpfquell | grep -Eq 'libQt6(Charts|Multimedia)'; then
+    fail "the program links Qt Charts or Qt Multimedia itself"
+else
+    ok "the program starts without Qt Charts and Qt Multimedia"
+fi
+depends="$(dpkg-query -W -f='${Depends}' sumpfquell)"
+if [[ "$depends" == *libqt6charts6* && "$depends" == *libqt6multimedia6* ]]; then
+    ok "the package depends on the modules' libraries"
+else
+    fail "the package's dependencies miss a module's library: $depends"
+fi
+
 if desktop-file-validate /usr/share/applications/$id.desktop; then ok "desktop-file-validate"; else fail "desktop-file-validate"; fi
 
 # A saved game is known by its type, and the desktop opens it with the game; another program's

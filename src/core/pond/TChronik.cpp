@@ -93,11 +93,13 @@ void TChronik::Record(const TChronikRow& row) {
 void TChronik::Clear() noexcept {
     FRows.clear();
     FRevision = NextRevision();
+    FBaseRevision = FRevision;
 }
 
 void TChronik::Assign(std::vector<TChronikRow> rows) noexcept {
     FRows = std::move(rows);
     FRevision = NextRevision();
+    FBaseRevision = FRevision;
 }
 
 } // namespace sq

@@ -47,6 +47,8 @@ class TChronik {
   public:
     const std::vector<TChronikRow>& Rows() const { return FRows; }
     std::uint64_t Revision() const { return FRevision; }
+    // The revision of the last Clear or Assign: since then rows were only added at the end.
+    std::uint64_t BaseRevision() const { return FBaseRevision; }
 
     void Record(const TChronikRow& row);
     void Clear() noexcept;
@@ -55,6 +57,7 @@ class TChronik {
   private:
     std::vector<TChronikRow> FRows;
     std::uint64_t FRevision = 0;
+    std::uint64_t FBaseRevision = 0;
 };
 
 } // namespace sq

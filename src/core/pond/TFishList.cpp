@@ -33,6 +33,7 @@ TFishList::TEntry TFishList::Entry(const std::string& text) {
 void TFishList::clear() {
     FEntries.clear();
     FTexts.clear();
+    FDropped = 0;
 }
 
 std::string TFishList::Text(std::size_t index) const {
@@ -41,6 +42,8 @@ std::string TFishList::Text(std::size_t index) const {
         return FishLineText(entry.Fish);
     if (entry.State == kTombstoneState)
         return kTombstoneText;
+    if (entry.State == kDroppedState)
+        return {};
     return FTexts[static_cast<std::size_t>(entry.State - 1)];
 }
 
@@ -69,7 +72,8 @@ TStringList TFishList::ToLines() const {
     TStringList lines;
     lines.reserve(FEntries.size());
     for (std::size_t i = 0; i < FEntries.size(); ++i)
-        lines.push_back(Text(i));
+        if (FEntries[i].State != kDroppedState)
+            lines.push_back(Text(i));
     return lines;
 }
 
@@ -81,7 +85,7 @@ std::optional<TFishLine> TFishList::Fish(std::size_t index) const {
 }
 
 bool TFishList::ReadKeptLine(const TEntry& entry, TFishLine& fish) const {
-    if (entry.State == kTombstoneState)
+    if (entry.State < 0) // a tombstone or a dropped line
         return false;
     auto read = ReadFishLine(FTexts[static_cast<std::size_t>(entry.State - 1)]);
     if (!read)
@@ -98,7 +102,13 @@ void TFishList::Erase(std::size_t index) {
     FEntries.erase(FEntries.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+void TFishList::TakeOutDropped() {
+    std::erase_if(FEntries, [](const TEntry& entry) { return entry.State == kDroppedState; });
+    FDropped = 0;
+}
+
 void TFishList::PurgeTombstones() {
+    Compact();
     std::erase_if(FEntries, [](const TEntry& entry) { return entry.State == kTombstoneState; });
     // Texts the tick has turned into tombstones are kept until no text line is left.
     if (!FTexts.empty() &&
@@ -111,10 +121,11 @@ bool TFishList::operator==(const TFishList& other) const {
 }
 
 bool TFishList::operator==(const TStringList& lines) const {
-    if (lines.size() != FEntries.size())
+    if (lines.size() != FEntries.size() - FDropped)
         return false;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (Text(i) != lines[i])
+    std::size_t line = 0;
+    for (std::size_t i = 0; i < FEntries.size(); ++i)
+        if (FEntries[i].State != kDroppedState && Text(i) != lines[line++])
             return false;
     return true;
 }

@@ -65,6 +65,18 @@ class TFishList {
     void Insert(std::size_t index, const TFishLine& fish);
     void PushBack(const TFishLine& fish) { FEntries.push_back(Entry(fish)); }
     void Erase(std::size_t index);
+    // Takes the line out at the next Compact, for a loop that must not move the lines behind it.
+    // Until then it keeps its place and counts in size(), is neither a fish nor a tombstone, and
+    // is left out of ToLines; a new line goes in only after a Compact.
+    void Drop(std::size_t index) {
+        FEntries[index].State = kDroppedState;
+        ++FDropped;
+    }
+    // Takes every dropped line out at once, keeping the order of the rest.
+    void Compact() {
+        if (FDropped != 0)
+            TakeOutDropped();
+    }
     // Drops every tombstone, keeping the order of the rest.
     void PurgeTombstones();
 
@@ -74,7 +86,8 @@ class TFishList {
   private:
     static constexpr std::int32_t kFishState = 0;
     static constexpr std::int32_t kTombstoneState = -1;
-    // State: a fish, a tombstone, or 1 + the index of a line kept as text.
+    static constexpr std::int32_t kDroppedState = -2;
+    // State: a fish, a tombstone, a dropped line, or 1 + the index of a line kept as text.
     struct TEntry {
         TFishLine Fish;
         std::int32_t State = kFishState;
@@ -82,8 +95,10 @@ class TFishList {
     TEntry Entry(const TFishLine& fish);
     bool ReadKeptLine(const TEntry& entry, TFishLine& fish) const;
     TEntry Entry(const std::string& text);
+    void TakeOutDropped();
     std::vector<TEntry> FEntries;
     std::vector<std::string> FTexts;
+    std::size_t FDropped = 0;
 };
 
 } // namespace sq

@@ -318,6 +318,7 @@ void TWeiher::Tick() {
         }
         size = FFishList.size();
     }
+    FFishList.Compact();
     if (FMinutes != 0 && FHungerPeriod != 0 && FMinutes % FHungerPeriod == 0)
         ReckonHunger();
     if (FMinutes % kYear == kCapacityDrawMinute) {
@@ -351,7 +352,8 @@ void TWeiher::LoseFish(std::int32_t kind) {
 }
 
 void TWeiher::InsertAtRandom(const TFishLine& fish, std::size_t* own) {
-    // Before an existing line, never after the last one.
+    // Before an existing line, never after the last one, counting no line eaten this tick.
+    FFishList.Compact();
     const auto at = static_cast<std::size_t>(Random(static_cast<std::int32_t>(FFishList.size()) - 1));
     FFishList.Insert(at, fish);
     if (own && at <= *own)
@@ -398,7 +400,8 @@ void TWeiher::SwimOn(std::size_t index, TFishLine* record, const TFishLine& fish
             rules.Displayed ? FPicture.CellColour(newX, newY, sizeClass) : TPondPicture::kNoColour;
         if (colour == TPondPicture::kPredatorRed) {
             if (FMeals < FPredatorCount) {
-                FFishList.Erase(index);
+                // Taken out after the loop: the lines behind it, all moved already, stay put.
+                FFishList.Drop(index);
                 standing = false;
                 LoseFish(fish.Kind);
                 ++FMeals;
@@ -408,6 +411,8 @@ void TWeiher::SwimOn(std::size_t index, TFishLine* record, const TFishLine& fish
             if (rules.Displayed)
                 FPicture.DrawFishOfClass(newX, newY, fish.Kind, sizeClass, true);
             if (IsFloatCell(newX, newY)) {
+                // The handler sees the list as it would be saved; the fish's own index holds.
+                FFishList.Compact();
                 const std::string bitten = FFishList.Text(index);
                 FBiteAge = fish.Age;
                 FBiteKind = fish.Kind;

@@ -6,7 +6,7 @@
 #include "ui/common/PictureFile.h"
 #include "ui/common/TDbMeter.h"
 #include "ui/common/TWindowPolicy.h"
-#include "ui/game/TChronikChart.h"
+#include "ui/game/TChronikPane.h"
 #include "ui/game/TFishingWidgets.h"
 #include "ui/game/TPondView.h"
 #include "ui/game/TWaterRingsView.h"

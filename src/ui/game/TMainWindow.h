@@ -25,7 +25,7 @@ class TEveningCover;
 class THeldKey;
 class TSpinButton;
 class TPondView;
-class TChronikChart;
+class TChronikPane;
 
 // The main window "Sumpfquell 1.0": the fishing page with the scenery, the float and the panel bar,
 // and the hidden observer page with the pond at work. It forwards input to the game and mirrors
@@ -94,7 +94,7 @@ class TMainWindow : public QWidget {
     TPondView* FPondView = nullptr;
     QButtonGroup* RadioGroup1 = nullptr;
     QSpinBox* spInterval = nullptr;
-    TChronikChart* FChronikChart = nullptr;
+    TChronikPane* FChronikChart = nullptr;
     // Fishing page
     QLabel* Image1 = nullptr;
     QLabel* Pose = nullptr;

@@ -2,7 +2,7 @@
 #include "core/savegame/TChronikExport.h"
 #include "core/savegame/TSaveGameError.h"
 #include "ui/common/CorePath.h"
-#include "ui/game/TChronikChart.h"
+#include "ui/game/TChronikPane.h"
 #include "ui/game/TMainWindow.h"
 
 #include <QDir>
@@ -28,9 +28,8 @@ QString ExportFolder() {
 } // namespace
 
 void TMainWindow::BuildChronik(QWidget* page) {
-    FChronikChart = new TChronikChart(FGame.Weiher1.FChronik, page);
+    FChronikChart = new TChronikPane(FGame.Weiher1.FChronik, page, [this] { AskChronikExport(); });
     FChronikChart->setGeometry(kChartPlace);
-    connect(FChronikChart, &TChronikChart::ExportRequested, this, &TMainWindow::AskChronikExport);
 
     auto* button = new QPushButton(QStringLiteral("CSV speichern …"), page);
     button->setObjectName(QStringLiteral("ChronikExport"));

@@ -56,6 +56,35 @@ TEST(FishListTest, EveryLineKeepsItsTextAndReadsAsItsText) {
     EXPECT_TRUE(list.empty());
 }
 
+// A dropped line keeps its place, so the lines around it keep their indices, until the list is
+// compacted; the list's lines leave it out all along, and the rest keep their order and bytes.
+TEST(FishListTest, DroppedLinesKeepTheirPlaceUntilTheListIsCompacted) {
+    const TStringList lines = {"1-2+3_1#4", "X", "007-05+0100_1#3", "5-6+7_0#1", "broken", "8-9+10_1#2"};
+    TFishList list(lines);
+    list.Drop(3);
+    list.Drop(0);
+    EXPECT_EQ(list.size(), lines.size());
+    EXPECT_EQ(list.Text(5), "8-9+10_1#2");
+    EXPECT_FALSE(list.Fish(3).has_value());
+    EXPECT_FALSE(list.IsTombstone(3));
+    const TStringList rest = {"X", "007-05+0100_1#3", "broken", "8-9+10_1#2"};
+    EXPECT_EQ(list.ToLines(), rest);
+    EXPECT_TRUE(list == rest);
+    EXPECT_FALSE(list == lines);
+
+    list.Compact();
+    EXPECT_EQ(list.size(), rest.size());
+    EXPECT_TRUE(list == rest);
+    EXPECT_TRUE(list.IsTombstone(0));
+    EXPECT_EQ(list.Fish(3)->Age, 10);
+    list.Compact(); // nothing left to take out
+    EXPECT_EQ(list.ToLines(), rest);
+
+    list.Drop(2);
+    list.PurgeTombstones(); // takes the dropped line along
+    EXPECT_EQ(list.ToLines(), (TStringList{"007-05+0100_1#3", "8-9+10_1#2"}));
+}
+
 class FishListTickTest : public PondTest {};
 
 // A line the pond did not write itself moves like any fish and is then written in the pond's
