@@ -127,24 +127,27 @@ bool FitsTheBound(const TStringList& lines, const std::string& bytes) {
     return lines.size() <= TSaveGameLimits::kMaxLines && bytes.size() <= kMaxTextFileBytes;
 }
 
-std::string BoundText() {
-    return "höchstens " + std::to_string(TSaveGameLimits::kMaxLines) + " Zeilen und " +
-           std::to_string(kMaxTextFileBytes / (1024 * 1024)) + " MB";
+std::string LinesText() {
+    return std::to_string(TSaveGameLimits::kMaxLines) + " Zeilen";
+}
+std::string BytesText() {
+    return std::to_string(kMaxTextFileBytes / (1024 * 1024)) + " MB";
 }
 
 void CheckLoadable(const TStringList& lines, const std::string& bytes, const std::string& file) {
     if (!FitsTheBound(lines, bytes))
-        throw TSaveGameError(
-            "Die Datei \"" + file + "\" würde zu groß für einen Spielstand (" + BoundText() + ").", file);
+        throw TSaveGameError("Die Datei \"" + file + "\" würde zu groß für einen Spielstand (höchstens " +
+                                 LinesText() + " und " + BytesText() + ").",
+                             file);
 }
 
 // A game that loads must save: each file as the save writes it back.
 void CheckSavable(const TStringList& lines, const std::string& file) {
     if (!FitsTheBound(lines, EncodeLines(lines)))
-        throw TSaveGameError("Die Datei \"" + file +
-                                 "\" ist zu groß für einen Spielstand: so, wie das Spiel " +
-                                 "sie speichert, hätte sie mehr als " + BoundText() + ".",
-                             file);
+        throw TSaveGameError(
+            "Die Datei \"" + file + "\" ist zu groß für einen Spielstand: so, wie das Spiel " +
+                "sie speichert, hätte sie mehr als " + LinesText() + " oder mehr als " + BytesText() + ".",
+            file);
 }
 
 } // namespace

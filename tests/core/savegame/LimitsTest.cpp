@@ -25,6 +25,10 @@ std::string EmptyLines(std::size_t lineCount) {
     return bytes;
 }
 
+// A settings file with all six keys, so that a save writes back as many lines as the load read.
+const std::string kAllSixKeys = "[1]\r\n1=1000\r\n2=10\r\n3=50\r\n4=5\r\n5=0\r\n6=77\r\n";
+constexpr std::size_t kAllSixKeysLines = 7;
+
 // Lines of text that take exactly byteCount bytes on disk: 1022 letters and CR LF each, the
 // rest in a shorter last line or, for a single byte, one letter more on the line before.
 sq::TStringList LinesOfBytes(std::size_t byteCount) {
@@ -91,7 +95,7 @@ TEST_F(LimitsTest, EveryFileLoadsWithTheMostLinesAndIsRefusedWithOneMore) {
          }},
         {"Spiel.lst", [](std::size_t n) { return EmptyLines(n); }},
         {"Spiel.box", [](std::size_t n) { return "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n" + EmptyLines(n - 7); }},
-        {"Spiel.dat", [](std::size_t n) { return "[1]\r\n6=77\r\n" + EmptyLines(n - 2); }},
+        {"Spiel.dat", [](std::size_t n) { return kAllSixKeys + EmptyLines(n - kAllSixKeysLines); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.File);
@@ -119,7 +123,7 @@ TEST_F(LimitsTest, EveryFileLoadsAtTheMostBytesAndIsRefusedWithOneMore) {
     const TCase cases[] = {
         {"Spiel.lst", ""},
         {"Spiel.box", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n"},
-        {"Spiel.dat", "[1]\r\n6=77\r\n"},
+        {"Spiel.dat", kAllSixKeys},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.File);

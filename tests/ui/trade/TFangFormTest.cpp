@@ -81,7 +81,6 @@ class TFangFormTest : public QObject {
         FillThree(state);
         TFangForm form(state);
         form.show();
-        auto* grid = form.findChild<QTableWidget*>("Grid");
         QCOMPARE(test::RowsOf(form), 4);
         QCOMPARE(Cell(form, 0, 0), QStringLiteral("Datum"));
         QCOMPARE(Cell(form, 1, 0), QStringLiteral("Fischart"));
