@@ -68,7 +68,7 @@ def wait_settled_frame(desk, wid):
 
     def still():
         now = desk.frame_rect(wid)
-        same = now == last[0] and now[2] > desk.client_rect(wid)[2]
+        same = now == last[0] and desk.frame_extents(wid) is not None
         last[0] = now
         return same
     wait_for("the window's frame to settle", still, 5, 0.15)

@@ -40,6 +40,19 @@ QString HelpText() {
         .arg(kProgram, kStartFileName);
 }
 
+// The parser names an unknown option without its dashes; the player is shown what they typed.
+QString AsTyped(const QStringList& arguments, const QString& name) {
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QStringLiteral("--"))
+            break;
+        const QString option = argument.section(QLatin1Char('='), 0, 0);
+        const qsizetype dashes = option.startsWith(QStringLiteral("--")) ? 2 : 1;
+        if (option.startsWith(QLatin1Char('-')) && option.mid(dashes) == name)
+            return option;
+    }
+    return QStringLiteral("--") + name;
+}
+
 } // namespace
 
 QString VersionText() {
@@ -77,7 +90,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         const QStringList unknown = parser.unknownOptionNames();
         const QString why = unknown.isEmpty()
                                 ? parser.errorText()
-                                : QStringLiteral("unbekannte Option \u201E%1\u201C").arg(unknown.front());
+                                : QStringLiteral("unbekannte Option \u201E%1\u201C").arg(AsTyped(arguments, unknown.front()));
         result.Text = kProgram + QStringLiteral(": ") + why + QStringLiteral("\nMehr mit: ") + kProgram +
                       QStringLiteral(" --help\n");
         return result;
