@@ -229,6 +229,7 @@ class Game:
 
     def __init__(self, desktop, program, *args):
         self.desktop = desktop
+        self.program = program
         self.log = open(os.path.join(desktop.tmp, "game.log"), "w+")
         self.proc = subprocess.Popen([program, *args], env=desktop.env, stdout=self.log, stderr=subprocess.STDOUT,
                                      start_new_session=True)
@@ -241,6 +242,16 @@ class Game:
 
     def alive(self):
         return self.proc.poll() is None
+
+    def stop(self):
+        """Ends the game as a session's end would, and waits until its windows are gone."""
+        if self.alive():
+            os.killpg(self.proc.pid, signal.SIGTERM)
+            try:
+                self.proc.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.proc.pid, signal.SIGKILL)
+                self.proc.wait()
 
 
 # Saved games the tests start from, written as the game writes them.
