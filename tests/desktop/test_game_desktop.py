@@ -153,6 +153,18 @@ def case_main_window_frame_after_each_way_the_menu_closes(desk, game, shots):
     desk.wait_gone(question)
     check(game.alive(), '"Nein" to the close question ended the game')
 
+    # "Ja" ends the game, with no second question.
+    desk.click_in(intro, *INTRO_QUIT)
+    question = desk.wait_window("Warnung")
+    wait_settled_frame(desk, question)
+    desk.key("alt+j")
+    try:
+        wait_for("the game to end", lambda: not game.alive(), 10)
+    except DesktopError:
+        again = desk.windows_titled("Warnung")
+        check(not again, '"Ja" to the close question was asked a second time')
+        raise
+
 
 def case_day_over_in_front_of_the_menu(desk, game, shots):
     # Fifteen game minutes, 7.5 s at the saved speed: room for the two clicks on a busy machine, since
@@ -373,6 +385,9 @@ def main():
             if game:
                 print(game.output())
             raise
+        # A window manager finds nothing to complain of in what our windows tell it.
+        complaints = [line for line in desk.wm_output().splitlines() if "WM_TRANSIENT_FOR" in line]
+        check(not complaints, f"{desk.wm} complains: " + "; ".join(complaints))
     print(f"{case}: passed on {desk.wm} at {width}x{height} in {time.monotonic() - started:.0f} s")
     return 0
 

@@ -95,6 +95,12 @@ class Desktop:
                 rc.write("[org.kde.kdecoration2]\nNoPlugin=true\n")
         return env
 
+    def wm_output(self):
+        """What the window manager said, warnings included."""
+        self.wm_log.flush()
+        with open(self.wm_log.name, errors="replace") as log:
+            return log.read()
+
     def close(self):
         for proc in reversed(self.procs):
             if proc.poll() is None:
