@@ -42,7 +42,8 @@ xcb_window_t NativeWindow(const QWindow* window) {
 }
 
 xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
-    xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    xcb_get_geometry_reply_t* reply =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
     const xcb_window_t root = reply ? reply->root : 0;
     std::free(reply);
     return root;
@@ -105,7 +106,8 @@ std::optional<QMargins> AskFrameBeforeMapping(const QWindow* window) {
     message.format = 32;
     message.window = native;
     message.type = request;
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
     const auto deadline = std::chrono::steady_clock::now() + kAnswerWait;

@@ -88,9 +88,10 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     if (!parser.parse(arguments.isEmpty() ? QStringList{kProgram} : arguments)) {
         result.Action = TCommandLine::TAction::Error;
         const QStringList unknown = parser.unknownOptionNames();
-        const QString why = unknown.isEmpty()
-                                ? parser.errorText()
-                                : QStringLiteral("unbekannte Option \u201E%1\u201C").arg(AsTyped(arguments, unknown.front()));
+        const QString why =
+            unknown.isEmpty()
+                ? parser.errorText()
+                : QStringLiteral("unbekannte Option \u201E%1\u201C").arg(AsTyped(arguments, unknown.front()));
         result.Text = kProgram + QStringLiteral(": ") + why + QStringLiteral("\nMehr mit: ") + kProgram +
                       QStringLiteral(" --help\n");
         return result;

@@ -22,7 +22,8 @@ class TestWindowPolicy : public QObject {
 
     QRect ScreenArea() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
     bool AtTopEdge(const QWidget& window) const {
-        return window.frameGeometry().top() <= ScreenArea().top() && window.geometry().top() >= ScreenArea().top();
+        return window.frameGeometry().top() <= ScreenArea().top() &&
+               window.geometry().top() >= ScreenArea().top();
     }
 
   private slots:
@@ -31,14 +32,15 @@ class TestWindowPolicy : public QObject {
     void eachPlacementPutsTheFrameWhereItSays_data() {
         QTest::addColumn<TPlacementInputs>("inputs");
         QTest::addColumn<QPoint>("client");
-        auto inputs = [](TPlacement placement, QSize client, QMargins frame, QRect front = {}, QPoint anchor = {},
-                         QRect screen = kScreen) {
+        auto inputs = [](TPlacement placement, QSize client, QMargins frame, QRect front = {},
+                         QPoint anchor = {}, QRect screen = kScreen) {
             return TPlacementInputs{placement, client, frame, screen, front, anchor};
         };
         // 802 x 624 with its frame: 111 px either side of the 1024 px screen, 72 above and below.
-        QTest::newRow("screen centre") << inputs(TPlacement::ScreenCentre, {800, 600}, kFrame) << QPoint(112, 92);
-        QTest::newRow("screen centre, no frame") << inputs(TPlacement::ScreenCentre, {800, 600}, {})
-                                                 << QPoint(112, 84);
+        QTest::newRow("screen centre")
+            << inputs(TPlacement::ScreenCentre, {800, 600}, kFrame) << QPoint(112, 92);
+        QTest::newRow("screen centre, no frame")
+            << inputs(TPlacement::ScreenCentre, {800, 600}, {}) << QPoint(112, 84);
         QTest::newRow("top centre") << inputs(TPlacement::TopCentre, {800, 600}, kFrame) << QPoint(112, 20);
         QTest::newRow("top centre below a desktop panel")
             << inputs(TPlacement::TopCentre, {800, 600}, kFrame, {}, {}, QRect(0, 30, 1024, 738))
@@ -49,7 +51,8 @@ class TestWindowPolicy : public QObject {
             << inputs(TPlacement::TopEdge, {800, 600}, kFrame, {}, QPoint(900, 0)) << QPoint(223, 20);
         // The front window's frame 111,0 802x624 has its centre at 511.5,311.5; the dialog's 404x326.
         QTest::newRow("front centre by the front's frame")
-            << inputs(TPlacement::FrontCentre, {402, 302}, kFrame, QRect(111, 0, 802, 624)) << QPoint(311, 169);
+            << inputs(TPlacement::FrontCentre, {402, 302}, kFrame, QRect(111, 0, 802, 624))
+            << QPoint(311, 169);
         QTest::newRow("front centre with no front")
             << inputs(TPlacement::FrontCentre, {402, 302}, kFrame) << QPoint(311, 241);
         QTest::newRow("dropped where it fits")
@@ -73,7 +76,8 @@ class TestWindowPolicy : public QObject {
         const Qt::WindowFlags dialog = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         QCOMPARE(DialogFlags(dialog, &ordinary), dialog);
         QCOMPARE(DialogFlags(dialog, &onTop), dialog | Qt::WindowStaysOnTopHint);
-        QCOMPARE(DialogFlags(dialog | Qt::WindowStaysOnTopHint, &ordinary), dialog | Qt::WindowStaysOnTopHint);
+        QCOMPARE(DialogFlags(dialog | Qt::WindowStaysOnTopHint, &ordinary),
+                 dialog | Qt::WindowStaysOnTopHint);
         // Nothing to belong to: a top-level window of its own, its hints kept.
         QCOMPARE(DialogFlags(dialog | Qt::WindowStaysOnTopHint, nullptr),
                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
@@ -87,7 +91,8 @@ class TestWindowPolicy : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&main));
 
         // The first menu comes up with nothing in front: it belongs to no window, not even Qt's own.
-        QDialog menu(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+        QDialog menu(nullptr,
+                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
         menu.resize(200, 150);
         SetPlacement(&menu, TPlacement::ScreenCentre);
         main.hide();

@@ -122,7 +122,8 @@ class TestCommandLine : public QObject {
         QTest::addColumn<QString>("named");
         QTest::newRow("long") << QStringList{"sumpfquell", "--bogus"} << "\u201E--bogus\u201C";
         QTest::newRow("short") << QStringList{"sumpfquell", "-x"} << "\u201E-x\u201C";
-        QTest::newRow("with a value") << QStringList{"sumpfquell", "a.sav", "--bogus=3"} << "\u201E--bogus\u201C";
+        QTest::newRow("with a value")
+            << QStringList{"sumpfquell", "a.sav", "--bogus=3"} << "\u201E--bogus\u201C";
     }
 
     void anUnknownOptionIsNamedAsItWasTyped() {
