@@ -21,9 +21,12 @@ const char* const kDroppedProperty = "sqDroppedAt";
 // A frame that turns out different is corrected this often per showing, no more: a window
 // manager that keeps changing its mind is not fought.
 constexpr int kCorrectionsPerShowing = 2;
-// How long after its first exposure a window waits for its frame before it takes it that none
-// comes (an undecorated window, or a window manager that does not say).
-constexpr int kNoFrameAfterMs = 400;
+// After its first exposure a window looks at its frame this often, this many times: some window
+// managers state the frame only a while after mapping, or state a bare one first (mutter). A
+// window whose frame is still unstated at the end has none (undecorated, or a window manager
+// that does not say).
+constexpr int kFrameLookMs = 50;
+constexpr int kFrameLooks = 16;
 
 // The frame the window manager stated for each of our windows, and for any of them: a window that
 // was never framed is expected to get a frame like the others'.
@@ -216,20 +219,22 @@ void TWindowPolicy::BeforeShow(QWidget* window) {
         FWatchedHandles.insert(handle, window);
         connect(handle, &QObject::destroyed, this, [this, handle] { FWatchedHandles.remove(handle); });
     }
-    QMargins frame;
-    if (auto answered = AskFrameBeforeMapping(handle)) {
-        frame = *answered;
-        RememberFrame(window, frame);
-    } else if (auto seen = GFramesSeen.find(window); seen != GFramesSeen.end()) {
-        frame = seen->second;
-    } else {
-        frame = GLastFrameSeen.value_or(QMargins());
-    }
     EndSettling(window);
     TSettling& settling = FSettling[window];
-    settling.Inputs = InputsFor(window, frame);
+    settling.Inputs = InputsFor(window, ExpectedFrame(window));
     settling.CorrectionsLeft = kCorrectionsPerShowing;
     PutAt(window, settling.Inputs);
+}
+
+QMargins TWindowPolicy::ExpectedFrame(QWidget* window) {
+    // A bare answer is taken only where nothing better is known: mutter answers so for a window
+    // it will frame.
+    const auto answered = AskFrameBeforeMapping(window->windowHandle());
+    if (answered && !answered->isNull())
+        return *answered;
+    if (auto seen = GFramesSeen.find(window); seen != GFramesSeen.end())
+        return seen->second;
+    return GLastFrameSeen.value_or(answered.value_or(QMargins()));
 }
 
 void TWindowPolicy::AfterHide(QWidget* window) {
@@ -242,48 +247,49 @@ void TWindowPolicy::AfterExpose(QWidget* window) {
     auto settling = FSettling.find(window);
     if (settling == FSettling.end())
         return;
-    if (auto stated = StatedFrame(window->windowHandle())) {
-        RememberFrame(window, *stated);
-        FrameKnown(window, *stated);
-    } else if (settling->NoFrameTimer == 0) {
-        settling->NoFrameTimer = startTimer(kNoFrameAfterMs);
-    }
+    if (settling->LookTimer == 0)
+        settling->LookTimer = startTimer(kFrameLookMs);
+    LookAtFrame(window, false);
 }
 
 void TWindowPolicy::timerEvent(QTimerEvent* event) {
-    killTimer(event->timerId());
     for (auto settling = FSettling.begin(); settling != FSettling.end(); ++settling) {
-        if (settling->NoFrameTimer != event->timerId())
-            continue;
-        settling->NoFrameTimer = 0;
-        QWidget* window = settling.key();
-        const auto stated = StatedFrame(window->windowHandle());
-        if (stated)
-            RememberFrame(window, *stated);
-        FrameKnown(window, stated.value_or(QMargins()));
-        return;
+        if (settling->LookTimer == event->timerId()) {
+            LookAtFrame(settling.key(), ++settling->Looks >= kFrameLooks);
+            return;
+        }
     }
+    killTimer(event->timerId());
 }
 
-void TWindowPolicy::FrameKnown(QWidget* window, QMargins frame) {
+void TWindowPolicy::LookAtFrame(QWidget* window, bool last) {
     auto settling = FSettling.find(window);
     if (settling == FSettling.end())
         return;
-    if (frame == settling->Inputs.Frame || settling->CorrectionsLeft <= 0) {
-        EndSettling(window);
-        return;
+    auto frame = StatedFrame(window->windowHandle());
+    // A bare frame may be a first word (mutter states one before it has framed the window); only
+    // the last look believes it.
+    if (frame && frame->isNull() && !last)
+        frame.reset();
+    if (frame)
+        RememberFrame(window, *frame);
+    else if (last)
+        frame = QMargins();
+    if (frame && *frame != settling->Inputs.Frame && settling->CorrectionsLeft > 0) {
+        --settling->CorrectionsLeft;
+        settling->Inputs.Frame = *frame;
+        PutAt(window, settling->Inputs);
     }
-    --settling->CorrectionsLeft;
-    settling->Inputs.Frame = frame;
-    PutAt(window, settling->Inputs);
+    if (last)
+        EndSettling(window);
 }
 
 void TWindowPolicy::EndSettling(QWidget* window) {
     auto settling = FSettling.find(window);
     if (settling == FSettling.end())
         return;
-    if (settling->NoFrameTimer != 0)
-        killTimer(settling->NoFrameTimer);
+    if (settling->LookTimer != 0)
+        killTimer(settling->LookTimer);
     FSettling.erase(settling);
 }
 

@@ -69,12 +69,14 @@ class TWindowPolicy : public QObject {
     struct TSettling {
         TPlacementInputs Inputs;
         int CorrectionsLeft = 0;
-        int NoFrameTimer = 0;
+        int LookTimer = 0;
+        int Looks = 0;
     };
     void BeforeShow(QWidget* window);
+    static QMargins ExpectedFrame(QWidget* window);
     void AfterHide(QWidget* window);
-    void FrameKnown(QWidget* window, QMargins frame);
     void AfterExpose(QWidget* window);
+    void LookAtFrame(QWidget* window, bool last);
     TPlacementInputs InputsFor(QWidget* window, QMargins frame) const;
     void EndSettling(QWidget* window);
 
