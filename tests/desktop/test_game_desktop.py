@@ -297,15 +297,15 @@ def start_twenty_times(desk, program, start, how):
     for start_number in range(1, 21):
         game = Game(desk, program, *start.arguments)
         try:
-            main = start(desk, game)
+            main = start(desk, game, lambda problem: misplaced.append(f"start {start_number}: {problem}"))
             wait_settled_frame(desk, main)
             x, y, w, h = desk.frame_rect(main)
             if abs(x + w / 2 - desk.width / 2) > 2 or y != 0:
-                misplaced.append(f"start {start_number}: frame {x},{y} {w}x{h}")
+                misplaced.append(f"start {start_number}: the main window's frame {x},{y} {w}x{h}")
         finally:
             game.stop()
-    check(not misplaced, f"after {how}, the main window was not centred at the top edge in "
-                         f"{len(misplaced)} of 20 starts on a {desk.width}x{desk.height} screen: " + "; ".join(misplaced))
+    check(not misplaced, f"after {how}, {len(misplaced)} windows of 20 starts were not centred on a "
+                         f"{desk.width}x{desk.height} screen: " + "; ".join(misplaced))
 
 
 def starts_its_own_games(case):
@@ -316,8 +316,18 @@ def starts_its_own_games(case):
 
 @starts_its_own_games
 def case_main_window_centred_after_twenty_new_games(desk, program, shots):
-    def new_game(desk, game):
-        return start_new_game(desk, game)
+    def new_game(desk, game, note):
+        intro = open_intro(desk, game)
+        try:
+            assert_centred(desk, intro, "the intro")
+        except DesktopError as problem:
+            note(str(problem))
+        desk.click_in(intro, *INTRO_NEW)
+        time.sleep(0.3)
+        desk.click_in(intro, *STORY_NEXT)
+        time.sleep(0.3)
+        desk.click_in(intro, *STOCK_NEXT)
+        return desk.wait_window(CAPTION, MAIN_SIZE, 60)
     new_game.arguments = ()
     start_twenty_times(desk, program, new_game, "a new game")
 
@@ -326,7 +336,7 @@ def case_main_window_centred_after_twenty_new_games(desk, program, shots):
 def case_main_window_centred_after_twenty_saved_games_from_the_command_line(desk, program, shots):
     save = write_saved_game(desk.tmp, "Start", APRIL_2005 + 8 * 60)
 
-    def from_command_line(desk, game):
+    def from_command_line(desk, game, note):
         return desk.wait_window(CAPTION, MAIN_SIZE, 60)
     from_command_line.arguments = (save,)
     start_twenty_times(desk, program, from_command_line, "a saved game from the command line")
