@@ -218,6 +218,10 @@ void TWindowPolicy::BeforeShow(QWidget* window) {
     if (handle != nullptr && !FWatchedHandles.contains(handle)) {
         FWatchedHandles.insert(handle, window);
         connect(handle, &QObject::destroyed, this, [this, handle] { FWatchedHandles.remove(handle); });
+        connect(window, &QObject::destroyed, this, [this, window] {
+            FSettling.remove(window); // its look timer finds no one and stops
+            FLeftWhenHidden.remove(window);
+        });
     }
     EndSettling(window);
     TSettling& settling = FSettling[window];
@@ -235,6 +239,16 @@ QMargins TWindowPolicy::ExpectedFrame(QWidget* window) {
     if (auto seen = GFramesSeen.find(window); seen != GFramesSeen.end())
         return seen->second;
     return GLastFrameSeen.value_or(answered.value_or(QMargins()));
+}
+
+void TWindowPolicy::BeforePopup(QWidget* popup) {
+    // A pop-up with no window of its own to belong to (a completer's list has none) would name
+    // Qt's hidden helper window: it belongs to the window it pops up over.
+    QWindow* handle = popup->windowHandle();
+    if (handle == nullptr || handle->transientParent() != nullptr)
+        return;
+    if (QWidget* front = FrontWindow(popup))
+        handle->setTransientParent(front->windowHandle());
 }
 
 void TWindowPolicy::AfterHide(QWidget* window) {
@@ -306,8 +320,11 @@ bool TWindowPolicy::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (!IsPlainWindow(widget))
+    if (!IsPlainWindow(widget)) {
+        if (type == QEvent::Show && widget->isWindow())
+            BeforePopup(widget);
         return false;
+    }
     switch (type) {
     case QEvent::Show:
         // A window restored from the task bar stays where the player left it.

@@ -74,6 +74,7 @@ class TWindowPolicy : public QObject {
     };
     void BeforeShow(QWidget* window);
     static QMargins ExpectedFrame(QWidget* window);
+    static void BeforePopup(QWidget* popup);
     void AfterHide(QWidget* window);
     void AfterExpose(QWidget* window);
     void LookAtFrame(QWidget* window, bool last);

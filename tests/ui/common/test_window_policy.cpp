@@ -133,6 +133,18 @@ class TestWindowPolicy : public QObject {
         QCOMPARE(later.geometry().center(), main.geometry().center());
     }
 
+    void aPopUpWithNoWindowOfItsOwnBelongsToTheWindowInFront() {
+        // A completer's list has no parent; Qt would name its hidden helper window instead.
+        QWidget main;
+        main.resize(200, 100);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QWidget popup(nullptr, Qt::Popup);
+        popup.resize(50, 50);
+        popup.show();
+        QCOMPARE(popup.windowHandle()->transientParent(), main.windowHandle());
+    }
+
     void theMainWindowComesBackToTheTopEdgeWhereThePlayerLeftIt() {
         // The offscreen platform frames a window as a window manager would, but tells no one: at the
         // top edge is the frame's top or the client's top there.
