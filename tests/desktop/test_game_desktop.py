@@ -52,6 +52,11 @@ def assert_in_front(desk, wid, over, what):
     stack = desk.stacking()
     check(wid in stack and over in stack, f"{what}: a window is not managed")
     check(stack.index(wid) > stack.index(over), f"{what} is stacked below the window it interrupts")
+    # The X server's own order, which stands in where a window manager keeps the stacking to itself,
+    # tells the same.
+    server = desk.server_stacking(set(stack))
+    check(wid in server and over in server and server.index(wid) > server.index(over),
+          f"{what}: the X server's stacking {server} disagrees with the window manager's {stack}")
     wait_for(f"{what} to be the active window", lambda: desk.active_window() == wid, 10)
 
 
