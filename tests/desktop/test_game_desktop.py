@@ -52,6 +52,11 @@ def assert_in_front(desk, wid, over, what):
     stack = desk.stacking()
     check(wid in stack and over in stack, f"{what}: a window is not managed")
     check(stack.index(wid) > stack.index(over), f"{what} is stacked below the window it interrupts")
+    # The X server's own order, which stands in where a window manager keeps the stacking to itself,
+    # tells the same.
+    server = desk.server_stacking(set(stack))
+    check(wid in server and over in server and server.index(wid) > server.index(over),
+          f"{what}: the X server's stacking {server} disagrees with the window manager's {stack}")
     wait_for(f"{what} to be the active window", lambda: desk.active_window() == wid, 10)
 
 
@@ -68,7 +73,7 @@ def wait_settled_frame(desk, wid):
 
     def still():
         now = desk.frame_rect(wid)
-        same = now == last[0] and now[2] > desk.client_rect(wid)[2]
+        same = now == last[0] and desk.frame_extents(wid) is not None
         last[0] = now
         return same
     wait_for("the window's frame to settle", still, 5, 0.15)
@@ -152,6 +157,18 @@ def case_main_window_frame_after_each_way_the_menu_closes(desk, game, shots):
     desk.key("Escape")
     desk.wait_gone(question)
     check(game.alive(), '"Nein" to the close question ended the game')
+
+    # "Ja" ends the game, with no second question.
+    desk.click_in(intro, *INTRO_QUIT)
+    question = desk.wait_window("Warnung")
+    wait_settled_frame(desk, question)
+    desk.key("alt+j")
+    try:
+        wait_for("the game to end", lambda: not game.alive(), 10)
+    except DesktopError:
+        again = desk.windows_titled("Warnung")
+        check(not again, '"Ja" to the close question was asked a second time')
+        raise
 
 
 def case_day_over_in_front_of_the_menu(desk, game, shots):
@@ -248,9 +265,12 @@ def case_tab_floats_at_the_release_point(desk, game, shots):
     wait_settled_frame(desk, panel)
     if shots:
         desk.screenshot(os.path.join(shots, "floating_panel.png"))
-    fx, fy, _, _ = desk.frame_rect(panel)
-    check(abs(fx - release[0]) <= 2 and abs(fy - release[1]) <= 2,
-          f"the floating panel's frame is at {fx},{fy}, released at {release[0]},{release[1]}")
+    # Dropped where its frame would reach past the screen's right edge: it stands at the release
+    # point's height and as far right as the screen lets it, and the window manager leaves it there.
+    fx, fy, fw, fh = desk.frame_rect(panel)
+    check(release[0] + fw > desk.width, f"the release point {release} leaves the {fw} px panel on the screen")
+    check(abs(fx - (desk.width - fw)) <= 2 and abs(fy - release[1]) <= 2 and fy + fh <= desk.height,
+          f"the floating panel's frame is at {fx},{fy} {fw}x{fh}, released at {release[0]},{release[1]}")
 
 
 def case_observer_page_shows_and_exports_the_chronicle(desk, game, shots):
@@ -276,6 +296,84 @@ def case_observer_page_shows_and_exports_the_chronicle(desk, game, shots):
     check(years[:6] == list(range(2000, 2006)), f"the export holds the years {years}, not the run-in's")
 
 
+def start_twenty_times(desk, program, start, how):
+    """Starts the game twenty times one way; the main window must come up centred every time."""
+    misplaced = []
+    for start_number in range(1, 21):
+        game = Game(desk, program, *start.arguments)
+        try:
+            main = start(desk, game, lambda problem: misplaced.append(f"start {start_number}: {problem}"))
+            wait_settled_frame(desk, main)
+            x, y, w, h = desk.frame_rect(main)
+            if abs(x + w / 2 - desk.width / 2) > 2 or y != 0:
+                misplaced.append(f"start {start_number}: the main window's frame {x},{y} {w}x{h}")
+        finally:
+            game.stop()
+    check(not misplaced, f"after {how}, {len(misplaced)} windows of 20 starts were not centred on a "
+                         f"{desk.width}x{desk.height} screen: " + "; ".join(misplaced))
+
+
+def starts_its_own_games(case):
+    """A case that starts the program itself, as often as it needs, gets the program's path."""
+    case.starts_its_own_games = True
+    return case
+
+
+@starts_its_own_games
+def case_main_window_centred_after_twenty_new_games(desk, program, shots):
+    def new_game(desk, game, note):
+        intro = open_intro(desk, game)
+        try:
+            assert_centred(desk, intro, "the intro")
+        except DesktopError as problem:
+            note(str(problem))
+        desk.click_in(intro, *INTRO_NEW)
+        time.sleep(0.3)
+        desk.click_in(intro, *STORY_NEXT)
+        time.sleep(0.3)
+        desk.click_in(intro, *STOCK_NEXT)
+        return desk.wait_window(CAPTION, MAIN_SIZE, 60)
+    new_game.arguments = ()
+    start_twenty_times(desk, program, new_game, "a new game")
+
+
+@starts_its_own_games
+def case_main_window_centred_after_twenty_saved_games_from_the_command_line(desk, program, shots):
+    save = write_saved_game(desk.tmp, "Start", APRIL_2005 + 8 * 60)
+
+    def from_command_line(desk, game, note):
+        return desk.wait_window(CAPTION, MAIN_SIZE, 60)
+    from_command_line.arguments = (save,)
+    start_twenty_times(desk, program, from_command_line, "a saved game from the command line")
+
+
+def case_catch_list_menu_and_day_over_centred(desk, game, shots):
+    # The evening a few game minutes away, the catch list and the menu open before it comes.
+    save = write_saved_game(desk.tmp, "Abend", APRIL_2005 + 20 * 60 + 45,
+                            catches=[("06.12 Uhr Donnerstag 4. Septemberwoche 2005", "Hecht", "2,345 Kg")])
+    intro = open_intro(desk, game)
+    assert_centred(desk, intro, "the first menu")
+    load_game(desk, intro, save)
+    main = settled_main(desk)
+    desk.click_in(main, *MAIN_FANG)
+    fang = desk.wait_window("Bisheriger Fang")
+    wait_settled_frame(desk, fang)
+    assert_centred(desk, fang, "the catch list")
+    assert_in_front(desk, fang, main, "the catch list")
+    desk.key("Escape")
+    desk.wait_gone(fang)
+    desk.click_in(main, *WATER)  # the cast sets the pond going
+    desk.click_in(main, *MAIN_MENU)
+    intro = open_intro(desk, game)
+    assert_centred(desk, intro, "the menu")
+    over = desk.wait_window("Der Tag neigt sich dem Ende!", timeout=30)
+    wait_settled_frame(desk, over)
+    if shots:
+        desk.screenshot(os.path.join(shots, f"day_over_{desk.wm}.png"))
+    assert_centred(desk, over, "the day-over dialog")
+    assert_in_front(desk, over, intro, "the day-over dialog")
+
+
 CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
 
 
@@ -287,16 +385,25 @@ def main():
     shots = sys.argv[3] if len(sys.argv) > 3 else None
     if shots:
         os.makedirs(shots, exist_ok=True)
-    with Desktop() as desk:
-        game = Game(desk, program)
+    # The window manager and the screen as the environment asks (SUMPFQUELL_DESKTOP_WM, and
+    # SUMPFQUELL_DESKTOP_SIZE such as 1920x1080), openbox at 1024 x 768 otherwise.
+    width, height = (int(v) for v in os.environ.get("SUMPFQUELL_DESKTOP_SIZE", "1024x768").split("x"))
+    started = time.monotonic()
+    with Desktop(width, height) as desk:
+        own = getattr(CASES[case], "starts_its_own_games", False)
+        game = None if own else Game(desk, program)
         try:
-            CASES[case](desk, game, shots)
+            CASES[case](desk, program if own else game, shots)
         except Exception:
             if shots:
-                desk.screenshot(os.path.join(shots, f"failed_{case}.png"))
-            print(game.output())
+                desk.screenshot(os.path.join(shots, f"failed_{case}_{desk.wm}.png"))
+            if game:
+                print(game.output())
             raise
-    print(f"{case}: passed")
+        # A window manager finds nothing to complain of in what our windows tell it.
+        complaints = [line for line in desk.wm_output().splitlines() if "WM_TRANSIENT_FOR" in line]
+        check(not complaints, f"{desk.wm} complains: " + "; ".join(complaints))
+    print(f"{case}: passed on {desk.wm} at {width}x{height} in {time.monotonic() - started:.0f} s")
     return 0
 
 

@@ -1,6 +1,8 @@
 """A real desktop for the game: an X server, a window manager, and the X tools a player's eyes are.
 
 Everything waits on conditions with a time limit; nothing is left running when a session ends.
+The window manager is openbox unless a desktop is asked for with another, or the environment
+variable SUMPFQUELL_DESKTOP_WM names one of WINDOW_MANAGERS.
 """
 import os
 import re
@@ -13,6 +15,24 @@ import time
 
 class DesktopError(AssertionError):
     pass
+
+
+# How each window manager is started on a bare X server, as a player's session would start it,
+# less everything else of that desktop. The session bus is one of its own, where the window manager
+# asks for one; compositing is off, since Xvfb has no GL to composite with.
+WINDOW_MANAGERS = {
+    "openbox": ["openbox", "--sm-disable"],
+    "xfwm4": ["dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable"],
+    "mutter": ["dbus-run-session", "--", "mutter", "--x11", "--sm-disable"],
+    "kwin": ["dbus-run-session", "--", "kwin_x11", "--no-kactivities", "--lock"],
+    # kwin without any window decoration, as it runs where Breeze is not installed: no frame ever comes.
+    "kwin-undecorated": ["dbus-run-session", "--", "kwin_x11", "--no-kactivities", "--lock"],
+}
+DEFAULT_WINDOW_MANAGER = "openbox"
+
+
+def chosen_window_manager():
+    return os.environ.get("SUMPFQUELL_DESKTOP_WM") or DEFAULT_WINDOW_MANAGER
 
 
 def wait_for(what, condition, timeout=20.0, interval=0.05):
@@ -28,10 +48,13 @@ def wait_for(what, condition, timeout=20.0, interval=0.05):
 
 
 class Desktop:
-    """Xvfb with openbox on a display of its own."""
+    """Xvfb with a window manager (openbox unless told otherwise) on a display of its own."""
 
-    def __init__(self, width=1024, height=768):
+    def __init__(self, width=1024, height=768, wm=None):
         self.width, self.height = width, height
+        self.wm = wm or chosen_window_manager()
+        if self.wm not in WINDOW_MANAGERS:
+            raise DesktopError(f"unknown window manager {self.wm!r}: one of {', '.join(WINDOW_MANAGERS)}")
         self.tmp = tempfile.mkdtemp(prefix="sq-desktop-")
         self.procs = []
         read_fd, write_fd = os.pipe()
@@ -53,11 +76,30 @@ class Desktop:
         self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.tmp, HOME=self.tmp,
                         QT_QPA_PLATFORM="xcb", LANG="de_DE.UTF-8")
         self.env.pop("WAYLAND_DISPLAY", None)
-        wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL, start_new_session=True)
+        self.wm_log = open(os.path.join(self.tmp, "wm.log"), "w+")
+        wm = subprocess.Popen(WINDOW_MANAGERS[self.wm], env=self.wm_env(), stdout=self.wm_log,
+                              stderr=subprocess.STDOUT, start_new_session=True)
         self.procs.append(wm)
-        wait_for("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.xprop_root(
-            "_NET_SUPPORTING_WM_CHECK"))
+        wait_for(f"the window manager {self.wm}", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.xprop_root(
+            "_NET_SUPPORTING_WM_CHECK"), 30)
+
+    def wm_env(self):
+        env = dict(self.env)
+        if self.wm.startswith("kwin"):
+            # No compositing on a server without GL, and the KDE settings of a fresh user.
+            env.update(KWIN_COMPOSE="N", KDE_FULL_SESSION="true", KDE_SESSION_VERSION="5",
+                       XDG_CURRENT_DESKTOP="KDE")
+        if self.wm == "kwin-undecorated":
+            os.makedirs(os.path.join(self.tmp, ".config"), exist_ok=True)
+            with open(os.path.join(self.tmp, ".config", "kwinrc"), "w") as rc:
+                rc.write("[org.kde.kdecoration2]\nNoPlugin=true\n")
+        return env
+
+    def wm_output(self):
+        """What the window manager said, warnings included."""
+        self.wm_log.flush()
+        with open(self.wm_log.name, errors="replace") as log:
+            return log.read()
 
     def close(self):
         for proc in reversed(self.procs):
@@ -94,7 +136,31 @@ class Desktop:
     def stacking(self):
         """Managed client windows, bottom to top."""
         out = self.xprop_root("_NET_CLIENT_LIST_STACKING")
-        return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
+        if "(WINDOW)" in out:
+            return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
+        # Not every window manager publishes the stacking (xfwm4 does not): then the X server's own
+        # order of the top-level windows tells it, each client counted where its frame stands.
+        out = self.xprop_root("_NET_CLIENT_LIST")
+        clients = {int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)} if "(WINDOW)" in out else set()
+        return self.server_stacking(clients)
+
+    def server_stacking(self, clients):
+        """The clients bottom to top by the order in which the X server keeps the root's children."""
+        tree = self.run("xwininfo", "-root", "-tree")
+        order = []  # per top-level child of the root: the clients inside it
+        depth_of_top = None
+        for line in tree.splitlines():
+            found = re.match(r"(\s*)(0x[0-9a-f]+)", line)
+            if not found:
+                continue
+            depth, wid = len(found.group(1)), int(found.group(2), 16)
+            if depth_of_top is None or depth <= depth_of_top:
+                depth_of_top = depth
+                order.append([])
+            if wid in clients and wid not in order[-1]:
+                order[-1].append(wid)
+        # xwininfo lists the children top first; XQueryTree gives them bottom first.
+        return [wid for top in reversed(order) for wid in top]
 
     def active_window(self):
         found = re.findall(r"0x[0-9a-f]+", self.xprop_root("_NET_ACTIVE_WINDOW"))
@@ -114,12 +180,16 @@ class Desktop:
         get = lambda key: int(re.search(key + r":\s+(-?\d+)", out).group(1))
         return (get("Absolute upper-left X"), get("Absolute upper-left Y"), get("Width"), get("Height"))
 
+    def frame_extents(self, wid):
+        """The frame's left, right, top and bottom as the window manager told them, None before it did."""
+        out = self.run("xprop", "-id", str(wid), "_NET_FRAME_EXTENTS", check=False)
+        found = re.findall(r"-?\d+", out.split("=")[-1]) if "=" in out else []
+        return tuple(int(v) for v in found) if len(found) == 4 else None
+
     def frame_rect(self, wid):
         """The window with its frame as the window manager drew it: x, y, width, height."""
         x, y, w, h = self.client_rect(wid)
-        out = self.run("xprop", "-id", str(wid), "_NET_FRAME_EXTENTS", check=False)
-        found = re.findall(r"-?\d+", out.split("=")[-1]) if "=" in out else []
-        left, right, top, bottom = (int(v) for v in found) if len(found) == 4 else (0, 0, 0, 0)
+        left, right, top, bottom = self.frame_extents(wid) or (0, 0, 0, 0)
         return (x - left, y - top, w + left + right, h + top + bottom)
 
     def windows_titled(self, title):
@@ -165,6 +235,7 @@ class Game:
 
     def __init__(self, desktop, program, *args):
         self.desktop = desktop
+        self.program = program
         self.log = open(os.path.join(desktop.tmp, "game.log"), "w+")
         self.proc = subprocess.Popen([program, *args], env=desktop.env, stdout=self.log, stderr=subprocess.STDOUT,
                                      start_new_session=True)
@@ -177,6 +248,16 @@ class Game:
 
     def alive(self):
         return self.proc.poll() is None
+
+    def stop(self):
+        """Ends the game as a session's end would, and waits until its windows are gone."""
+        if self.alive():
+            os.killpg(self.proc.pid, signal.SIGTERM)
+            try:
+                self.proc.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.proc.pid, signal.SIGKILL)
+                self.proc.wait()
 
 
 # Saved games the tests start from, written as the game writes them.

@@ -71,13 +71,16 @@ fi
 if desktop-file-validate /usr/share/applications/$id.desktop; then ok "desktop-file-validate"; else fail "desktop-file-validate"; fi
 
 # A saved game is known by its type, and the desktop opens it with the game; another program's
-# binary .sav keeps its own type. Players have /usr/games on their PATH, so the entry's TryExec holds.
+# .sav, binary or text, keeps its own type. Players have /usr/games on their PATH, so the entry's
+# TryExec holds.
 saves="$(mktemp -d)"
 printf '12-7+5000_0#1\r\n30-40+90000_1#3\r\n' > "$saves/Teich.sav"
 printf '$FL2@(#) SPSS DATA FILE\001\002' > "$saves/Umfrage.sav"
+printf 'Level=3\r\nName=Held\r\n' > "$saves/Abenteuer.sav"
 type_of() { gio info -a standard::content-type "$1" | sed -n 's/.*content-type: //p'; }
 if [ "$(type_of "$saves/Teich.sav")" = application/x-sumpfquell-savegame ] &&
-   [ "$(type_of "$saves/Umfrage.sav")" != application/x-sumpfquell-savegame ]; then
+   [ "$(type_of "$saves/Umfrage.sav")" != application/x-sumpfquell-savegame ] &&
+   [ "$(type_of "$saves/Abenteuer.sav")" != application/x-sumpfquell-savegame ]; then
     ok "a saved game has its own file type"
 else
     fail "file type of saved games"

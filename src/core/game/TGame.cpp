@@ -100,6 +100,8 @@ void TGame::MenuClick() {
     Intro.View.Page = 1;
     Intro.FormActivate();
     if (FDialogs.RunIntro() == TIntroResult::Quit) {
+        // The player has said yes in the menu; asking again as the window closes would be nagging.
+        FQuitAgreed = true;
         FDialogs.CloseMainWindow();
         return;
     }
@@ -108,7 +110,7 @@ void TGame::MenuClick() {
 }
 
 bool TGame::FormCloseQuery() {
-    if (State.ErsterStart)
+    if (State.ErsterStart || FQuitAgreed)
         return true;
     return FDialogs.AskQuit();
 }

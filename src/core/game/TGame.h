@@ -61,6 +61,7 @@ class TGame {
     bool OpenStartFile();
 
     std::optional<std::string> FStartFile;
+    bool FQuitAgreed = false;
 };
 
 } // namespace sq

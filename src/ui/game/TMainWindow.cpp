@@ -408,14 +408,10 @@ void TMainWindow::MoveOutOfSight(bool outOfSight) {
         hide();
         return;
     }
-    if (!FEverShown) {
-        // First shown only now, after the intro: it comes back where it would have been, centred
-        // across the screen, at the top edge.
-        SetPlacement(this, TPlacement::ScreenCentre);
-        TWindowPolicy::Place(this);
-        FEverShown = true;
-    }
-    SetPlacement(this, TPlacement::TopEdge);
+    // First shown only now, after the intro: it comes where it would have been, centred across
+    // the screen, at the top edge. Later it comes back to the top edge where the player left it.
+    SetPlacement(this, FEverShown ? TPlacement::TopEdge : TPlacement::TopCentre);
+    FEverShown = true;
     show();
     raise();
     activateWindow();

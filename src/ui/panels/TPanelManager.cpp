@@ -1,5 +1,6 @@
 #include "ui/panels/TPanelManager.h"
 
+#include "ui/common/TWindowPolicy.h"
 #include "ui/panels/TColorMap.h"
 #include "ui/panels/TFloatPanel.h"
 #include "ui/panels/TMPanel.h"
@@ -185,7 +186,9 @@ void TPanelManager::CreateFloat(int index) {
 void TPanelManager::ShowFloat(int x, int y) {
     if (FLastFloat == nullptr)
         return;
+    // Wholly on the screen, so that no window manager pushes it away from where it was dropped.
     FLastFloat->move(FFloatOrigin + QPoint(x, y));
+    sq::PlaceDropped(FLastFloat, FFloatOrigin + QPoint(x, y));
     FLastFloat->show();
 }
 

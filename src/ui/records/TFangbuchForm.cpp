@@ -115,7 +115,7 @@ TFangbuchForm::TFangbuchForm(const TFangbuch& book, std::string progPfad, QWidge
     const int gridHoehe = header->height() + TFangbuch::kArtCount * kZeilenHoehe + 2 * FGrid->frameWidth();
     const int hoehe = gridHoehe + kSummenHoehe + kUntenHoehe;
     MakeFixedDialog(this, QStringLiteral("Fangbuch"), breite, hoehe);
-    SetPlacement(this, TPlacement::FrontCentre);
+    SetPlacement(this, TPlacement::ScreenCentre); // as the catch list and the bait box
     FGrid->setGeometry(0, 0, breite, gridHoehe);
 
     FGesamt = new QLabel(this);

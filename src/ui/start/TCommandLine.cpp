@@ -45,6 +45,19 @@ QString HelpText() {
 // Reads the arguments and names the one that was taken for the saved game.
 TCommandLine ParseArguments(const QStringList& arguments, QString& startArgument);
 
+// The parser names an unknown option without its dashes; the player is shown what they typed.
+QString AsTyped(const QStringList& arguments, const QString& name) {
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QStringLiteral("--"))
+            break;
+        const QString option = argument.section(QLatin1Char('='), 0, 0);
+        const qsizetype dashes = option.startsWith(QStringLiteral("--")) ? 2 : 1;
+        if (option.startsWith(QLatin1Char('-')) && option.mid(dashes) == name)
+            return option;
+    }
+    return QStringLiteral("--") + name;
+}
+
 } // namespace
 
 QString VersionText() {
@@ -112,9 +125,10 @@ TCommandLine ParseArguments(const QStringList& arguments, QString& startArgument
     if (!parser.parse(arguments.isEmpty() ? QStringList{kProgram} : arguments)) {
         result.Action = TCommandLine::TAction::Error;
         const QStringList unknown = parser.unknownOptionNames();
-        const QString why = unknown.isEmpty()
-                                ? parser.errorText()
-                                : QStringLiteral("unbekannte Option \u201E%1\u201C").arg(unknown.front());
+        const QString why =
+            unknown.isEmpty()
+                ? parser.errorText()
+                : QStringLiteral("unbekannte Option \u201E%1\u201C").arg(AsTyped(arguments, unknown.front()));
         result.Text = kProgram + QStringLiteral(": ") + why + QStringLiteral("\nMehr mit: ") + kProgram +
                       QStringLiteral(" --help\n");
         return result;

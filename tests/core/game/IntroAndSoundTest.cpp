@@ -81,6 +81,24 @@ TEST_F(GameFixture, MenuDuringAGameOffersResumeAndAbbrechenRestartsThePond) {
     EXPECT_FALSE(game.FormCloseQuery());
 }
 
+TEST_F(GameFixture, QuitFromTheMenuDuringAGameAsksOnceAndTheWindowClosingAsksOnce) {
+    // "Ja" in the menu ends the game; the window's own close command still asks its one question.
+    game.State.ErsterStart = false;
+    bool mayClose = false;
+    dialogs.OnCloseMainWindow = [&] { mayClose = game.FormCloseQuery(); };
+    dialogs.QuitAnswer = false;
+    EXPECT_FALSE(game.FormCloseQuery()) << "Alt+F4 during a game asks, and No keeps it";
+    EXPECT_EQ(dialogs.QuitQuestions, 1);
+    dialogs.OnIntro = [&] {
+        dialogs.QuitAnswer = true;
+        game.Intro.TransparentBtn7Click();
+    };
+    game.MenuClick();
+    EXPECT_EQ(dialogs.QuitQuestions, 2) << "one question in the menu, none more";
+    EXPECT_EQ(dialogs.MainWindowCloses, 1);
+    EXPECT_TRUE(mayClose);
+}
+
 TEST_F(GameFixture, ClosingTheFirstMenuByTheWindowSystemLeavesTheProgram) {
     dialogs.OnIntro = [&] { game.IntroCloseRequested(); };
     game.FormActivate();

@@ -134,6 +134,23 @@ class TestCommandLine : public QObject {
             QVERIFY(line.Text.contains("--help"));
     }
 
+    void anUnknownOptionIsNamedAsItWasTyped_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("long") << QStringList{"sumpfquell", "--bogus"} << "\u201E--bogus\u201C";
+        QTest::newRow("short") << QStringList{"sumpfquell", "-x"} << "\u201E-x\u201C";
+        QTest::newRow("with a value")
+            << QStringList{"sumpfquell", "a.sav", "--bogus=3"} << "\u201E--bogus\u201C";
+    }
+
+    void anUnknownOptionIsNamedAsItWasTyped() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, named);
+        const TCommandLine line = ParseCommandLine(arguments);
+        QCOMPARE(line.Action, TAction::Error);
+        QVERIFY2(line.Text.contains("unbekannte Option " + named), qPrintable(line.Text));
+    }
+
     void aGoodSaveOpensTheFishingDayWithoutTheMenu() {
         QTemporaryDir folder;
         const std::string file = (folder.path() + "/Spiel.sav").toStdString();
