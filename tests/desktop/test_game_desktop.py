@@ -9,15 +9,13 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xdesk import (APRIL_2005, Desktop, DesktopError, Game, wait_for, write_saved_game)  # noqa: E402
+from xdesk import (APRIL_2005, DesktopError, Game, wait_for, write_saved_game)  # noqa: E402
+from gamewindows import (CAPTION, INTRO_CANCEL, INTRO_LOAD, INTRO_NEW, INTRO_QUIT, INTRO_SAVE,
+                         MAIN_MENU, MAIN_SIZE, STOCK_NEXT, STORY_NEXT, check, open_intro,
+                         run_case_script, settled_main, wait_settled_frame)  # noqa: E402
 
-CAPTION = "Sumpfquell 1.0"
-MAIN_SIZE = (800, 600)
-INTRO_SIZE = (402, 302)
 # Client points of the controls a player clicks, as the windows lay them out.
-INTRO_NEW, INTRO_LOAD, INTRO_SAVE, INTRO_QUIT, INTRO_CANCEL = (338, 127), (338, 157), (338, 187), (338, 217), (338, 272)
-STORY_NEXT, STOCK_NEXT = (360, 277), (353, 277)
-MAIN_MENU, MAIN_FANG, MAIN_KOEDERBOX = (145, 568), (210, 568), (275, 568)
+MAIN_FANG, MAIN_KOEDERBOX = (210, 568), (275, 568)
 MAIN_FANGBUCH = (405, 568)
 WATER = (400, 300)
 STEUERUNG_TAB = (4, 562)  # the open panel's tab, on the left of the bar
@@ -25,11 +23,6 @@ PAINTBOX1 = (736, 63)  # the hidden way to the observer page, with Shift, Ctrl a
 CHRONIK_EXPORT = (743, 528)
 NA_JA = (200, 274)  # "&Na ja, dann muß ich wohl"
 OVER_OK = (200, 274)  # "&OK" on the choice page
-
-
-def check(condition, message):
-    if not condition:
-        raise DesktopError(message)
 
 
 def assert_wholly_on_screen_at_top(desk, wid, how):
@@ -60,33 +53,8 @@ def assert_in_front(desk, wid, over, what):
     wait_for(f"{what} to be the active window", lambda: desk.active_window() == wid, 10)
 
 
-def settled_main(desk, timeout=60):
-    main = desk.wait_window(CAPTION, MAIN_SIZE, timeout)
-    # The frame is drawn around it once the window manager has it; give that a moment.
-    wait_for("the main window framed at the top edge", lambda: desk.frame_rect(main)[1] == 0, 3)
-    return main
-
-
-def wait_settled_frame(desk, wid):
-    """Waits until the window manager has framed a window and it stopped moving."""
-    last = [None]
-
-    def still():
-        now = desk.frame_rect(wid)
-        same = now == last[0] and desk.frame_extents(wid) is not None
-        last[0] = now
-        return same
-    wait_for("the window's frame to settle", still, 5, 0.15)
-
-
-def open_intro(desk, game):
-    intro = desk.wait_window(CAPTION, INTRO_SIZE)
-    wait_settled_frame(desk, intro)
-    return intro
-
-
 def start_new_game(desk, game):
-    intro = open_intro(desk, game)
+    intro = open_intro(desk)
     assert_centred(desk, intro, "the intro")
     desk.click_in(intro, *INTRO_NEW)
     time.sleep(0.3)
@@ -118,7 +86,7 @@ def case_main_window_frame_after_each_way_the_menu_closes(desk, game, shots):
 
     def menu():
         desk.click_in(main, *MAIN_MENU)
-        intro = open_intro(desk, game)
+        intro = open_intro(desk)
         assert_centred(desk, intro, "the menu")
         wait_for("the menu to be active", lambda: desk.active_window() == intro, 10)
         return intro
@@ -175,12 +143,12 @@ def case_day_over_in_front_of_the_menu(desk, game, shots):
     # Fifteen game minutes, 7.5 s at the saved speed: room for the two clicks on a busy machine, since
     # once the evening has come its cover takes the click on "Menü".
     save = write_saved_game(desk.tmp, "Abend", APRIL_2005 + 20 * 60 + 45)
-    intro = open_intro(desk, game)
+    intro = open_intro(desk)
     load_game(desk, intro, save)
     main = settled_main(desk)
     desk.click_in(main, *WATER)  # the cast sets the pond going
     desk.click_in(main, *MAIN_MENU)
-    intro = open_intro(desk, game)
+    intro = open_intro(desk)
     over = desk.wait_window("Der Tag neigt sich dem Ende!", timeout=30)
     wait_settled_frame(desk, over)
     if shots:
@@ -201,7 +169,7 @@ def case_day_over_in_front_of_the_menu(desk, game, shots):
 def case_catch_list_and_bait_box_centred_every_time(desk, game, shots):
     catches = [("06.12 Uhr Donnerstag 4. Septemberwoche 2005", "Kaulbarsch", "12,345 Kg")] * 12
     save = write_saved_game(desk.tmp, "Fang", APRIL_2005 + 8 * 60, catches=catches)
-    intro = open_intro(desk, game)
+    intro = open_intro(desk)
     load_game(desk, intro, save)
     main = settled_main(desk)
     places = []
@@ -231,7 +199,7 @@ def case_record_book_from_the_fishing_page(desk, game, shots):
         for line in ["", "[Fangbuch]", "Angeltage=3", "Erloes=117", "Verloren=1;0;2;4;0;1;0;0;0;0;0;1",
                      f"Hecht=3;2;1;1;0;2,345 Kg;{day};{day}", f"Rotauge=5;5;0;2;3;0,085 Kg;{day};{day}"]:
             dat.write(line.encode("cp1252") + b"\r\n")
-    intro = open_intro(desk, game)
+    intro = open_intro(desk)
     load_game(desk, intro, save)
     main = settled_main(desk)
     desk.click_in(main, *MAIN_FANGBUCH)
@@ -322,7 +290,7 @@ def starts_its_own_games(case):
 @starts_its_own_games
 def case_main_window_centred_after_twenty_new_games(desk, program, shots):
     def new_game(desk, game, note):
-        intro = open_intro(desk, game)
+        intro = open_intro(desk)
         try:
             assert_centred(desk, intro, "the intro")
         except DesktopError as problem:
@@ -351,7 +319,7 @@ def case_catch_list_menu_and_day_over_centred(desk, game, shots):
     # The evening a few game minutes away, the catch list and the menu open before it comes.
     save = write_saved_game(desk.tmp, "Abend", APRIL_2005 + 20 * 60 + 45,
                             catches=[("06.12 Uhr Donnerstag 4. Septemberwoche 2005", "Hecht", "2,345 Kg")])
-    intro = open_intro(desk, game)
+    intro = open_intro(desk)
     assert_centred(desk, intro, "the first menu")
     load_game(desk, intro, save)
     main = settled_main(desk)
@@ -364,7 +332,7 @@ def case_catch_list_menu_and_day_over_centred(desk, game, shots):
     desk.wait_gone(fang)
     desk.click_in(main, *WATER)  # the cast sets the pond going
     desk.click_in(main, *MAIN_MENU)
-    intro = open_intro(desk, game)
+    intro = open_intro(desk)
     assert_centred(desk, intro, "the menu")
     over = desk.wait_window("Der Tag neigt sich dem Ende!", timeout=30)
     wait_settled_frame(desk, over)
@@ -377,35 +345,15 @@ def case_catch_list_menu_and_day_over_centred(desk, game, shots):
 CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
 
 
-def main():
-    if len(sys.argv) < 3 or sys.argv[2] not in CASES:
-        print(__doc__ + "\nCases: " + ", ".join(CASES))
-        return 2
-    program, case = sys.argv[1], sys.argv[2]
-    shots = sys.argv[3] if len(sys.argv) > 3 else None
-    if shots:
-        os.makedirs(shots, exist_ok=True)
-    # The window manager and the screen as the environment asks (SUMPFQUELL_DESKTOP_WM, and
-    # SUMPFQUELL_DESKTOP_SIZE such as 1920x1080), openbox at 1024 x 768 otherwise.
-    width, height = (int(v) for v in os.environ.get("SUMPFQUELL_DESKTOP_SIZE", "1024x768").split("x"))
-    started = time.monotonic()
-    with Desktop(width, height) as desk:
-        own = getattr(CASES[case], "starts_its_own_games", False)
-        game = None if own else Game(desk, program)
-        try:
-            CASES[case](desk, program if own else game, shots)
-        except Exception:
-            if shots:
-                desk.screenshot(os.path.join(shots, f"failed_{case}_{desk.wm}.png"))
-            if game:
-                print(game.output())
-            raise
-        # A window manager finds nothing to complain of in what our windows tell it.
-        complaints = [line for line in desk.wm_output().splitlines() if "WM_TRANSIENT_FOR" in line]
-        check(not complaints, f"{desk.wm} complains: " + "; ".join(complaints))
-    print(f"{case}: passed on {desk.wm} at {width}x{height} in {time.monotonic() - started:.0f} s")
-    return 0
+def play(desk, program, case, shots, games):
+    own = getattr(CASES[case], "starts_its_own_games", False)
+    if not own:
+        games.append(Game(desk, program))
+    CASES[case](desk, program if own else games[0], shots)
+    # A window manager finds nothing to complain of in what our windows tell it.
+    complaints = [line for line in desk.wm_output().splitlines() if "WM_TRANSIENT_FOR" in line]
+    check(not complaints, f"{desk.wm} complains: " + "; ".join(complaints))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_case_script(__doc__, CASES, play))

@@ -9,16 +9,14 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xdesk import (APRIL_2005, MINUTES_PER_DAY, Desktop, DesktopError, Game, wait_for,  # noqa: E402
+from xdesk import (APRIL_2005, MINUTES_PER_DAY, DesktopError, Game, wait_for,  # noqa: E402
                    write_saved_game)
+from gamewindows import (CAPTION, INTRO_LOAD, INTRO_NEW, INTRO_SAVE, INTRO_SIZE, MAIN_MENU,
+                         STOCK_NEXT, STORY_NEXT, check, open_intro, run_case_script, settled_main,
+                         wait_settled_frame)  # noqa: E402
 
-CAPTION = "Sumpfquell 1.0"
-MAIN_SIZE = (800, 600)
-INTRO_SIZE = (402, 302)
 # Client points of the controls a player clicks, as the windows lay them out.
-INTRO_NEW, INTRO_LOAD, INTRO_SAVE = (338, 127), (338, 157), (338, 187)
-STORY_NEXT, STOCK_NEXT = (360, 277), (353, 277)
-MAIN_MENU, ANHAUEN = (145, 568), (65, 568)
+ANHAUEN = (65, 568)
 # During a fight "Kontrolle" is open and "Steuerung" shows only its tab; opened by it, "Steuerung"
 # stands above "Kontrolle".
 STEUERUNG_TAB_IN_FIGHT, MENU_IN_FIGHT = (40, 594), (145, 527)
@@ -34,11 +32,6 @@ OUTCOMES = {"Die Leine war zu kurz!", "Hier liegt was im Wasser!", "Sch... Seero
             "Das war wohl etwas zu spät!", "Der Hecht hat das Vorfach durchtrennt!", "Der Haken war zu klein!",
             "Die Bremse ist zu fest!", "Der Haken war wohl zu groß!", "Keine Köderfische mehr!"}
 CATCH = "Fisch gefangen !"
-
-
-def check(condition, message):
-    if not condition:
-        raise DesktopError(message)
 
 
 def crowded_pond():
@@ -70,29 +63,6 @@ def write_crowded_game(folder):
 
 def angling_windows(desk):
     return [w for w in desk.stacking() if desk.title(w) in OUTCOMES | {CATCH} and desk.is_viewable(w)]
-
-
-def wait_settled_frame(desk, wid):
-    last = [None]
-
-    def still():
-        now = desk.frame_rect(wid)
-        same = now == last[0] and now[2] > desk.client_rect(wid)[2]
-        last[0] = now
-        return same
-    wait_for("the window's frame to settle", still, 5, 0.15)
-
-
-def open_intro(desk):
-    intro = desk.wait_window(CAPTION, INTRO_SIZE)
-    wait_settled_frame(desk, intro)
-    return intro
-
-
-def settled_main(desk, timeout=60):
-    main = desk.wait_window(CAPTION, MAIN_SIZE, timeout)
-    wait_for("the main window framed", lambda: desk.frame_rect(main)[1] == 0, 3)
-    return main
 
 
 def enter_path(desk, title, path):
@@ -218,31 +188,9 @@ def case_latin1_save_from_the_command_line(desk, start, shots):
 CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
 
 
-def main():
-    if len(sys.argv) < 3 or sys.argv[2] not in CASES:
-        print(__doc__ + "\nCases: " + ", ".join(CASES))
-        return 2
-    program, case = sys.argv[1], sys.argv[2]
-    shots = sys.argv[3] if len(sys.argv) > 3 else None
-    if shots:
-        os.makedirs(shots, exist_ok=True)
-    started = time.monotonic()
-    with Desktop() as desk:
-        games = []
-
-        def start(*args):
-            games.append(Game(desk, program, *args))
-        try:
-            CASES[case](desk, start, shots)
-        except Exception:
-            if shots:
-                desk.screenshot(os.path.join(shots, f"failed_{case}.png"))
-            for game in games:
-                print(game.output())
-            raise
-    print(f"{case}: passed in {time.monotonic() - started:.1f} s")
-    return 0
+def play(desk, program, case, shots, games):
+    CASES[case](desk, lambda *args: games.append(Game(desk, program, *args)), shots)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_case_script(__doc__, CASES, play))

@@ -24,9 +24,10 @@ constexpr int kCorrectionsPerShowing = 2;
 // After its first exposure a window looks at its frame this often, this many times: some window
 // managers state the frame only a while after mapping, or state a bare one first (mutter). A
 // window whose frame is still unstated at the end has none (undecorated, or a window manager
-// that does not say).
+// that does not say). A window manager starting up on a busy machine (kwin) can take over a
+// second to frame the first window, so the looks go on for a while.
 constexpr int kFrameLookMs = 50;
-constexpr int kFrameLooks = 16;
+constexpr int kFrameLooks = 50;
 
 // The frame the window manager stated for each of our windows, and for any of them: a window that
 // was never framed is expected to get a frame like the others'.
