@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace sq::test {
@@ -18,8 +19,11 @@ TChronikRow Row(std::int32_t year, std::int32_t peaceful, std::int32_t predators
 // A pond that swings with the years.
 std::vector<TChronikRow> Swinging(int count) {
     std::vector<TChronikRow> rows;
-    for (int i = 0; i < count; ++i)
-        rows.push_back(Row(2000 + i, 300 + (i * 7919) % 500, 10 + (i * 104729) % 90, 800 - (i * 31) % 300));
+    for (int i = 0; i < count; ++i) {
+        const std::int64_t n = i; // the products pass 32 bits on a long chronicle
+        rows.push_back(Row(2000 + i, static_cast<int>(300 + n * 7919 % 500),
+                           static_cast<int>(10 + n * 104729 % 90), static_cast<int>(800 - n * 31 % 300)));
+    }
     return rows;
 }
 
@@ -105,10 +109,12 @@ TEST(ChronikOutlineTest, ANewRowChangesOnlyTheLastStretch) {
             continue;
         std::vector<TPoint> after = outline.Points(TChronikOutline::kPeaceful);
         ASSERT_GE(after.size(), settled);
-        ASSERT_TRUE(std::equal(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(settled), after.begin()));
+        ASSERT_TRUE(
+            std::equal(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(settled), after.begin()));
         std::vector<TPoint> tail = outline.Points(TChronikOutline::kPeaceful, last);
         ASSERT_EQ(settled + tail.size(), after.size());
-        ASSERT_TRUE(std::equal(tail.begin(), tail.end(), after.begin() + static_cast<std::ptrdiff_t>(settled)));
+        ASSERT_TRUE(
+            std::equal(tail.begin(), tail.end(), after.begin() + static_cast<std::ptrdiff_t>(settled)));
     }
     EXPECT_GE(outline.Merges(), 3u);
     EXPECT_EQ(outline.RowsPerStretch(), std::size_t{1} << outline.Merges());
