@@ -146,7 +146,13 @@ class Desktop:
 
     def server_stacking(self, clients):
         """The clients bottom to top by the order in which the X server keeps the root's children."""
-        tree = self.run("xwininfo", "-root", "-tree")
+        # A window that goes while xwininfo walks the tree fails the walk; the next walk is whole.
+        def whole_tree():
+            try:
+                return self.run("xwininfo", "-root", "-tree")
+            except DesktopError:
+                return None
+        tree = wait_for("a whole walk of the X server's window tree", whole_tree, 5)
         order = []  # per top-level child of the root: the clients inside it
         depth_of_top = None
         for line in tree.splitlines():
