@@ -59,41 +59,6 @@ bool Inside(std::int32_t x, std::int32_t y) {
 
 } // namespace
 
-void TWeiher::Tick() {
-    DoStep();
-    if (FFishList.empty()) {
-        FPicture.Repaint();
-        SetStep(false);
-    }
-    // Wraps instead of overflowing; the clock would need four thousand game years to get there.
-    FMinutes = static_cast<std::int32_t>(static_cast<std::uint32_t>(FMinutes) +
-                                         static_cast<std::uint32_t>(FStepMinutes));
-    FDateText = DateText(FMinutes);
-    // The bound is taken once: young inserted below the current index push lines past it.
-    TMinuteRules rules = MinuteRules();
-    std::size_t size = FFishList.size();
-    for (std::size_t i = size; i-- > 0;) {
-        if (i >= size)
-            continue;
-        if (TFishLine* fish = FFishList.Record(i)) {
-            if (!MoveRecord(i, *fish, rules))
-                continue;
-        } else if (FFishList.IsTombstone(i)) {
-            continue;
-        } else {
-            MoveFish(i, rules);
-        }
-        size = FFishList.size();
-    }
-    FFishList.Compact();
-    if (FMinutes != 0 && FHungerPeriod != 0 && FMinutes % FHungerPeriod == 0)
-        ReckonHunger();
-    if (FMinutes % kYear == kCapacityDrawMinute) {
-        DrawCapacity();
-        DoYear();
-    }
-}
-
 TWeiher::TMinuteRules TWeiher::MinuteRules() const {
     const std::int32_t minuteOfYear = FMinutes % kYear;
     TMinuteRules rules{};
@@ -138,30 +103,68 @@ TWeiher::TCourse TWeiher::HeadAnew(const TFishLine& fish) {
 }
 
 // Most fish swim on to a free cell on a quiet minute; they are done here, with the draws and the
-// strokes on the picture of the full rules, which take every other fish.
+// strokes on the picture of the full rules, which take every other fish. The record is read once
+// into locals: no copy of it goes through memory on this path.
 [[gnu::always_inline]] inline bool TWeiher::MoveRecord(std::size_t index, TFishLine& fish,
                                                        TMinuteRules& rules) {
-    const TFishLine old = fish;
-    TCourse course = HeadFor(old);
+    const std::int32_t x = fish.X, y = fish.Y, age = fish.Age, kind = fish.Kind;
+    const TCourse course = HeadFor(fish);
     // A predator of the top class neither moves nor outlives the tick; a peaceful fish may die.
-    const std::int64_t oldest = old.Kind == 1   ? kPredatorDeathAge - 1
-                                : old.Kind == 0 ? rules.PeacefulLife
-                                                : std::numeric_limits<std::int64_t>::max();
-    const int sizeClass = rules.Displayed ? TPondPicture::SizeClass(old.Kind, old.Age) : 0;
-    if (!rules.Quiet || old.Age > oldest || IsFloatCell(course.X, course.Y) ||
+    const std::int64_t oldest = kind == 1   ? kPredatorDeathAge - 1
+                                : kind == 0 ? rules.PeacefulLife
+                                            : std::numeric_limits<std::int64_t>::max();
+    const int sizeClass = rules.Displayed ? TPondPicture::SizeClass(kind, age) : 0;
+    if (!rules.Quiet || age > oldest || IsFloatCell(course.X, course.Y) ||
         (rules.Displayed && FPicture.RedRing(course.X, course.Y, sizeClass))) [[unlikely]] {
         if (rules.Displayed)
-            FPicture.DrawFishOfClass(old.X, old.Y, old.Kind, sizeClass, false);
+            FPicture.DrawFishOfClass(x, y, kind, sizeClass, false);
+        // The rules write the record back while they still read the fish as it was.
+        const TFishLine old = fish;
         SwimOn(index, &fish, old, course, rules);
         return true;
     }
     if (rules.Displayed)
-        FPicture.SwimFish(old.X, old.Y, course.X, course.Y, old.Kind, sizeClass);
+        FPicture.SwimFish(x, y, course.X, course.Y, kind, sizeClass);
     fish.X = course.X;
     fish.Y = course.Y;
-    fish.Age = Clamp32(static_cast<std::int64_t>(old.Age) + FStepMinutes);
-    fish.Direction = Turned(old.Kind, course.Direction);
+    fish.Age = Clamp32(static_cast<std::int64_t>(age) + FStepMinutes);
+    fish.Direction = Turned(kind, course.Direction);
     return false;
+}
+
+void TWeiher::Tick() {
+    DoStep();
+    if (FFishList.empty()) {
+        FPicture.Repaint();
+        SetStep(false);
+    }
+    // Wraps instead of overflowing; the clock would need four thousand game years to get there.
+    FMinutes = static_cast<std::int32_t>(static_cast<std::uint32_t>(FMinutes) +
+                                         static_cast<std::uint32_t>(FStepMinutes));
+    FDateText = DateText(FMinutes);
+    // The bound is taken once: young inserted below the current index push lines past it.
+    TMinuteRules rules = MinuteRules();
+    std::size_t size = FFishList.size();
+    for (std::size_t i = size; i-- > 0;) {
+        if (i >= size)
+            continue;
+        if (TFishLine* fish = FFishList.Record(i)) {
+            if (!MoveRecord(i, *fish, rules))
+                continue;
+        } else if (FFishList.IsTombstone(i)) {
+            continue;
+        } else {
+            MoveFish(i, rules);
+        }
+        size = FFishList.size();
+    }
+    FFishList.Compact();
+    if (FMinutes != 0 && FHungerPeriod != 0 && FMinutes % FHungerPeriod == 0)
+        ReckonHunger();
+    if (FMinutes % kYear == kCapacityDrawMinute) {
+        DrawCapacity();
+        DoYear();
+    }
 }
 
 void TWeiher::MoveFish(std::size_t index, TMinuteRules& rules) {
@@ -203,8 +206,8 @@ void TWeiher::SwimOn(std::size_t index, TFishLine* record, const TFishLine& fish
     }
 }
 
-bool TWeiher::EnterCell(std::size_t index, TFishLine* record, const TFishLine& fish, TCourse course,
-                        int sizeClass, TMinuteRules& rules) {
+[[gnu::always_inline]] inline bool TWeiher::EnterCell(std::size_t index, TFishLine* record, const TFishLine& fish,
+                                                      TCourse course, int sizeClass, TMinuteRules& rules) {
     // The pixel at the fish's size in the top row of its new cell.
     const std::uint32_t colour =
         rules.Displayed ? FPicture.CellColour(course.X, course.Y, sizeClass) : TPondPicture::kNoColour;
@@ -224,7 +227,7 @@ bool TWeiher::EnterCell(std::size_t index, TFishLine* record, const TFishLine& f
 }
 
 // Sated predators spare the fish: it stays where it was, undrawn and no older.
-bool TWeiher::Eaten(std::size_t index, std::int32_t kind) {
+[[gnu::always_inline]] inline bool TWeiher::Eaten(std::size_t index, std::int32_t kind) {
     if (FMeals >= FPredatorCount)
         return false;
     // Taken out after the loop: the lines behind it, all moved already, stay put.
@@ -281,7 +284,7 @@ void TWeiher::SpawnPeaceful(TCourse course) {
 }
 
 // A fish dies at most once: a deleted or already marked line is left alone.
-void TWeiher::Die(TOwnLine& own, std::int32_t kind) {
+[[gnu::always_inline]] inline void TWeiher::Die(TOwnLine& own, std::int32_t kind) {
     if (!own.Standing)
         return;
     FFishList.SetTombstone(own.Index);
