@@ -27,7 +27,7 @@ void AppendTwoDigits(std::string& text, std::int64_t value) {
 } // namespace
 
 std::int32_t CalendarYear(std::int32_t minutes) {
-    return static_cast<std::int32_t>(FloorDiv(minutes, kMinutesPerYear) + 2000);
+    return static_cast<std::int32_t>(FloorDiv(minutes, kYearMinutes) + 2000);
 }
 
 std::string DateText(std::int32_t minutes) {
@@ -37,13 +37,13 @@ std::string DateText(std::int32_t minutes) {
         "   Januar", "  Februar", "     M\u00e4rz", "    April", "      Mai", "     Juni",
         "     Juli", "   August", "September",      "  Oktober", " November", " Dezember"};
     const std::int64_t m = minutes;
-    const std::int64_t day = FloorDiv(m, kMinutesPerDay);
+    const std::int64_t day = FloorDiv(m, kDayMinutes);
     const std::int64_t week = FloorDiv(day, 7);
     std::string text;
     text.reserve(48);
-    AppendTwoDigits(text, FloorMod(FloorDiv(m, kMinutesPerHour), 24));
+    AppendTwoDigits(text, FloorMod(FloorDiv(m, kHourMinutes), 24));
     text += '.';
-    AppendTwoDigits(text, FloorMod(m, kMinutesPerHour));
+    AppendTwoDigits(text, FloorMod(m, kHourMinutes));
     text += " Uhr ";
     text += weekdays[static_cast<std::size_t>(FloorMod(day, 7))];
     text += ' ';

@@ -6,11 +6,11 @@ namespace sq {
 
 // The pond's calendar: four weeks to a month, twelve months to a year, and minute 0 at the start
 // of the year 2000. A clock before minute 0 (only an edited save sets one) counts back the same way.
-inline constexpr std::int32_t kMinutesPerHour = 60;
-inline constexpr std::int32_t kMinutesPerDay = 1440;
-inline constexpr std::int32_t kMinutesPerWeek = 10080;
-inline constexpr std::int32_t kMinutesPerMonth = 40320;
-inline constexpr std::int32_t kMinutesPerYear = 483840;
+inline constexpr std::int32_t kHourMinutes = 60;
+inline constexpr std::int32_t kDayMinutes = 1440;
+inline constexpr std::int32_t kWeekMinutes = 10080;
+inline constexpr std::int32_t kMonthMinutes = 40320;
+inline constexpr std::int32_t kYearMinutes = 483840;
 
 // The year a minute count falls in; a minute before 0 falls in 1999 or earlier.
 std::int32_t CalendarYear(std::int32_t minutes);

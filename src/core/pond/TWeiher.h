@@ -15,18 +15,18 @@
 
 namespace sq {
 
-// The pond: the game's minute clock, the fish population (lines kept as records), the fish rules of every
-// tick, and the picture the eating test reads back. Fields are public because the main window,
-// the intro and the saved games read and write them directly.
+// The pond: the game's minute clock (its calendar in Calendar.h), the fish population (lines kept as
+// records), the fish rules of every tick (TWeiherTick.cpp), and the picture the eating test reads back.
+// Fields are public because the main window, the intro and the saved games read and write them directly.
 class TWeiher {
   public:
     using TNotifyEvent = std::function<void(TWeiher& sender)>;
 
-    static constexpr std::int32_t kHour = kMinutesPerHour;
-    static constexpr std::int32_t kDay = kMinutesPerDay;
-    static constexpr std::int32_t kWeek = kMinutesPerWeek;
-    static constexpr std::int32_t kMonth = kMinutesPerMonth;
-    static constexpr std::int32_t kYear = kMinutesPerYear;
+    static constexpr std::int32_t kHour = kHourMinutes;
+    static constexpr std::int32_t kDay = kDayMinutes;
+    static constexpr std::int32_t kWeek = kWeekMinutes;
+    static constexpr std::int32_t kMonth = kMonthMinutes;
+    static constexpr std::int32_t kYear = kYearMinutes;
     static constexpr std::int32_t kColumns = 140;
     static constexpr std::int32_t kRows = 80;
     static constexpr const char* kTombstone = "X";

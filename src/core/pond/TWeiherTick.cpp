@@ -98,8 +98,8 @@ TWeiher::TCourse TWeiher::HeadAnew(const TFishLine& fish) {
 
 // The fish as it swims on: in its new cell, on its new heading, a step older.
 [[gnu::always_inline]] inline TFishLine TWeiher::Moved(const TFishLine& fish, TCourse course) const {
-    return TFishLine{course.X, course.Y, Clamp32(static_cast<std::int64_t>(fish.Age) + FStepMinutes), fish.Kind,
-                     course.Direction};
+    return TFishLine{course.X, course.Y, Clamp32(static_cast<std::int64_t>(fish.Age) + FStepMinutes),
+                     fish.Kind, course.Direction};
 }
 
 // Most fish swim on to a free cell on a quiet minute; they are done here, with the draws and the
@@ -206,8 +206,9 @@ void TWeiher::SwimOn(std::size_t index, TFishLine* record, const TFishLine& fish
     }
 }
 
-[[gnu::always_inline]] inline bool TWeiher::EnterCell(std::size_t index, TFishLine* record, const TFishLine& fish,
-                                                      TCourse course, int sizeClass, TMinuteRules& rules) {
+[[gnu::always_inline]] inline bool TWeiher::EnterCell(std::size_t index, TFishLine* record,
+                                                      const TFishLine& fish, TCourse course, int sizeClass,
+                                                      TMinuteRules& rules) {
     // The pixel at the fish's size in the top row of its new cell.
     const std::uint32_t colour =
         rules.Displayed ? FPicture.CellColour(course.X, course.Y, sizeClass) : TPondPicture::kNoColour;
@@ -265,7 +266,8 @@ void TWeiher::SpawnPredators(TCourse course, TOwnLine& own) {
             continue;
         if (FPeacefulCount < 1 && Random(5) != 2)
             continue;
-        InsertAtRandom(TFishLine{course.X, course.Y, 0, 1, course.Direction}, own.Standing ? &own.Index : nullptr);
+        InsertAtRandom(TFishLine{course.X, course.Y, 0, 1, course.Direction},
+                       own.Standing ? &own.Index : nullptr);
         ++FPredatorCount;
         ++FFishCount;
     }
