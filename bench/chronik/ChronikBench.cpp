@@ -29,7 +29,7 @@ std::vector<TChronikRow> LongChronik(int years) {
         const std::int32_t minutes = 40320 + i * TWeiher::kYear;
         const std::int32_t peaceful = 300 + Random(600);
         const std::int32_t predators = 5 + Random(120);
-        rows.push_back(TChronikRow{ChronikYear(minutes), minutes, peaceful, predators, peaceful + predators,
+        rows.push_back(TChronikRow{CalendarYear(minutes), minutes, peaceful, predators, peaceful + predators,
                                    800 - Random(400), Random(predators), peaceful + predators + Random(40)});
     }
     return rows;

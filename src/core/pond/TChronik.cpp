@@ -28,13 +28,9 @@ std::int32_t LineCount(std::size_t lines) {
 
 const char* const kChronikCsvHeader = "year,minutes,peaceful,predators,fish,capacity,meals,lines";
 
-std::int32_t ChronikYear(std::int32_t minutes) {
-    return minutes / TWeiher::kYear + 2000;
-}
-
 TChronikRow ChronikRowOf(const TWeiher& pond) {
     TChronikRow row;
-    row.Year = ChronikYear(pond.FMinutes);
+    row.Year = CalendarYear(pond.FMinutes);
     row.Minutes = pond.FMinutes;
     row.Peaceful = pond.FPeacefulCount;
     row.Predators = pond.FPredatorCount;

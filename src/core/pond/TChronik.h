@@ -1,4 +1,6 @@
 #pragma once
+#include "core/pond/Calendar.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,7 +14,7 @@ class TWeiher;
 // What the pond was like at one year event: the capacity just drawn and the fish as they stood.
 // The columns are those of the simulator's CSV, in its order.
 struct TChronikRow {
-    std::int32_t Year = 0;
+    std::int32_t Year = 0; // the calendar's year of Minutes
     std::int32_t Minutes = 0;
     std::int32_t Peaceful = 0;
     std::int32_t Predators = 0;
@@ -23,9 +25,6 @@ struct TChronikRow {
 
     bool operator==(const TChronikRow&) const = default;
 };
-
-// The year a minute count falls in, as a row names it.
-std::int32_t ChronikYear(std::int32_t minutes);
 
 // The row for the pond as it stands now.
 TChronikRow ChronikRowOf(const TWeiher& pond);

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/common/TextLines.h"
 #include "core/common/Timer.h"
+#include "core/pond/Calendar.h"
 #include "core/pond/TChronik.h"
 #include "core/pond/TFishLine.h"
 #include "core/pond/TFishList.h"
@@ -14,25 +15,25 @@
 
 namespace sq {
 
-// The pond: the game's minute clock, the fish population (lines kept as records), the fish rules of every
-// tick, and the picture the eating test reads back. Fields are public because the main window,
-// the intro and the saved games read and write them directly.
+// The pond: the game's minute clock (its calendar in Calendar.h), the fish population (lines kept as
+// records), the fish rules of every tick (TWeiherTick.cpp), and the picture the eating test reads back.
+// Fields are public because the main window, the intro and the saved games read and write them directly.
 class TWeiher {
   public:
     using TNotifyEvent = std::function<void(TWeiher& sender)>;
 
-    static constexpr std::int32_t kHour = 60;
-    static constexpr std::int32_t kDay = 1440;
-    static constexpr std::int32_t kWeek = 10080;
-    static constexpr std::int32_t kMonth = 40320;
-    static constexpr std::int32_t kYear = 483840;
+    static constexpr std::int32_t kHour = kHourMinutes;
+    static constexpr std::int32_t kDay = kDayMinutes;
+    static constexpr std::int32_t kWeek = kWeekMinutes;
+    static constexpr std::int32_t kMonth = kMonthMinutes;
+    static constexpr std::int32_t kYear = kYearMinutes;
     static constexpr std::int32_t kColumns = 140;
     static constexpr std::int32_t kRows = 80;
     static constexpr const char* kTombstone = "X";
     static constexpr const char* kCreationDateText = "00.00 Uhr Montag     1.   Januarwoche 2000";
 
     explicit TWeiher(ITimerFactory& timers);
-    virtual ~TWeiher();
+    ~TWeiher();
     TWeiher(const TWeiher&) = delete;
     TWeiher& operator=(const TWeiher&) = delete;
 
@@ -74,9 +75,9 @@ class TWeiher {
     std::uint16_t StepInterval() const { return FStepInterval; }
     void SetStepInterval(std::uint16_t value);
 
-    virtual void SetStepUnit(std::int32_t unit);
-    virtual void Stock();
-    virtual void Clear();
+    void SetStepUnit(std::int32_t unit);
+    void Stock();
+    void Clear();
 
     void AddFish(std::int32_t kind, std::int32_t age);
     // Throw TFileError; a failed load leaves the list as it was.
@@ -87,21 +88,24 @@ class TWeiher {
     void RecountFish();
 
     void SetFloat(std::int32_t x, std::int32_t y);
-    bool IsFloatCell(std::int32_t x, std::int32_t y) const;
+    bool IsFloatCell(std::int32_t x, std::int32_t y) const { return x == FFloatX && y == FFloatY; }
 
     TPondPicture& Picture() { return FPicture; }
     const TPondPicture& Picture() const { return FPicture; }
 
     // One tick of the pond; the timer calls it, the simulator and the tests may too.
-    virtual void Tick();
-
-  protected:
-    virtual void DoStep();
-    virtual void DoYear();
-    virtual void DoBiss();
-    void MoveFish(std::size_t index);
+    void Tick();
 
   private:
+    void DoStep();
+    void DoYear();
+    void DoBiss();
+    void LoseFish(std::int32_t kind);
+    // Before an existing line, never after the last one; own, where given, follows its line.
+    void InsertAtRandom(const TFishLine& fish, std::size_t* own);
+
+    // The tick's rules, in the order they act on a fish (TWeiherTick.cpp).
+
     // What the clock and the picture mean for every fish of a tick; taken once a tick and again
     // after a bite, whose handler may change them.
     struct TMinuteRules {
@@ -118,24 +122,33 @@ class TWeiher {
     };
     static TCourse HeadFor(const TFishLine& fish);
     static TCourse HeadAnew(const TFishLine& fish);
+    // Where the line of the fish in hand stands, while it stands: young put in before it push it on.
+    struct TOwnLine {
+        std::size_t Index;
+        bool Standing;
+    };
     // Moves the fish of a record; is true where the list may have changed.
     bool MoveRecord(std::size_t index, TFishLine& fish, TMinuteRules& rules);
     void MoveFish(std::size_t index, TMinuteRules& rules);
-    // Everything after the course: turning, eating, biting, the record written back, spawning, dying.
+    // Everything after the course: the turn, the new cell, spawning, dying.
     void SwimOn(std::size_t index, TFishLine* record, const TFishLine& fish, TCourse course,
                 TMinuteRules& rules);
+    // Is false where the fish left the pond there: eaten, or bitten at the float.
+    bool EnterCell(std::size_t index, TFishLine* record, const TFishLine& fish, TCourse course, int sizeClass,
+                   TMinuteRules& rules);
+    bool Eaten(std::size_t index, std::int32_t kind);
+    void Bite(std::size_t index, const TFishLine& fish, TMinuteRules& rules);
+    TFishLine Moved(const TFishLine& fish, TCourse course) const;
+    void SpawnPredators(TCourse course, TOwnLine& own);
+    void SpawnPeaceful(TCourse course);
+    void Die(TOwnLine& own, std::int32_t kind);
     void ReckonHunger();
     void DrawCapacity();
-    void LoseFish(std::int32_t kind);
-    void InsertAtRandom(const TFishLine& fish, std::size_t* own);
 
     std::unique_ptr<ITimer> FTimer;
     bool FStep = false;
     std::uint16_t FStepInterval = 10;
     TPondPicture FPicture;
 };
-
-// The pond's date text for a minute count, 42 characters for four-digit years.
-std::string DateText(std::int32_t minutes);
 
 } // namespace sq

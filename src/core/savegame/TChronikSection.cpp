@@ -35,7 +35,7 @@ std::optional<std::string> RowProblem(const TChronikRow& row) {
 // Columns that do not go together, the year to its minutes and the fish to their two kinds: a
 // row gone astray in a chart, no reason to lose a game. It is left out.
 bool RowAgrees(const TChronikRow& row) {
-    return row.Year == ChronikYear(row.Minutes) && row.Fish == WrappingSum(row.Peaceful, row.Predators);
+    return row.Year == CalendarYear(row.Minutes) && row.Fish == WrappingSum(row.Peaceful, row.Predators);
 }
 
 } // namespace

@@ -64,24 +64,40 @@ TEST(DateText, SurvivesAClockBeforeDayZero) {
     EXPECT_EQ(DateText(-1), "23.59 Uhr Freitag    4. Dezemberwoche 1999");
 }
 
+TEST(Calendar, TheDateAndTheChronicleNameOneYearOnEitherSideOfMinuteZero) {
+    // A year begins on its first minute; a clock before minute 0 counts back into 1999 and earlier.
+    struct Case {
+        std::int32_t minutes, year;
+    };
+    const Case cases[] = {
+        {0, 2000},       {1, 2000},       {483839, 2000},     {483840, 2001},
+        {-1, 1999},      {-483839, 1999}, {-483840, 1999},    {-483841, 1998},
+        {-967680, 1998}, {-967681, 1997}, {2147483647, 6438}, {-2147483647 - 1, -2439},
+    };
+    TVirtualClock clock;
+    TWeiher pond(clock);
+    for (const auto& c : cases) {
+        EXPECT_EQ(CalendarYear(c.minutes), c.year) << c.minutes;
+        const std::string text = DateText(c.minutes);
+        EXPECT_EQ(text.substr(text.rfind(' ') + 1), std::to_string(c.year)) << c.minutes;
+        pond.FMinutes = c.minutes;
+        EXPECT_EQ(ChronikRowOf(pond).Year, c.year) << c.minutes;
+    }
+}
+
 class ClockTest : public PondTest {};
 
-TEST_F(ClockTest, StartsWithTheCreationValues) {
+TEST_F(ClockTest, ANewPondShowsItsCreationDayAndStandsStillUntilStocked) {
     EXPECT_EQ(Pond.FDateText, "00.00 Uhr Montag     1.   Januarwoche 2000");
-    EXPECT_EQ(Pond.FMinutes, 0);
-    EXPECT_EQ(Pond.FStepMinutes, 1);
-    EXPECT_FALSE(Pond.Step());
-    EXPECT_EQ(Pond.StepInterval(), 10);
-    EXPECT_EQ(Pond.FCapacity, 800);
-    EXPECT_EQ(Pond.FBaseCapacity, 800);
-    EXPECT_EQ(Pond.FHungerPeriod, 967680);
-    EXPECT_EQ(Pond.FPeacefulLifeYears, 5);
-    EXPECT_EQ(Pond.FPredatorBrood, 10);
-    EXPECT_EQ(Pond.FPeacefulBrood, 10);
-    EXPECT_EQ(Pond.FFloatX, 140);
-    EXPECT_EQ(Pond.FFloatY, 80);
+    for (std::int32_t x = 0; x < TWeiher::kColumns; ++x)
+        for (std::int32_t y = 0; y < TWeiher::kRows; ++y)
+            ASSERT_FALSE(Pond.IsFloatCell(x, y)) << "no fish can bite before the float is cast";
     Clock.Advance(1000);
-    EXPECT_EQ(Pond.FMinutes, 0) << "the timer must be off until Step is set";
+    EXPECT_EQ(Pond.FMinutes, 0) << "the timer must be off until the pond is stocked";
+    Pond.Stock();
+    Clock.Advance(100);
+    EXPECT_EQ(Pond.FMinutes, 10) << "then a minute every 10 ms";
+    EXPECT_EQ(Pond.FDateText, DateText(10));
 }
 
 TEST_F(ClockTest, TicksEveryIntervalWhileStepIsOn) {

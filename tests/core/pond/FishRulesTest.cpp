@@ -302,6 +302,22 @@ TEST_F(FishRulesTest, BittenFishCanStillSpawnAndIsCountedOffOnce) {
     EXPECT_TRUE(spawnedAfterBite);
 }
 
+TEST_F(FishRulesTest, FishThatBitesPastItsYearsLeavesOnceAndSparesTheFishBehindIt) {
+    // Its line is gone with the bite; dying of age in the same tick must not strike the next line.
+    Pond.FPeacefulLifeYears = 5;
+    SetLines({Fish(20, 20, 5 * 483840 + 1, 0, 4), Fish(100, 70, 0, 0, 2)});
+    Pond.SetFloat(20, 21);
+    int bites = 0;
+    Pond.OnBiss = [&](TWeiher&) { ++bites; };
+    Pond.Tick();
+    EXPECT_EQ(bites, 1);
+    ASSERT_EQ(Pond.FFishList.size(), 1u);
+    EXPECT_EQ(At(0).X, 101);
+    EXPECT_EQ(At(0).Y, 70);
+    EXPECT_EQ(Pond.FFishCount, 1);
+    ExpectCountersMatchLines();
+}
+
 TEST_F(FishRulesTest, HungerStarvesTheUnfedPredatorsNearestTheStart) {
     // The example: 3 meals and 10 old predators leave the last 3 of them alive.
     Pond.Picture().SetDisplayed(true);

@@ -121,7 +121,7 @@ TEST_F(SaveGameTest, MalformedChronikLineIsNamedAndNothingIsLoaded) {
 TEST(ChronikSection, RowsAtTheEdgesOfWhatThePondCanWrite) {
     // A clock that wrapped to its lowest minute, counters whose sum wraps, a capacity below zero.
     TIniModel ini;
-    const std::vector<TChronikRow> rows = {{ChronikYear(-2147483647 - 1), -2147483647 - 1, 2147483647, 1,
+    const std::vector<TChronikRow> rows = {{CalendarYear(-2147483647 - 1), -2147483647 - 1, 2147483647, 1,
                                             -2147483647 - 1, -2147483647 - 1, 0, 0},
                                            {2000, 0, 0, 0, 0, 800, 2147483647, 2147483647}};
     TChronikSection::WriteTo(ini, rows);
