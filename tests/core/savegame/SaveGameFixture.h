@@ -75,6 +75,40 @@ inline void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// The four files of a saved game, in the order the writer takes them.
+inline constexpr const char* kSetNames[] = {"Spiel.sav", "Spiel.lst", "Spiel.box", "Spiel.dat"};
+
+// The bytes of the four files of "Spiel.sav" in folder.
+inline std::vector<std::string> SetBytes(const fs::path& folder) {
+    std::vector<std::string> bytes;
+    for (const char* name : kSetNames)
+        bytes.push_back(ReadBytes(folder / name));
+    return bytes;
+}
+
+// What a fresh pond and game state hold once the game chosen is loaded into them.
+inline TGameSnapshot LoadedGame(const std::string& chosen) {
+    sq::TVirtualClock clock;
+    sq::TWeiher weiher(clock);
+    sq::TGameState state;
+    sq::LoadGame(chosen, weiher, state);
+    return TGameSnapshot::Of(weiher, state);
+}
+
+// The money of the game chosen: each test game tells itself apart by it.
+inline std::int32_t MoneyOf(const std::string& chosen) {
+    return LoadedGame(chosen).Vermoegen;
+}
+
+// The saved set with one file made bad: what it holds ("-" removes it), and the line, 1-based,
+// that the refusal names (0 where no single line is at fault).
+struct TBadFile {
+    std::string Label;
+    const char* File;
+    std::string Bytes;
+    int Line;
+};
+
 // A new folder below parent that nobody else uses, named stem and a random tail.
 inline fs::path MakeScratchFolder(const fs::path& parent, const std::string& stem) {
     std::mt19937_64 rng(std::random_device{}());
@@ -153,6 +187,71 @@ class SaveGameTest : public ::testing::Test {
 
     std::string Path(const std::string& name) const { return (Dir / name).string(); }
 
+    // Saves the small game as "Spiel.sav" and keeps its bytes, for RestoreSet and for comparing.
+    void SaveTheSet() {
+        sq::SaveGame(Path("Spiel.sav"), Weiher, State);
+        SavedSet = SetBytes(Dir);
+    }
+    // Puts the saved set back in place of whatever a case left there.
+    void RestoreSet() {
+        for (std::size_t i = 0; i < SavedSet.size(); ++i) {
+            fs::remove(Dir / kSetNames[i]);
+            WriteBytes(Dir / kSetNames[i], SavedSet[i]);
+        }
+    }
+
+    // "" when the game chosen loads into the fixture's pond and state, else the refusal.
+    std::string RefusalOfLoad(const std::string& chosen) {
+        try {
+            sq::LoadGame(chosen, Weiher, State);
+        } catch (const sq::TSaveGameError& error) {
+            return error.what();
+        }
+        return {};
+    }
+    // "" when the fixture's game saves as chosen, else the refusal.
+    std::string RefusalOfSave(const std::string& chosen) {
+        try {
+            sq::SaveGame(chosen, Weiher, State);
+        } catch (const sq::TSaveGameError& error) {
+            return error.what();
+        }
+        return {};
+    }
+
+    // Expects the load of "Spiel.sav" refused, naming the file (a name in Dir) and its line in the
+    // error and in the message ("Zeile N" where a line is at fault), with nothing of the game
+    // changed. Returns the message.
+    std::string ExpectLoadRefused(const std::string& file, int line) {
+        const auto before = TGameSnapshot::Of(Weiher, State);
+        std::string message;
+        try {
+            sq::LoadGame(Path("Spiel.sav"), Weiher, State);
+            ADD_FAILURE() << "loaded";
+        } catch (const sq::TSaveGameError& error) {
+            message = error.what();
+            EXPECT_EQ(error.File, Path(file));
+            EXPECT_EQ(error.Line, line);
+            EXPECT_NE(message.find(Path(file)), std::string::npos) << message;
+            if (line > 0) {
+                EXPECT_NE(message.find("Zeile " + std::to_string(line)), std::string::npos) << message;
+            }
+        }
+        EXPECT_TRUE(TGameSnapshot::Of(Weiher, State) == before) << "the game changed";
+        return message;
+    }
+
+    // The saved set with the one bad file in it, refused as ExpectLoadRefused expects.
+    std::string ExpectRefused(const TBadFile& bad) {
+        SCOPED_TRACE(bad.Label);
+        RestoreSet();
+        if (bad.Bytes == "-")
+            fs::remove(Dir / bad.File);
+        else
+            WriteBytes(Dir / bad.File, bad.Bytes);
+        return ExpectLoadRefused(bad.File, bad.Line);
+    }
+
     std::vector<std::string> FilesInDir() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(Dir))
@@ -165,6 +264,7 @@ class SaveGameTest : public ::testing::Test {
     sq::TVirtualClock Clock;
     sq::TWeiher Weiher{Clock};
     sq::TGameState State;
+    std::vector<std::string> SavedSet; // by SaveTheSet
 };
 
 } // namespace sqtest

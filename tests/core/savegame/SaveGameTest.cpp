@@ -137,13 +137,7 @@ TEST_F(SaveGameTest, AnEmptyCatchListIsAnEmptyFileAndLoadsEmpty) {
 }
 
 TEST_F(SaveGameTest, ABadSetIsRejectedNamingFileAndLineAndChangesNothing) {
-    struct TCase {
-        const char* Label;
-        const char* File;
-        std::string Bytes; // nullopt-like: "-" removes the file
-        int Line;
-    };
-    const TCase cases[] = {
+    const TBadFile cases[] = {
         {"fish line without separators", "Spiel.sav", "1-2+3_0#0\r\nHecht\r\n", 2},
         {"fish field not a number", "Spiel.sav", "1-2+3_0#0\r\n1-2+drei_0#0\r\n", 2},
         {"fish age beyond 32 bits", "Spiel.sav", "1-2+2147483648_0#0\r\n", 1},
@@ -160,34 +154,11 @@ TEST_F(SaveGameTest, ABadSetIsRejectedNamingFileAndLineAndChangesNothing) {
         {"missing catch list", "Spiel.lst", "-", 0},
         {"missing bait stock", "Spiel.box", "-", 0},
     };
-    SaveGame(Path("Spiel.sav"), Weiher, State);
-    const std::string good[] = {ReadBytes(Dir / "Spiel.sav"), ReadBytes(Dir / "Spiel.box"),
-                                ReadBytes(Dir / "Spiel.lst")};
+    SaveTheSet();
     Weiher.FFishList.PushBackText("5-5+5_1#1");
     State.Vermoegen = 4321;
-    const auto before = TGameSnapshot::Of(Weiher, State);
-    for (const auto& c : cases) {
-        WriteBytes(Dir / "Spiel.sav", good[0]);
-        WriteBytes(Dir / "Spiel.box", good[1]);
-        WriteBytes(Dir / "Spiel.lst", good[2]);
-        if (c.Bytes == "-")
-            fs::remove(Dir / c.File);
-        else
-            WriteBytes(Dir / c.File, c.Bytes);
-        try {
-            LoadGame(Path("Spiel.sav"), Weiher, State);
-            ADD_FAILURE() << c.Label << ": loaded";
-        } catch (const TSaveGameError& error) {
-            const std::string message = error.what();
-            EXPECT_EQ(error.File, Path(c.File)) << c.Label;
-            EXPECT_EQ(error.Line, c.Line) << c.Label;
-            EXPECT_NE(message.find(Path(c.File)), std::string::npos) << c.Label << ": " << message;
-            if (c.Line > 0) {
-                EXPECT_NE(message.find("Zeile " + std::to_string(c.Line)), std::string::npos) << message;
-            }
-        }
-        EXPECT_TRUE(TGameSnapshot::Of(Weiher, State) == before) << c.Label << ": the game changed";
-    }
+    for (const auto& c : cases)
+        ExpectRefused(c);
 }
 
 TEST_F(SaveGameTest, ExtraBaitLinesAreDroppedAndCatchListIsTakenAsItIs) {
