@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 using namespace sq;
 using namespace sqtest;
 
@@ -25,15 +23,6 @@ constexpr const char* kSettings = "[1]\r\n1=2540160\r\n2=250\r\n3=2\r\n4=1\r\n5=
 constexpr const char* kTwoYearsCsv = "year,minutes,peaceful,predators,fish,capacity,meals,lines\n"
                                      "2004,1975680,498,4,502,768,0,503\n"
                                      "2005,2459520,0,10,10,-399,11,12\n";
-
-// The names in a folder as the player reads them.
-std::vector<std::string> NamesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(Utf8OfPath(entry.path().filename()));
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 } // namespace
 

@@ -163,11 +163,8 @@ TEST_F(SaveGameTest, SavingWritesThroughLinksAndKeepsEachFilesMode) {
     EXPECT_EQ(MarkOf(Path("Spiel.sav")), 2);
     EXPECT_EQ(FilesInDir(),
               (std::vector<std::string>{"Spiel.box", "Spiel.dat", "Spiel.lst", "Spiel.sav", "echt"}));
-    std::vector<std::string> real;
-    for (const auto& entry : fs::directory_iterator(Dir / "echt"))
-        real.push_back(entry.path().filename().string());
-    std::sort(real.begin(), real.end());
-    EXPECT_EQ(real, (std::vector<std::string>{"Teich.box", "Teich.dat", "Teich.lst", "Teich.sav"}));
+    EXPECT_EQ(NamesIn(Dir / "echt"),
+              (std::vector<std::string>{"Teich.box", "Teich.dat", "Teich.lst", "Teich.sav"}));
 #endif
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/common/Utf8Path.h"
 #include "core/common/VirtualClock.h"
 #include "core/pond/TWeiher.h"
 #include "core/savegame/TSaveGame.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -109,6 +111,25 @@ struct TBadFile {
     int Line;
 };
 
+// The names in a folder as the player reads them, in order.
+inline std::vector<std::string> NamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(sq::Utf8OfPath(entry.path().filename()));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// "" when the work goes through, else the message of the saved game's refusal.
+template <class TWork> std::string RefusalOf(TWork work) {
+    try {
+        work();
+    } catch (const sq::TSaveGameError& error) {
+        return error.what();
+    }
+    return {};
+}
+
 // A new folder below parent that nobody else uses, named stem and a random tail.
 inline fs::path MakeScratchFolder(const fs::path& parent, const std::string& stem) {
     std::mt19937_64 rng(std::random_device{}());
@@ -202,21 +223,11 @@ class SaveGameTest : public ::testing::Test {
 
     // "" when the game chosen loads into the fixture's pond and state, else the refusal.
     std::string RefusalOfLoad(const std::string& chosen) {
-        try {
-            sq::LoadGame(chosen, Weiher, State);
-        } catch (const sq::TSaveGameError& error) {
-            return error.what();
-        }
-        return {};
+        return RefusalOf([&] { sq::LoadGame(chosen, Weiher, State); });
     }
     // "" when the fixture's game saves as chosen, else the refusal.
     std::string RefusalOfSave(const std::string& chosen) {
-        try {
-            sq::SaveGame(chosen, Weiher, State);
-        } catch (const sq::TSaveGameError& error) {
-            return error.what();
-        }
-        return {};
+        return RefusalOf([&] { sq::SaveGame(chosen, Weiher, State); });
     }
 
     // Expects the load of "Spiel.sav" refused, naming the file (a name in Dir) and its line in the
@@ -252,13 +263,7 @@ class SaveGameTest : public ::testing::Test {
         return ExpectLoadRefused(bad.File, bad.Line);
     }
 
-    std::vector<std::string> FilesInDir() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(Dir))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> FilesInDir() const { return NamesIn(Dir); }
 
     fs::path Dir;
     sq::TVirtualClock Clock;

@@ -181,3 +181,62 @@ TEST(SaveGameParse, ChecksFourBuffersWithoutTheDisk) {
     files.FishList = "1-2+3_1#4\n-";
     EXPECT_THROW(ParseSaveGame(files, names), TSaveGameError);
 }
+
+TEST(SaveGameParse, EveryKindOfFaultIsWordedAsThePlayerKnowsIt) {
+    // Word for word, one fault of each kind: where the line is, in which section, and why.
+    const TSaveGameNames names{"a.sav", "a.lst", "a.box", "a.dat"};
+    const TSaveGameFiles good{"X", "", "1\n2\n3\n4\n5\n6\n7", std::nullopt};
+    struct TCase {
+        const char* Label;
+        TSaveGameFiles Files;
+        int Line;
+        const char* Message;
+    };
+    const auto withSettings = [&](const char* dat) {
+        TSaveGameFiles files = good;
+        files.Settings = dat;
+        return files;
+    };
+    const TCase cases[] = {
+        {"a fish line",
+         {"X\n1-2+3_0#9", "", good.BaitStock, std::nullopt},
+         2,
+         "Die Datei \"a.sav\" ist fehlerhaft.\n"
+         "Zeile 2: \"1-2+3_0#9\" hat die Richtung 9 (erlaubt sind 0 bis 7)."},
+        {"a missing bait line",
+         {"X", "", "1\n2", std::nullopt},
+         3,
+         "Die Datei \"a.box\" ist fehlerhaft.\n"
+         "Zeile 3 fehlt: Der Ködervorrat braucht sieben Zeilen, die Datei hat nur 2."},
+        {"a bait line of no number",
+         {"X", "", "1\n2\nviele\n4\n5\n6\n7", std::nullopt},
+         3,
+         "Die Datei \"a.box\" ist fehlerhaft.\n"
+         "Zeile 3: \"viele\" ist keine ganze Zahl."},
+        {"a setting out of range", withSettings("[1]\n; Geld\n6=-1"), 3,
+         "Die Datei \"a.dat\" ist fehlerhaft.\n"
+         "Zeile 3: Der Schlüssel 6 (Vermögen) hat den Wert -1; erlaubt sind 0 bis 2147483647."},
+        {"a second chronicle", withSettings("[Chronik]\n[1]\n[chronik]"), 3,
+         "Die Datei \"a.dat\" ist fehlerhaft.\n"
+         "Zeile 3: Der Abschnitt [Chronik] steht ein zweites Mal in der Datei; ein Spielstand hat ihn nur "
+         "einmal."},
+        {"a book line", withSettings("[Fangbuch]\n\nAngeltage = viele"), 3,
+         "Die Datei \"a.dat\" ist fehlerhaft.\n"
+         "Zeile 3 (Abschnitt [Fangbuch]): Die Zahl der Angeltage \"viele\" ist keine ganze Zahl von 0 bis "
+         "2147483647."},
+        {"a chronicle line", withSettings("[Chronik]\n; Jahre\n2=2004"), 3,
+         "Die Datei \"a.dat\" ist fehlerhaft.\n"
+         "Zeile 3 (Chronik): \"2=2004\" ist kein Eintrag der Chronik; erwartet wird "
+         "1=Jahr,Minuten,Friedfische,Raubfische,Fische,Kapazität,Mahlzeiten,Zeilen."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label);
+        try {
+            ParseSaveGame(c.Files, names);
+            ADD_FAILURE() << "loaded";
+        } catch (const TSaveGameError& error) {
+            EXPECT_EQ(std::string(error.what()), c.Message);
+            EXPECT_EQ(error.Line, c.Line);
+        }
+    }
+}

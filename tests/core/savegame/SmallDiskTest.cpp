@@ -42,13 +42,6 @@ class SmallDiskTest : public SaveGameTest {
     }
 
     std::string Chosen() const { return (Disk / "Spiel.sav").string(); }
-    std::vector<std::string> FilesOnDisk() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(Disk))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
     fs::path Disk;
     bool Mounted = false;
     std::vector<std::string> OldBytes;
@@ -64,7 +57,7 @@ TEST_F(SmallDiskTest, AFullDiskRefusesTheSaveInGermanAndKeepsTheOldSet) {
     EXPECT_NE(message.find("kein Platz mehr auf dem Datenträger"), std::string::npos) << message;
     EXPECT_NE(message.find(Chosen()), std::string::npos) << message;
     EXPECT_EQ(SetBytes(Disk), OldBytes);
-    EXPECT_EQ(FilesOnDisk(), (std::vector<std::string>{"Spiel.box", "Spiel.dat", "Spiel.lst", "Spiel.sav"}));
+    EXPECT_EQ(NamesIn(Disk), (std::vector<std::string>{"Spiel.box", "Spiel.dat", "Spiel.lst", "Spiel.sav"}));
     EXPECT_EQ(MoneyOf(Chosen()), 1234);
 }
 
