@@ -154,9 +154,9 @@ TEST_F(SaveGameTest, ChronikExportKeepsANameWithUmlautsAndWritesThroughALink) {
     const auto inDir = [&](const std::string& name) { return Utf8OfPath(Dir / PathOfUtf8(name)); };
 
     // The file takes the very name the player typed, umlauts and all, on every system.
-    ExportChronikCsv(inDir("Teich-äöüß €.csv"), rows);
-    EXPECT_EQ(ReadBytes(PathOfUtf8(inDir("Teich-äöüß €.csv"))), kTwoYearsCsv);
-    EXPECT_EQ(NamesIn(Dir), std::vector<std::string>{"Teich-äöüß €.csv"});
+    ExportChronikCsv(inDir("Teich-äöüß € Łódź ő.csv"), rows);
+    EXPECT_EQ(ReadBytes(PathOfUtf8(inDir("Teich-äöüß € Łódź ő.csv"))), kTwoYearsCsv);
+    EXPECT_EQ(NamesIn(Dir), std::vector<std::string>{"Teich-äöüß € Łódź ő.csv"});
 #ifndef _WIN32
     // Through a link, and a link to a link, named with umlauts: the file at the end takes the rows
     // and every link stays a link.
