@@ -20,25 +20,6 @@ class HostileFileTest : public SaveGameTest {
     }
 };
 
-TEST_F(HostileFileTest, ValuesTheGameCannotHandleAreRejectedNamingFileLineAndRange) {
-    // Each value is an integer, so it parses; each lies outside what the pond, the box or the purse
-    // can work with. The rejection names the file, the line and the allowed range, and changes nothing.
-    const TBadFile cases[] = {
-        {"predators below the range", "Spiel.dat", "[1]\r\n4=-1000001\r\n", 2},
-        {"meals that overflow the hunger reckoning", "Spiel.dat", "[1]\r\n4=-7\r\n5=2147483647\r\n", 3},
-        {"negative meals", "Spiel.dat", "[1]\r\n5=-1\r\n", 2},
-        {"peaceful beyond the range", "Spiel.dat", "[1]\r\n1=5\r\n; Notiz\r\n3=1000001\r\n", 4},
-        {"negative money", "Spiel.dat", "[1]\r\n6=-1\r\n", 2},
-        {"negative money in hex", "Spiel.dat", "[1]\r\n6=0xFFFFFFFF\r\n", 2},
-        {"negative bait", "Spiel.box", "1\r\n2\r\n-5\r\n4\r\n5\r\n6\r\n7\r\n", 3},
-        {"negative corn", "Spiel.box", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n-1\r\n", 7},
-    };
-    for (const auto& c : cases) {
-        const std::string message = ExpectRefused(c);
-        EXPECT_NE(message.find("erlaubt sind"), std::string::npos) << c.Label << ": " << message;
-    }
-}
-
 TEST_F(HostileFileTest, TheEdgesOfEveryRangeLoadAndThePondRunsThroughAHungerReckoning) {
     // The extremes a file may carry, played on: ticks, a hunger reckoning, a released fish, a sale's
     // worth of money. A sanitizer build turns any overflow on the way into a failure.

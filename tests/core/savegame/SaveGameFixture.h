@@ -102,13 +102,14 @@ inline std::int32_t MoneyOf(const std::string& chosen) {
     return LoadedGame(chosen).Vermoegen;
 }
 
-// The saved set with one file made bad: what it holds ("-" removes it), and the line, 1-based,
-// that the refusal names (0 where no single line is at fault).
+// The saved set with one file made bad: what it holds ("-" removes it), the line, 1-based, that
+// the refusal names (0 where no single line is at fault), and what else its message must say.
 struct TBadFile {
     std::string Label;
     const char* File;
     std::string Bytes;
     int Line;
+    const char* Says = "";
 };
 
 // The names in a folder as the player reads them, in order.
@@ -260,7 +261,9 @@ class SaveGameTest : public ::testing::Test {
             fs::remove(Dir / bad.File);
         else
             WriteBytes(Dir / bad.File, bad.Bytes);
-        return ExpectLoadRefused(bad.File, bad.Line);
+        const std::string message = ExpectLoadRefused(bad.File, bad.Line);
+        EXPECT_NE(message.find(bad.Says), std::string::npos) << message;
+        return message;
     }
 
     std::vector<std::string> FilesInDir() const { return NamesIn(Dir); }

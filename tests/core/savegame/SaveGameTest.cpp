@@ -137,6 +137,8 @@ TEST_F(SaveGameTest, AnEmptyCatchListIsAnEmptyFileAndLoadsEmpty) {
 }
 
 TEST_F(SaveGameTest, ABadSetIsRejectedNamingFileAndLineAndChangesNothing) {
+    // Lines no game writes, and files that are not there. A value that parses but lies outside
+    // what the pond, the box or the purse can work with names the allowed range as well.
     const TBadFile cases[] = {
         {"fish line without separators", "Spiel.sav", "1-2+3_0#0\r\nHecht\r\n", 2},
         {"fish field not a number", "Spiel.sav", "1-2+3_0#0\r\n1-2+drei_0#0\r\n", 2},
@@ -153,6 +155,16 @@ TEST_F(SaveGameTest, ABadSetIsRejectedNamingFileAndLineAndChangesNothing) {
         {"missing fish list", "Spiel.sav", "-", 0},
         {"missing catch list", "Spiel.lst", "-", 0},
         {"missing bait stock", "Spiel.box", "-", 0},
+        {"predators below the range", "Spiel.dat", "[1]\r\n4=-1000001\r\n", 2, "erlaubt sind"},
+        {"meals that overflow the hunger reckoning", "Spiel.dat", "[1]\r\n4=-7\r\n5=2147483647\r\n", 3,
+         "erlaubt sind"},
+        {"negative meals", "Spiel.dat", "[1]\r\n5=-1\r\n", 2, "erlaubt sind"},
+        {"peaceful beyond the range", "Spiel.dat", "[1]\r\n1=5\r\n; Notiz\r\n3=1000001\r\n", 4,
+         "erlaubt sind"},
+        {"negative money", "Spiel.dat", "[1]\r\n6=-1\r\n", 2, "erlaubt sind"},
+        {"negative money in hex", "Spiel.dat", "[1]\r\n6=0xFFFFFFFF\r\n", 2, "erlaubt sind"},
+        {"negative bait", "Spiel.box", "1\r\n2\r\n-5\r\n4\r\n5\r\n6\r\n7\r\n", 3, "erlaubt sind"},
+        {"negative corn", "Spiel.box", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n-1\r\n", 7, "erlaubt sind"},
     };
     SaveTheSet();
     Weiher.FFishList.PushBackText("5-5+5_1#1");
