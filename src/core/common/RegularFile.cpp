@@ -1,6 +1,7 @@
 #include "core/common/RegularFile.h"
 
 #include "core/common/FileLayer.h"
+#include "core/common/FileLayerTexts.h"
 #include "core/common/TextLines.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace sq {
 namespace {
 
 [[noreturn]] void Refuse(const std::string& shownName, const std::string& why) {
-    throw TFileError("Die Datei \"" + shownName + "\" kann nicht gelesen werden: " + why + ".");
+    throw TFileError("Die Datei \"" + shownName + "\" " + kCannotRead + ": " + why + ".");
 }
 
 std::string Megabytes(std::size_t bytes) {
@@ -28,11 +29,12 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t 
         if (entry.Kind == TEntryKind::Missing)
             return std::nullopt;
         if (entry.Kind == TEntryKind::Folder)
-            Refuse(shownName, "dort steht ein Ordner");
+            Refuse(shownName, kFolderInPlace);
         if (!file)
-            Refuse(shownName, "Sie ist keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ähnliches");
+            Refuse(shownName, kNoRegularFile);
         const auto tooLarge = [&] {
-            Refuse(shownName, "Sie ist zu groß (erlaubt sind höchstens " + Megabytes(maxBytes) + ")");
+            Refuse(shownName,
+                   std::string(kTooLargeFile) + " (erlaubt sind höchstens " + Megabytes(maxBytes) + ")");
         };
         if (entry.Size > maxBytes)
             tooLarge();

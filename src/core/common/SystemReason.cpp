@@ -1,5 +1,7 @@
 #include "core/common/SystemReason.h"
 
+#include "core/common/FileLayerTexts.h"
+
 #include <cerrno>
 
 namespace sq {
@@ -19,7 +21,7 @@ std::string SystemReason(int error) {
     case ENOENT:
         return "der Ordner existiert nicht";
     case EISDIR:
-        return "dort steht ein Ordner";
+        return kFolderInPlace;
     case ENOTDIR:
         return "ein Teil des Pfades ist kein Ordner";
     case ENAMETOOLONG:

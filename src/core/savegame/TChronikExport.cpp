@@ -1,37 +1,47 @@
 #include "core/savegame/TChronikExport.h"
 
+#include "core/common/FileLayer.h"
+#include "core/common/FileLayerTexts.h"
+#include "core/common/Utf8Path.h"
 #include "core/savegame/TSaveGameError.h"
 #include "core/savegame/TSaveGameNames.h"
-
-#include <filesystem>
-#include <system_error>
 
 namespace sq {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A set of one file: its temp and commit mark are our own hidden names beside it. A link is
-// followed, so that the file it points to takes the rows and the link stays a link.
-TFileSetLayout OneFileLayout(const std::string& fileName) {
-    std::error_code error;
-    std::string target = fileName;
-    if (fs::is_symlink(fs::symlink_status(fileName, error))) {
-        const fs::path resolved = fs::canonical(fileName, error);
-        if (error)
-            throw TSaveGameError("Die Datei \"" + fileName + "\" kann nicht geschrieben werden (" +
-                                     "die Verknüpfung führt ins Leere).",
-                                 fileName);
-        target = resolved.string();
+// Where the rows go: the file itself, or the file a link leads to, so that the link stays a link.
+// A link that leads nowhere is refused; the player meant a file that is there.
+std::string TargetOf(const std::string& fileName) {
+    bool isLink = false;
+    try {
+        isLink = LinkTarget(fileName).has_value();
+    } catch (const TFileLayerError&) {
+        return fileName; // the writer names what stands in the way
     }
+    if (!isLink)
+        return fileName;
+    std::string target;
+    try {
+        target = FollowLinks(fileName, fileName);
+    } catch (const TSaveGameError&) {
+        ThrowFileFailure(fileName, kCannotWrite, kDanglingLink);
+    }
+    if (!NameTaken(target))
+        ThrowFileFailure(fileName, kCannotWrite, kDanglingLink);
+    return target;
+}
+
+// A set of one file: its temp and commit mark are our own hidden names beside it.
+TFileSetLayout OneFileLayout(const std::string& fileName) {
+    const std::string target = TargetOf(fileName);
     TFileSetLayout layout;
     layout.Shown = {fileName};
     layout.Targets = {target};
     layout.Temps = {TempNameOf(target)};
     layout.Mark = TempNameOf(target) + ".commit";
     layout.MarkTemp = TempNameOf(layout.Mark);
-    layout.MarkText = "Sumpfquell-Chronik\n" + fs::path(target).filename().string() + "\n";
+    layout.MarkText = "Sumpfquell-Chronik\n" + Utf8OfPath(PathOfUtf8(target).filename()) + "\n";
     return layout;
 }
 

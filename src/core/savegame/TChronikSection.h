@@ -19,7 +19,7 @@ struct TChronikSection {
     // lines and comments.
     static std::vector<TChronikRow> ReadFrom(const TIniModel& ini, const std::string& fileName);
     // Replaces the section's lines by the rows; every other line of the file stays. An empty
-    // chronicle adds no section to a file that has none.
+    // chronicle empties the section and adds none to a file that has none.
     static void WriteTo(TIniModel& ini, const std::vector<TChronikRow>& rows);
 };
 

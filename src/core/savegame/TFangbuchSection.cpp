@@ -3,8 +3,7 @@
 #include "core/angling/TFischArten.h"
 #include "core/common/Convert.h"
 #include "core/common/Windows1252.h"
-#include "core/savegame/QuotedLine.h"
-#include "core/savegame/TIniModel.h"
+#include "core/savegame/OwnSection.h"
 #include "core/savegame/TSaveGameError.h"
 
 #include <algorithm>
@@ -46,17 +45,12 @@ std::vector<std::string_view> Split(std::string_view text) {
     }
 }
 
-// One line of the section as the reader works through it; any fault names the file and the line.
+// One line of the book as its reader checks the fields; any fault names the file and the line.
 class TZeile {
   public:
-    TZeile(const std::string& file, std::size_t index) : FFile(file), FIndex(index) {}
+    explicit TZeile(const TSectionLine& line) : FLine(line) {}
 
-    [[noreturn]] void Fail(const std::string& detail) const {
-        throw TSaveGameError("Die Datei \"" + FFile + "\" ist fehlerhaft.\nZeile " +
-                                 std::to_string(FIndex + 1) + " (Abschnitt [" + TFangbuchSection::kSection +
-                                 "]): " + detail,
-                             FFile, static_cast<int>(FIndex + 1));
-    }
+    [[noreturn]] void Fail(const std::string& detail) const { FLine.Fail(detail); }
 
     std::int32_t Zahl(std::string_view text, const char* was) const {
         const auto value = TryStrToInt(text);
@@ -77,8 +71,7 @@ class TZeile {
     }
 
   private:
-    const std::string& FFile;
-    std::size_t FIndex;
+    const TSectionLine& FLine;
 };
 
 constexpr std::int32_t kTop = 2147483647;
@@ -153,24 +146,19 @@ std::string Joined(const std::vector<std::string>& fields) {
 
 } // namespace
 
-TFangbuch TFangbuchSection::ReadFrom(const TStringList& iniLines, const std::string& fileName) {
+TFangbuch TFangbuchSection::ReadFrom(const TIniModel& ini, const std::string& fileName) {
     // We keep it in one of these while we check its sanity; the caller installs it with the rest.
+    // A file saved before there was a book has no section and gives the empty book.
     TFangbuch book;
-    const auto range = TIniModel(iniLines).SectionBody(kSection);
-    if (!range)
-        return book; // saved before there was a book
     constexpr std::size_t kKeys = 3 + kFischArtCount;
     std::bitset<kKeys> seen;
-    for (std::size_t i = range->first; i < range->second; ++i) {
-        const std::string& line = iniLines[i];
-        if (IniIsBlankOrComment(line))
-            continue;
-        const TZeile zeile(fileName, i);
-        const auto equals = line.find('=');
-        if (equals == std::string::npos)
-            zeile.Fail(QuotedLine(line) + " ist keine Zeile der Form Name=Wert.");
-        const std::string_view key = IniTrim(std::string_view(line).substr(0, equals));
-        const std::string_view value = IniTrim(std::string_view(line).substr(equals + 1));
+    const std::string label = std::string("Abschnitt [") + kSection + "]";
+    ReadOwnSection(ini, kSection, label, fileName, [&](const TSectionLine& line) {
+        const TZeile zeile(line);
+        const auto entry = line.KeyAndValue();
+        if (!entry)
+            zeile.Fail(QuotedLine(line.Text()) + " ist keine Zeile der Form Name=Wert.");
+        const auto [key, value] = *entry;
         std::size_t slot = 0;
         if (IniSameName(key, kAngeltage)) {
             slot = 0;
@@ -190,7 +178,7 @@ TFangbuch TFangbuchSection::ReadFrom(const TStringList& iniLines, const std::str
         if (seen.test(slot))
             zeile.Fail("Der Eintrag " + QuotedLine(key) + " steht doppelt im Fangbuch.");
         seen.set(slot);
-    }
+    });
     return book;
 }
 
@@ -212,14 +200,9 @@ TStringList TFangbuchSection::Body(const TFangbuch& book) {
     return body;
 }
 
-TStringList TFangbuchSection::WriteTo(const TStringList& iniLines, const TFangbuch& book) {
-    TIniModel ini(iniLines);
+void TFangbuchSection::WriteTo(TIniModel& ini, const TFangbuch& book) {
     // An empty book writes nothing, so a game without a catch keeps the settings file it always had.
-    if (book == TFangbuch{})
-        ini.RemoveSection(kSection);
-    else
-        ini.ReplaceSectionBody(kSection, Body(book));
-    return ini.Lines();
+    WriteOwnSection(ini, kSection, book == TFangbuch{} ? std::nullopt : std::optional(Body(book)));
 }
 
 } // namespace sq

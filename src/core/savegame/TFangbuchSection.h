@@ -1,6 +1,6 @@
 #pragma once
-#include "core/common/TextLines.h"
 #include "core/records/TFangbuch.h"
+#include "core/savegame/TIniModel.h"
 
 #include <string>
 
@@ -16,13 +16,13 @@ namespace sq {
 struct TFangbuchSection {
     static constexpr const char* kSection = "Fangbuch";
 
-    // The book in the lines of a settings file; a file without the section holds an empty book.
-    // A line that is not one of ours, or a count or text no game writes, throws TSaveGameError
-    // naming fileName and the line.
-    static TFangbuch ReadFrom(const TStringList& iniLines, const std::string& fileName);
-    // The settings file's lines with the section's body replaced by the book, or the section added
-    // at the end; an empty book takes the section out. Every other line stays where it was.
-    static TStringList WriteTo(const TStringList& iniLines, const TFangbuch& book);
+    // The book in a settings file; a file without the section holds an empty book. A line that is
+    // not one of ours, or a count or text no game writes, throws TSaveGameError naming fileName and
+    // the line.
+    static TFangbuch ReadFrom(const TIniModel& ini, const std::string& fileName);
+    // The section's body replaced by the book, or the section added at the end; an empty book takes
+    // the section out. Every other line stays where it was.
+    static void WriteTo(TIniModel& ini, const TFangbuch& book);
     // The body alone, in the order written.
     static TStringList Body(const TFangbuch& book);
 };

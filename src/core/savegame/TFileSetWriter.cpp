@@ -1,6 +1,7 @@
 #include "core/savegame/TFileSetWriter.h"
 
 #include "core/common/FileLayer.h"
+#include "core/common/FileLayerTexts.h"
 #include "core/common/RegularFile.h"
 #include "core/common/Utf8Path.h"
 #include "core/savegame/TSaveGameError.h"
@@ -11,7 +12,7 @@ namespace {
 
 // Every message names the file the player chose or knows, never one of our temps.
 [[noreturn]] void Fail(const TFileLayerError& error, const std::string& shown) {
-    throw TSaveGameError("Die Datei \"" + shown + "\" " + error.What + " (" + error.Reason + ").", shown);
+    ThrowFileFailure(shown, error.What, error.Reason);
 }
 
 std::string FolderOfPath(const std::string& path) {
@@ -24,11 +25,9 @@ std::optional<std::uint32_t> PermissionsToKeep(const std::string& target, const 
     try {
         const TEntry entry = EntryAt(target);
         if (entry.Kind == TEntryKind::Folder)
-            throw TFileLayerError("kann nicht geschrieben werden", "dort steht ein Ordner");
+            throw TFileLayerError(kCannotWrite, kFolderInPlace);
         if (entry.Kind == TEntryKind::Other)
-            throw TFileLayerError(
-                "kann nicht geschrieben werden",
-                "dort steht keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ähnliches");
+            throw TFileLayerError(kCannotWrite, kNoRegularFileInPlace);
         return entry.Permissions;
     } catch (const TFileLayerError& error) {
         Fail(error, shown);
@@ -148,7 +147,7 @@ void TFileSetWriter::Recover(const TFileSetLayout& layout, bool sweepTemps) cons
     try {
         RemoveFile(layout.Mark);
     } catch (const TFileLayerError& error) {
-        Fail(TFileLayerError("kann nicht fertig gespeichert werden", error.Reason), layout.Shown.front());
+        ThrowFileFailure(layout.Shown.front(), kCannotFinishSaving, error.Reason);
     }
     SyncFolder(FolderOfPath(layout.Mark));
 }

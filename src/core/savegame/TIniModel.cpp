@@ -14,11 +14,6 @@ std::string_view IniTrim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-bool IniIsBlankOrComment(std::string_view line) {
-    const auto trimmed = IniTrim(line);
-    return trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#';
-}
-
 namespace {
 
 bool IsComment(std::string_view line) {
@@ -35,6 +30,10 @@ std::string KeyLine(std::string_view key, std::int32_t value) {
 }
 
 } // namespace
+
+bool IniIsBlankOrComment(std::string_view line) {
+    return IsBlank(line) || IsComment(line);
+}
 
 bool IniSameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size())

@@ -3,9 +3,9 @@
 #include "core/common/Convert.h"
 #include "core/common/RegularFile.h"
 #include "core/common/Windows1252.h"
+#include "core/common/WrappingSum.h"
 #include "core/pond/TFishLine.h"
 #include "core/pond/TWeiher.h"
-#include "core/savegame/QuotedLine.h"
 #include "core/savegame/TChronikSection.h"
 #include "core/savegame/TFangbuchSection.h"
 #include "core/state/TGameState.h"
@@ -23,14 +23,6 @@ constexpr const char* kCornAfterLoad = "999";
 constexpr std::int32_t kFishingDay = 100;
 constexpr std::int32_t kLastDirection = 7;
 
-[[noreturn]] void FailAt(const std::string& file, int line, const std::string& detail) {
-    throw TSaveGameError("Die Datei \"" + file + "\" ist fehlerhaft.\n" + detail, file, line);
-}
-
-std::string LineLabel(std::size_t index) {
-    return "Zeile " + std::to_string(index + 1) + ": ";
-}
-
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Some editors put a byte-order mark before the first line; it is no part of the game.
@@ -43,9 +35,9 @@ TStringList DecodeLines(std::string_view bytes, const std::string& file) {
         const bool end =
             bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'));
         if (end && ++lines > TSaveGameLimits::kMaxLines)
-            FailAt(file, static_cast<int>(lines),
-                   "Zeile " + std::to_string(lines) + ": Eine Datei eines Spielstands hat höchstens " +
-                       std::to_string(TSaveGameLimits::kMaxLines) + " Zeilen.");
+            ThrowFaultyLine(file, lines - 1,
+                            "Eine Datei eines Spielstands hat höchstens " +
+                                std::to_string(TSaveGameLimits::kMaxLines) + " Zeilen.");
     }
     TStringList decoded = SplitLines(bytes);
     for (auto& line : decoded)
@@ -96,30 +88,14 @@ std::int32_t ReadBoundedKey(const TIniModel& ini, const std::string& file, const
     const std::int32_t value = ini.ReadInteger(TSaveGameSettings::kSection, key, defaultValue);
     if (value >= min && value <= max)
         return value;
-    const std::size_t line = *ini.LineOfKey(TSaveGameSettings::kSection, key);
-    FailAt(file, static_cast<int>(line + 1),
-           LineLabel(line) + "Der Schlüssel " + key + " (" + meaning + ") hat den Wert " +
-               std::to_string(value) + "; erlaubt sind " + std::to_string(min) + " bis " +
-               std::to_string(max) + ".");
-}
-
-std::int32_t WrappingSum(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+    ThrowFaultyLine(file, *ini.LineOfKey(TSaveGameSettings::kSection, key),
+                    "Der Schlüssel " + std::string(key) + " (" + meaning + ") hat den Wert " +
+                        std::to_string(value) + "; erlaubt sind " + std::to_string(min) + " bis " +
+                        std::to_string(max) + ".");
 }
 
 // The sections of our own that a saved game holds once; a second copy would come back unread.
 constexpr const char* kOwnSections[] = {TFangbuchSection::kSection, TChronikSection::kSection};
-
-// The settings file as a save writes it over what it found there: the six keys, the record book
-// and the chronicle, and every line of others kept.
-TStringList SettingsToWrite(TIniModel ini, const TSaveGame& game) {
-    for (const char* section : kOwnSections)
-        ini.RemoveLaterCopies(section);
-    game.Settings.WriteTo(ini);
-    ini = TIniModel(TFangbuchSection::WriteTo(ini.Lines(), game.Fangbuch));
-    TChronikSection::WriteTo(ini, game.Chronik);
-    return ini.Lines();
-}
 
 // Save and load share one bound: what the loader would refuse for its size is not written, and
 // what the loader takes must fit once the save has written it back with its own line ends.
@@ -178,6 +154,15 @@ void TSaveGameSettings::WriteTo(TIniModel& ini) const {
     ini.WriteInteger(kSection, "6", Vermoegen);
 }
 
+TStringList SettingsToWrite(TIniModel ini, const TSaveGame& game) {
+    for (const char* section : kOwnSections)
+        ini.RemoveLaterCopies(section);
+    game.Settings.WriteTo(ini);
+    TFangbuchSection::WriteTo(ini, game.Fangbuch);
+    TChronikSection::WriteTo(ini, game.Chronik);
+    return ini.Lines();
+}
+
 TSaveGame CaptureSaveGame(const TWeiher& weiher, const TGameState& state) {
     TSaveGame game;
     game.FishList = weiher.FFishList.ToLines();
@@ -202,28 +187,26 @@ TSaveGame ParseSaveGame(const TSaveGameFiles& files, const TSaveGameNames& names
     game.FishList = DecodeLines(files.FishList, names.FishList);
     for (std::size_t i = 0; i < game.FishList.size(); ++i)
         if (auto problem = FishLineProblem(game.FishList[i]))
-            FailAt(names.FishList, static_cast<int>(i + 1),
-                   LineLabel(i) + QuotedLine(game.FishList[i]) + " " + *problem + ".");
+            ThrowFaultyLine(names.FishList, i, QuotedLine(game.FishList[i]) + " " + *problem + ".");
 
     // The catch list is text; its weights are checked where a sale reads them.
     game.Fangliste = DecodeLines(files.CatchList, names.CatchList);
 
     TStringList bait = DecodeLines(files.BaitStock, names.BaitStock);
     if (bait.size() < kBaitLines)
-        FailAt(names.BaitStock, static_cast<int>(bait.size() + 1),
-               "Zeile " + std::to_string(bait.size() + 1) +
-                   " fehlt: Der Ködervorrat braucht sieben Zeilen, die Datei hat nur " +
-                   std::to_string(bait.size()) + ".");
+        ThrowFaultyFile(names.BaitStock, static_cast<int>(bait.size() + 1),
+                        "Zeile " + std::to_string(bait.size() + 1) +
+                            " fehlt: Der Ködervorrat braucht sieben Zeilen, die Datei hat nur " +
+                            std::to_string(bait.size()) + ".");
     bait.resize(kBaitLines); // lines past the seventh belong to no bait
     for (std::size_t i = 0; i < kBaitLines; ++i) {
         const auto count = TryStrToInt(bait[i]);
         if (!count)
-            FailAt(names.BaitStock, static_cast<int>(i + 1),
-                   LineLabel(i) + QuotedLine(bait[i]) + " ist keine ganze Zahl.");
+            ThrowFaultyLine(names.BaitStock, i, QuotedLine(bait[i]) + " ist keine ganze Zahl.");
         if (*count < 0)
-            FailAt(names.BaitStock, static_cast<int>(i + 1),
-                   LineLabel(i) + "Der Vorrat " + bait[i] + " ist negativ; erlaubt sind 0 bis " +
-                       std::to_string(TSaveGameLimits::kMaxBait) + ".");
+            ThrowFaultyLine(names.BaitStock, i,
+                            "Der Vorrat " + bait[i] + " ist negativ; erlaubt sind 0 bis " +
+                                std::to_string(TSaveGameLimits::kMaxBait) + ".");
     }
     game.KoederVorrat = std::move(bait);
 
@@ -233,11 +216,12 @@ TSaveGame ParseSaveGame(const TSaveGameFiles& files, const TSaveGameNames& names
         const TIniModel ini(DecodeLines(*files.Settings, names.Settings));
         for (const char* section : kOwnSections)
             if (const auto line = ini.SecondHeader(section))
-                FailAt(names.Settings, static_cast<int>(*line + 1),
-                       LineLabel(*line) + "Der Abschnitt [" + section +
-                           "] steht ein zweites Mal in der Datei; ein Spielstand hat ihn nur einmal.");
+                ThrowFaultyLine(
+                    names.Settings, *line,
+                    "Der Abschnitt [" + std::string(section) +
+                        "] steht ein zweites Mal in der Datei; ein Spielstand hat ihn nur einmal.");
         game.Settings = TSaveGameSettings::ReadFrom(ini, names.Settings);
-        game.Fangbuch = TFangbuchSection::ReadFrom(ini.Lines(), names.Settings);
+        game.Fangbuch = TFangbuchSection::ReadFrom(ini, names.Settings);
         game.Chronik = TChronikSection::ReadFrom(ini, names.Settings);
         CheckSavable(SettingsToWrite(ini, game), names.Settings);
     }

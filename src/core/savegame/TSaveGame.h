@@ -72,6 +72,10 @@ struct TSaveGameFiles {
     std::optional<std::string> Settings;
 };
 
+// The settings file as a save writes it over the lines it found there: the six keys, the record
+// book and the chronicle, each section of ours once, and every line of others kept.
+TStringList SettingsToWrite(TIniModel ini, const TSaveGame& game);
+
 // What the running game would write.
 TSaveGame CaptureSaveGame(const TWeiher& weiher, const TGameState& state);
 

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace sq {
 
@@ -14,5 +16,24 @@ class TSaveGameError : public std::runtime_error {
     std::string File;
     int Line = 0;
 };
+
+// A line of a saved game quoted in a message: short, cut between letters, without control
+// characters, so that a picture renamed to .sav cannot fill the box with bytes.
+std::string QuotedLine(std::string_view line);
+
+// "Zeile 12: " for the line of index 11, or "Zeile 12 (Chronik): " inside a section of ours.
+std::string LineLabel(std::size_t index, std::string_view section = {});
+
+// A file of a saved game holding what no game writes: "Die Datei "…" ist fehlerhaft." and, on
+// the next line, where and why. line is 1-based.
+[[noreturn]] void ThrowFaultyFile(const std::string& file, int line, const std::string& detail);
+
+// The same for the line of this index, labelled as LineLabel does.
+[[noreturn]] void ThrowFaultyLine(const std::string& file, std::size_t index, const std::string& detail,
+                                  std::string_view section = {});
+
+// A file the system would not let us use: "Die Datei "…" kann nicht … werden (reason)." The
+// texts of what failed and why are the file layer's.
+[[noreturn]] void ThrowFileFailure(const std::string& file, std::string_view what, std::string_view reason);
 
 } // namespace sq

@@ -1,6 +1,7 @@
 #include "core/savegame/TSaveGameNames.h"
 
 #include "core/common/FileLayer.h"
+#include "core/common/FileLayerTexts.h"
 #include "core/common/SystemReason.h"
 #include "core/common/Utf8Path.h"
 #include "core/common/Windows1252.h"
@@ -78,6 +79,8 @@ std::string Beside(const std::string& path, const std::string& name) {
     return path.substr(0, FolderEnd(path)) + name;
 }
 
+} // namespace
+
 std::string FollowLinks(const std::string& path, const std::string& shown) {
     std::string current = path;
     for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
@@ -85,18 +88,14 @@ std::string FollowLinks(const std::string& path, const std::string& shown) {
         try {
             target = LinkTarget(current);
         } catch (const TFileLayerError& error) {
-            throw TSaveGameError("Die Datei \"" + shown + "\" " + error.What + " (" + error.Reason + ").",
-                                 shown);
+            ThrowFileFailure(shown, error.What, error.Reason);
         }
         if (!target)
             return current;
         current = PathOfUtf8(*target).is_absolute() ? *target : Beside(current, *target);
     }
-    throw TSaveGameError(
-        "Die Datei \"" + shown + "\" kann nicht verwendet werden (" + SystemReason(ELOOP) + ").", shown);
+    ThrowFileFailure(shown, kCannotUse, SystemReason(ELOOP));
 }
-
-} // namespace
 
 TSaveGameNames DeriveSaveGameNames(const std::string& chosen) {
     TSaveGameNames names{chosen, Derive(chosen, "lst"), Derive(chosen, "box"), Derive(chosen, "dat")};

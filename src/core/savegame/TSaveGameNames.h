@@ -25,6 +25,12 @@ constexpr const char* kOwnFilePrefix = ".sumpfquell-";
 // "Spiel.box" would write its bait stock over its own fish list) or begins with kOwnFilePrefix.
 TSaveGameNames DeriveSaveGameNames(const std::string& chosen);
 
+// The entry a name leads to: symbolic links followed hop by hop, each relative one from its own
+// folder, to what takes the bytes; a link to a file still to be made leads to that file. Throws
+// TSaveGameError naming shown when a name cannot be followed (a loop of links, a name longer than
+// the disk allows).
+std::string FollowLinks(const std::string& path, const std::string& shown);
+
 // The four names as the writer needs them: symbolic links followed to the files that take the
 // bytes, temps and mark of our own form beside them. Throws TSaveGameError when a name cannot be
 // followed (a loop of links, a name longer than the disk allows).

@@ -1,5 +1,6 @@
 #include "SaveGameFixture.h"
 
+#include "core/common/Utf8Path.h"
 #include "core/savegame/TChronikExport.h"
 #include "core/savegame/TChronikSection.h"
 
@@ -17,6 +18,11 @@ void RecordTwoYears(TWeiher& weiher) {
 }
 
 constexpr const char* kSettings = "[1]\r\n1=2540160\r\n2=250\r\n3=2\r\n4=1\r\n5=4\r\n6=1234\r\n";
+
+// The two years as the simulator prints them.
+constexpr const char* kTwoYearsCsv = "year,minutes,peaceful,predators,fish,capacity,meals,lines\n"
+                                     "2004,1975680,498,4,502,768,0,503\n"
+                                     "2005,2459520,0,10,10,-399,11,12\n";
 
 } // namespace
 
@@ -99,23 +105,10 @@ TEST_F(SaveGameTest, MalformedChronikLineIsNamedAndNothingIsLoaded) {
         {"negative meals", "[Chronik]\r\n1=2004,1975680,498,4,502,768,-1,503\r\n", 10},
         {"negative lines", "[Chronik]\r\n1=2004,1975680,498,4,502,768,0,-503\r\n", 10},
     };
-    SaveGame(Path("Spiel.sav"), Weiher, State);
+    SaveTheSet();
     RecordTwoYears(Weiher);
-    const auto before = TGameSnapshot::Of(Weiher, State);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        WriteBytes(Dir / "Spiel.dat", std::string(kSettings) + "\r\n" + c.section);
-        try {
-            LoadGame(Path("Spiel.sav"), Weiher, State);
-            ADD_FAILURE() << "loaded";
-        } catch (const TSaveGameError& error) {
-            EXPECT_EQ(fs::path(error.File).filename(), "Spiel.dat");
-            EXPECT_EQ(error.Line, c.line);
-            EXPECT_NE(std::string(error.what()).find("Zeile " + std::to_string(c.line)), std::string::npos)
-                << error.what();
-        }
-        EXPECT_EQ(TGameSnapshot::Of(Weiher, State), before);
-    }
+    for (const Case& c : cases)
+        ExpectRefused({c.name, "Spiel.dat", std::string(kSettings) + "\r\n" + c.section, c.line});
 }
 
 TEST(ChronikSection, RowsAtTheEdgesOfWhatThePondCanWrite) {
@@ -132,9 +125,7 @@ TEST_F(SaveGameTest, ChronikExportWritesTheSimulatorsCsvOrLeavesTheOldFileWhole)
     RecordTwoYears(Weiher);
     WriteBytes(Dir / "Teich.csv", "alt\n");
     ExportChronikCsv(Path("Teich.csv"), Weiher.FChronik.Rows());
-    EXPECT_EQ(ReadBytes(Dir / "Teich.csv"), "year,minutes,peaceful,predators,fish,capacity,meals,lines\n"
-                                            "2004,1975680,498,4,502,768,0,503\n"
-                                            "2005,2459520,0,10,10,-399,11,12\n");
+    EXPECT_EQ(ReadBytes(Dir / "Teich.csv"), kTwoYearsCsv);
 
     // A write that fails before the new file is complete leaves the old one and no temp behind.
     TFileSetWriter failing;
@@ -155,4 +146,50 @@ TEST_F(SaveGameTest, ChronikExportWritesTheSimulatorsCsvOrLeavesTheOldFileWhole)
             << error.what();
     }
     EXPECT_TRUE(fs::is_directory(Dir / "Ordner.csv"));
+}
+
+TEST_F(SaveGameTest, ChronikExportKeepsANameWithUmlautsAndWritesThroughALink) {
+    RecordTwoYears(Weiher);
+    const auto rows = Weiher.FChronik.Rows();
+    const auto inDir = [&](const std::string& name) { return Utf8OfPath(Dir / PathOfUtf8(name)); };
+
+    // The file takes the very name the player typed, umlauts and all, on every system.
+    ExportChronikCsv(inDir("Teich-äöüß € Łódź ő.csv"), rows);
+    EXPECT_EQ(ReadBytes(PathOfUtf8(inDir("Teich-äöüß € Łódź ő.csv"))), kTwoYearsCsv);
+    EXPECT_EQ(NamesIn(Dir), std::vector<std::string>{"Teich-äöüß € Łódź ő.csv"});
+#ifndef _WIN32
+    // Through a link, and a link to a link, named with umlauts: the file at the end takes the rows
+    // and every link stays a link.
+    fs::create_directory(Dir / "echt");
+    WriteBytes(PathOfUtf8(inDir("echt/Chronik-ö.csv")), "alt\n");
+    fs::create_symlink(PathOfUtf8("echt/Chronik-ö.csv"), PathOfUtf8(inDir("Zwischen-ü.csv")));
+    fs::create_symlink(PathOfUtf8("Zwischen-ü.csv"), PathOfUtf8(inDir("Verknüpfung-ä.csv")));
+    ExportChronikCsv(inDir("Verknüpfung-ä.csv"), rows);
+    EXPECT_EQ(ReadBytes(PathOfUtf8(inDir("echt/Chronik-ö.csv"))), kTwoYearsCsv);
+    EXPECT_TRUE(fs::is_symlink(PathOfUtf8(inDir("Verknüpfung-ä.csv"))));
+    EXPECT_TRUE(fs::is_symlink(PathOfUtf8(inDir("Zwischen-ü.csv"))));
+    EXPECT_EQ(NamesIn(Dir / "echt"), std::vector<std::string>{"Chronik-ö.csv"}) << "no temp is left";
+
+    // A link that leads nowhere is refused, naming the player's file, and nothing is made.
+    const struct {
+        const char* Name;
+        const char* Target;
+    } dangling[] = {
+        {"Leer.csv", "fehlt/nirgends.csv"}, {"Neu.csv", "noch-nicht.csv"}, {"Kreis.csv", "Kreis.csv"}};
+    for (const auto& link : dangling) {
+        SCOPED_TRACE(link.Name);
+        fs::create_symlink(link.Target, Dir / link.Name);
+        const auto before = NamesIn(Dir);
+        try {
+            ExportChronikCsv(Path(link.Name), rows);
+            ADD_FAILURE() << "exported";
+        } catch (const TSaveGameError& error) {
+            EXPECT_EQ(std::string(error.what()), "Die Chronik konnte nicht exportiert werden.\nDie Datei \"" +
+                                                     Path(link.Name) +
+                                                     "\" kann nicht geschrieben werden (die Verknüpfung "
+                                                     "führt ins Leere).");
+        }
+        EXPECT_EQ(NamesIn(Dir), before);
+    }
+#endif
 }

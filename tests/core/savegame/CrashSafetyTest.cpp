@@ -7,22 +7,6 @@ using namespace sqtest;
 
 namespace {
 
-// What a load of the folder gives, reduced to what tells one save from another.
-struct TLoaded {
-    TStringList FishList, Fangliste, KoederVorrat;
-    std::int32_t Minutes, Vermoegen;
-    bool operator==(const TLoaded&) const = default;
-};
-
-TLoaded LoadInto(const std::string& chosen) {
-    TVirtualClock clock;
-    TWeiher weiher(clock);
-    TGameState state;
-    LoadGame(chosen, weiher, state);
-    return {weiher.FFishList.ToLines(), state.Fangliste, state.KoederVorrat, weiher.FMinutes,
-            state.Vermoegen};
-}
-
 struct TInjectedFailure : TSaveGameError {
     TInjectedFailure(const std::string& path) : TSaveGameError("Die Datei \"" + path + "\" klemmt.", path) {}
 };
@@ -33,9 +17,8 @@ class CrashSafetyTest : public SaveGameTest {
   protected:
     void SetUp() override {
         SaveGameTest::SetUp();
-        SaveGame(Path("Spiel.sav"), Weiher, State);
-        OldBytes = SetBytes();
-        OldGame = LoadInto(Path("Spiel.sav"));
+        SaveTheSet();
+        OldGame = LoadedGame(Path("Spiel.sav"));
         // The game moves on: the next save differs in every file.
         Weiher.FFishList.PushBackText("1-1+1_0#1");
         Weiher.FMinutes += 60;
@@ -44,17 +27,9 @@ class CrashSafetyTest : public SaveGameTest {
         State.Vermoegen = 99;
     }
 
-    std::vector<std::string> SetBytes() const {
-        std::vector<std::string> bytes;
-        for (const char* name : {"Spiel.sav", "Spiel.lst", "Spiel.box", "Spiel.dat"})
-            bytes.push_back(ReadBytes(Dir / name));
-        return bytes;
-    }
-
     TFileSetLayout Layout() const { return SaveGameLayout(DeriveSaveGameNames(Path("Spiel.sav"))); }
 
-    std::vector<std::string> OldBytes;
-    TLoaded OldGame;
+    TGameSnapshot OldGame;
 };
 
 TEST_F(CrashSafetyTest, AFailureBeforeTheCommitLeavesTheOldSetAndNoTemps) {
@@ -80,11 +55,11 @@ TEST_F(CrashSafetyTest, AFailureBeforeTheCommitLeavesTheOldSetAndNoTemps) {
         } catch (const TSaveGameError& error) {
             EXPECT_TRUE(error.File == failPath || error.File == Path(failName)) << error.File;
         }
-        EXPECT_EQ(SetBytes(), OldBytes) << failName;
+        EXPECT_EQ(SetBytes(Dir), SavedSet) << failName;
         EXPECT_EQ(FilesInDir(),
                   (std::vector<std::string>{"Spiel.box", "Spiel.dat", "Spiel.lst", "Spiel.sav"}))
             << failName;
-        EXPECT_EQ(LoadInto(Path("Spiel.sav")), OldGame) << failName;
+        EXPECT_EQ(LoadedGame(Path("Spiel.sav")), OldGame) << failName;
     }
 }
 
@@ -105,16 +80,16 @@ TEST_F(CrashSafetyTest, AFileThatCannotBeCreatedFailsTheSaveWithTheOldSetIntact)
         EXPECT_EQ(message.find(temp.filename().string()), std::string::npos)
             << "no temp in the message: " << message;
     }
-    EXPECT_EQ(SetBytes(), OldBytes);
+    EXPECT_EQ(SetBytes(Dir), SavedSet);
     EXPECT_EQ(FilesInDir(), (std::vector<std::string>{temp.filename().string(), "Spiel.box", "Spiel.dat",
                                                       "Spiel.lst", "Spiel.sav"}));
-    EXPECT_EQ(LoadInto(Path("Spiel.sav")), OldGame);
+    EXPECT_EQ(LoadedGame(Path("Spiel.sav")), OldGame);
 }
 
 TEST_F(CrashSafetyTest, SavingIntoAMissingFolderFailsAndCreatesNothing) {
     EXPECT_THROW(SaveGame(Path("fehlt/Spiel.sav"), Weiher, State), TSaveGameError);
     EXPECT_FALSE(fs::exists(Dir / "fehlt"));
-    EXPECT_EQ(SetBytes(), OldBytes);
+    EXPECT_EQ(SetBytes(Dir), SavedSet);
 }
 
 TEST_F(CrashSafetyTest, AKillAtAnyMomentLeavesAWholeSetOldOrNew) {
@@ -128,19 +103,19 @@ TEST_F(CrashSafetyTest, AKillAtAnyMomentLeavesAWholeSetOldOrNew) {
         copies.emplace_back(fs::path(path).filename().string(), copy);
     };
     SaveGame(Path("Spiel.sav"), Weiher, State, writer);
-    const TLoaded newGame = LoadInto(Path("Spiel.sav"));
+    const TGameSnapshot newGame = LoadedGame(Path("Spiel.sav"));
     ASSERT_NE(newGame, OldGame);
 
     int oldCount = 0;
     int newCount = 0;
     for (const auto& [step, copy] : copies) {
-        const TLoaded loaded = LoadInto((copy / "Spiel.sav").string());
+        const TGameSnapshot loaded = LoadedGame((copy / "Spiel.sav").string());
         EXPECT_TRUE(loaded == OldGame || loaded == newGame) << "killed before " << step;
         (loaded == OldGame ? oldCount : newCount) += 1;
         // The load has put the copy in order: no temps or marks are left to confuse the next one.
         for (const auto& entry : fs::directory_iterator(copy))
             EXPECT_FALSE(entry.path().filename().string().starts_with(kOwnFilePrefix)) << entry.path();
-        EXPECT_EQ(LoadInto((copy / "Spiel.sav").string()), loaded) << "a second load agrees";
+        EXPECT_EQ(LoadedGame((copy / "Spiel.sav").string()), loaded) << "a second load agrees";
         fs::remove_all(copy);
     }
     EXPECT_EQ(oldCount, 5) << "four temps and the mark: until the mark stands the old set counts";
@@ -155,7 +130,7 @@ TEST_F(CrashSafetyTest, AMoveThatFailsAfterTheCommitIsFinishedByTheNextLoad) {
     };
     EXPECT_NO_THROW(SaveGame(Path("Spiel.sav"), Weiher, State, writer)) << "the new set is safe: no alarm";
     EXPECT_TRUE(fs::exists(Layout().Mark));
-    const TLoaded loaded = LoadInto(Path("Spiel.sav"));
+    const TGameSnapshot loaded = LoadedGame(Path("Spiel.sav"));
     EXPECT_EQ(loaded.Vermoegen, 99);
     EXPECT_EQ(loaded.KoederVorrat[0], "42") << "the bait stock comes from the new set";
     EXPECT_EQ(FilesInDir(), (std::vector<std::string>{"Spiel.box", "Spiel.dat", "Spiel.lst", "Spiel.sav"}));
@@ -164,7 +139,7 @@ TEST_F(CrashSafetyTest, AMoveThatFailsAfterTheCommitIsFinishedByTheNextLoad) {
 TEST_F(CrashSafetyTest, TempsWithoutACommitMarkAreIgnoredAndSweptAway) {
     WriteBytes(Layout().Temps[0], "halb geschrieben");
     WriteBytes(Layout().Temps[2], "1\r\n");
-    EXPECT_EQ(LoadInto(Path("Spiel.sav")), OldGame);
+    EXPECT_EQ(LoadedGame(Path("Spiel.sav")), OldGame);
     EXPECT_EQ(FilesInDir(), (std::vector<std::string>{"Spiel.box", "Spiel.dat", "Spiel.lst", "Spiel.sav"}));
 }
 

@@ -60,7 +60,7 @@ TEST_F(SaveGameTest, TheBookSurvivesSaveAndLoadByteForByte) {
 }
 
 TEST_F(SaveGameTest, AnOldSaveLoadsWithAnEmptyBookAndAnEmptyBookWritesNoSection) {
-    // A game saved before there was a book: the Part's six keys and nothing else.
+    // A game saved before there was a book: the settings section with its six keys, nothing else.
     SaveGame(Path("Spiel.sav"), Weiher, State);
     const std::string alt = ReadBytes(Dir / "Spiel.dat");
     ASSERT_EQ(alt, "[1]\r\n1=2540160\r\n2=250\r\n3=2\r\n4=1\r\n5=4\r\n6=1234\r\n");
@@ -114,27 +114,16 @@ TEST_F(SaveGameTest, AMalformedBookLineIsRejectedNamingFileAndLineAndChangesNoth
         {"a control character", "Hecht=1;1;0;0;0;1,000 Kg;a\x01;b"},
         {"a key twice", "Erloes=1"},
     };
-    SaveGame(Path("Spiel.sav"), Weiher, State);
+    SaveTheSet();
     State.Fangbuch = EinNachmittag();
     State.Vermoegen = 4321;
-    const auto before = TGameSnapshot::Of(Weiher, State);
     for (const TCase& c : cases) {
         // The bad line is the fourth of the section, after two good ones: line 11 of the file.
-        WriteBytes(Dir / "Spiel.dat",
-                   "[1]\r\n1=5\r\n2=250\r\n3=2\r\n4=1\r\n5=4\r\n6=99\r\n[Fangbuch]\r\nErloes=5\r\n"
-                   "; eine Notiz\r\n" +
-                       c.Line + "\r\nAngeltage=1\r\n");
-        try {
-            LoadGame(Path("Spiel.sav"), Weiher, State);
-            ADD_FAILURE() << c.Label << ": loaded";
-        } catch (const TSaveGameError& error) {
-            EXPECT_EQ(error.File, Path("Spiel.dat")) << c.Label;
-            EXPECT_EQ(error.Line, 11) << c.Label;
-            const std::string message = error.what();
-            EXPECT_NE(message.find(Path("Spiel.dat")), std::string::npos) << c.Label << ": " << message;
-            EXPECT_NE(message.find("Zeile 11"), std::string::npos) << c.Label << ": " << message;
-        }
-        EXPECT_TRUE(TGameSnapshot::Of(Weiher, State) == before) << c.Label << ": the game changed";
+        ExpectRefused({c.Label, "Spiel.dat",
+                       "[1]\r\n1=5\r\n2=250\r\n3=2\r\n4=1\r\n5=4\r\n6=99\r\n[Fangbuch]\r\nErloes=5\r\n"
+                       "; eine Notiz\r\n" +
+                           c.Line + "\r\nAngeltage=1\r\n",
+                       11});
     }
 
     // The same lines made good load, so each case failed for its own fault.

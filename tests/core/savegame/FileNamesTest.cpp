@@ -19,13 +19,11 @@ void MakeGame(TWeiher& weiher, TGameState& state, std::int32_t mark) {
     state.KoederVorrat = {std::to_string(mark), "1", "1", "1", "1", "1", "1"};
 }
 
-std::int32_t MoneyOf(const std::string& chosen) {
-    TVirtualClock clock;
-    TWeiher weiher(clock);
-    TGameState state;
-    LoadGame(chosen, weiher, state);
-    EXPECT_EQ(state.KoederVorrat.front(), std::to_string(state.Vermoegen)) << chosen << ": a mixed set";
-    return state.Vermoegen;
+// The mark of the game chosen, once its money and its bait stock agree on it.
+std::int32_t MarkOf(const std::string& chosen) {
+    const TGameSnapshot game = LoadedGame(chosen);
+    EXPECT_EQ(game.KoederVorrat.front(), std::to_string(game.Vermoegen)) << chosen << ": a mixed set";
+    return game.Vermoegen;
 }
 
 #ifndef _WIN32
@@ -59,16 +57,16 @@ TEST_F(SaveGameTest, GamesNamedLikeTemporariesOrMarksSurviveAnotherGamesSaveAndL
 
     MakeGame(Weiher, State, 7);
     SaveGame(Path("Spiel.sav"), Weiher, State);
-    EXPECT_EQ(MoneyOf(Path("Spiel.sav")), 7);
+    EXPECT_EQ(MarkOf(Path("Spiel.sav")), 7);
     MakeGame(Weiher, State, 8);
     SaveGame(Path("Spiel.sav"), Weiher, State);
-    EXPECT_EQ(MoneyOf(Path("Spiel.sav")), 8);
+    EXPECT_EQ(MarkOf(Path("Spiel.sav")), 8);
 
     for (const auto& [name, bytes] : before)
         EXPECT_EQ(ReadBytes(Dir / name), bytes.front()) << name << " was touched";
     for (std::size_t i = 0; i < others.size(); ++i) {
         if (fs::exists(Dir / others[i])) {
-            EXPECT_EQ(MoneyOf(Path(others[i])), 100 + static_cast<std::int32_t>(i)) << others[i];
+            EXPECT_EQ(MarkOf(Path(others[i])), 100 + static_cast<std::int32_t>(i)) << others[i];
         }
     }
 }
@@ -84,16 +82,16 @@ TEST_F(SaveGameTest, AnInterruptedCommitOfTheEarlierNamingIsStillFinished) {
     for (const char* ending : {"box", "dat"})
         fs::rename(Dir / ("Neu." + std::string(ending)), Dir / ("Spiel." + std::string(ending) + ".tmp"));
     WriteBytes(Dir / "Spiel.sav.commit", "Spiel.sav\r\nSpiel.lst\r\nSpiel.box\r\nSpiel.dat\r\n");
-    EXPECT_EQ(MoneyOf(Path("Spiel.sav")), 2);
+    EXPECT_EQ(MarkOf(Path("Spiel.sav")), 2);
     EXPECT_EQ(FilesInDir(), (std::vector<std::string>{"Spiel.box", "Spiel.dat", "Spiel.lst", "Spiel.sav"}));
 
     // A mark of another set, or a file that only has the name of one, is left alone.
     WriteBytes(Dir / "Spiel.sav.commit", "Anders.sav\r\nAnders.lst\r\nAnders.box\r\nAnders.dat\r\n");
     WriteBytes(Dir / "Spiel.box.tmp", "9\r\n9\r\n9\r\n9\r\n9\r\n9\r\n9\r\n");
-    EXPECT_EQ(MoneyOf(Path("Spiel.sav")), 2);
+    EXPECT_EQ(MarkOf(Path("Spiel.sav")), 2);
     MakeGame(Weiher, State, 3);
     SaveGame(Path("Spiel.sav"), Weiher, State);
-    EXPECT_EQ(MoneyOf(Path("Spiel.sav")), 3);
+    EXPECT_EQ(MarkOf(Path("Spiel.sav")), 3);
     EXPECT_EQ(ReadBytes(Dir / "Spiel.sav.commit"),
               "Anders.sav\r\nAnders.lst\r\nAnders.box\r\nAnders.dat\r\n");
     EXPECT_EQ(ReadBytes(Dir / "Spiel.box.tmp"), "9\r\n9\r\n9\r\n9\r\n9\r\n9\r\n9\r\n");
@@ -124,7 +122,7 @@ TEST_F(SaveGameTest, NamesAsLongAsTheDiskAllowsSaveAndLoad) {
         const std::string name = std::string(length - 4, 'a') + ".sav";
         MakeGame(Weiher, State, static_cast<std::int32_t>(length));
         ASSERT_NO_THROW(SaveGame(Path(name), Weiher, State)) << length;
-        EXPECT_EQ(MoneyOf(Path(name)), static_cast<std::int32_t>(length));
+        EXPECT_EQ(MarkOf(Path(name)), static_cast<std::int32_t>(length));
     }
     // One past the disk's limit is refused in German, naming the player's file.
     const std::string tooLong = std::string(252, 'b') + ".sav";
@@ -161,15 +159,12 @@ TEST_F(SaveGameTest, SavingWritesThroughLinksAndKeepsEachFilesMode) {
         EXPECT_TRUE(fs::is_symlink(link)) << link;
         EXPECT_EQ(ModeOf(Dir / "echt" / ("Teich." + std::string(endings[i]))), modes[i]) << endings[i];
     }
-    EXPECT_EQ(MoneyOf(Path("echt/Teich.sav")), 2) << "the link's target holds the new game";
-    EXPECT_EQ(MoneyOf(Path("Spiel.sav")), 2);
+    EXPECT_EQ(MarkOf(Path("echt/Teich.sav")), 2) << "the link's target holds the new game";
+    EXPECT_EQ(MarkOf(Path("Spiel.sav")), 2);
     EXPECT_EQ(FilesInDir(),
               (std::vector<std::string>{"Spiel.box", "Spiel.dat", "Spiel.lst", "Spiel.sav", "echt"}));
-    std::vector<std::string> real;
-    for (const auto& entry : fs::directory_iterator(Dir / "echt"))
-        real.push_back(entry.path().filename().string());
-    std::sort(real.begin(), real.end());
-    EXPECT_EQ(real, (std::vector<std::string>{"Teich.box", "Teich.dat", "Teich.lst", "Teich.sav"}));
+    EXPECT_EQ(NamesIn(Dir / "echt"),
+              (std::vector<std::string>{"Teich.box", "Teich.dat", "Teich.lst", "Teich.sav"}));
 #endif
 }
 

@@ -12,78 +12,13 @@ using namespace sq;
 using namespace sqtest;
 using namespace std::chrono_literals;
 
-namespace {
-
-// The message a rejected load gives, or "" when it loaded.
-std::string RejectionOf(const std::string& chosen, TWeiher& weiher, TGameState& state,
-                        std::string* file = nullptr, int* line = nullptr) {
-    try {
-        LoadGame(chosen, weiher, state);
-    } catch (const TSaveGameError& error) {
-        if (file)
-            *file = error.File;
-        if (line)
-            *line = error.Line;
-        return error.what();
-    }
-    return {};
-}
-
-} // namespace
-
 class HostileFileTest : public SaveGameTest {
   protected:
     void SetUp() override {
         SaveGameTest::SetUp();
-        SaveGame(Path("Spiel.sav"), Weiher, State);
-        Good = {ReadBytes(Dir / "Spiel.sav"), ReadBytes(Dir / "Spiel.lst"), ReadBytes(Dir / "Spiel.box"),
-                ReadBytes(Dir / "Spiel.dat")};
+        SaveTheSet();
     }
-    void RestoreSet() {
-        const char* names[] = {"Spiel.sav", "Spiel.lst", "Spiel.box", "Spiel.dat"};
-        for (int i = 0; i < 4; ++i) {
-            fs::remove(Dir / names[i]);
-            WriteBytes(Dir / names[i], Good[i]);
-        }
-    }
-    std::vector<std::string> Good;
 };
-
-TEST_F(HostileFileTest, ValuesTheGameCannotHandleAreRejectedNamingFileLineAndRange) {
-    // Each value is an integer, so it parses; each lies outside what the pond, the box or the purse
-    // can work with. The rejection names the file, the line and the allowed range, and changes nothing.
-    struct TCase {
-        const char* Label;
-        const char* File;
-        std::string Bytes;
-        int Line;
-    };
-    const TCase cases[] = {
-        {"predators below the range", "Spiel.dat", "[1]\r\n4=-1000001\r\n", 2},
-        {"meals that overflow the hunger reckoning", "Spiel.dat", "[1]\r\n4=-7\r\n5=2147483647\r\n", 3},
-        {"negative meals", "Spiel.dat", "[1]\r\n5=-1\r\n", 2},
-        {"peaceful beyond the range", "Spiel.dat", "[1]\r\n1=5\r\n; Notiz\r\n3=1000001\r\n", 4},
-        {"negative money", "Spiel.dat", "[1]\r\n6=-1\r\n", 2},
-        {"negative money in hex", "Spiel.dat", "[1]\r\n6=0xFFFFFFFF\r\n", 2},
-        {"negative bait", "Spiel.box", "1\r\n2\r\n-5\r\n4\r\n5\r\n6\r\n7\r\n", 3},
-        {"negative corn", "Spiel.box", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n-1\r\n", 7},
-    };
-    const auto before = TGameSnapshot::Of(Weiher, State);
-    for (const auto& c : cases) {
-        RestoreSet();
-        WriteBytes(Dir / c.File, c.Bytes);
-        std::string file;
-        int line = 0;
-        const std::string message = RejectionOf(Path("Spiel.sav"), Weiher, State, &file, &line);
-        ASSERT_FALSE(message.empty()) << c.Label << ": loaded";
-        EXPECT_EQ(file, Path(c.File)) << c.Label;
-        EXPECT_EQ(line, c.Line) << c.Label;
-        EXPECT_NE(message.find(Path(c.File)), std::string::npos) << c.Label << ": " << message;
-        EXPECT_NE(message.find("Zeile " + std::to_string(c.Line)), std::string::npos) << message;
-        EXPECT_NE(message.find("erlaubt sind"), std::string::npos) << message;
-        EXPECT_TRUE(TGameSnapshot::Of(Weiher, State) == before) << c.Label << ": the game changed";
-    }
-}
 
 TEST_F(HostileFileTest, TheEdgesOfEveryRangeLoadAndThePondRunsThroughAHungerReckoning) {
     // The extremes a file may carry, played on: ticks, a hunger reckoning, a released fish, a sale's
@@ -97,7 +32,7 @@ TEST_F(HostileFileTest, TheEdgesOfEveryRangeLoadAndThePondRunsThroughAHungerReck
         WriteBytes(Dir / "Spiel.dat", dat);
         WriteBytes(Dir / "Spiel.box", "2147483647\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
         WriteBytes(Dir / "Spiel.sav", "3-3+2147483647_1#7\r\n4-4+600000_1#0\r\n5-5+0_0#3\r\n");
-        ASSERT_EQ(RejectionOf(Path("Spiel.sav"), Weiher, State), "");
+        ASSERT_EQ(RefusalOfLoad(Path("Spiel.sav")), "");
         for (int i = 0; i < 3; ++i)
             Weiher.Tick();
         Weiher.FMinutes = Weiher.FHungerPeriod - Weiher.FStepMinutes;
@@ -114,7 +49,7 @@ TEST_F(HostileFileTest, ALeadingByteOrderMarkIsSkippedInAllFourFiles) {
     WriteBytes(Dir / "Spiel.lst", bom + "06.00 Uhr\r\nHecht\r\n1,234 Kg\r\n");
     WriteBytes(Dir / "Spiel.box", bom + "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n");
     WriteBytes(Dir / "Spiel.dat", bom + "[1]\r\n1=100\r\n6=7\r\n");
-    ASSERT_EQ(RejectionOf(Path("Spiel.sav"), Weiher, State), "");
+    ASSERT_EQ(RefusalOfLoad(Path("Spiel.sav")), "");
     EXPECT_EQ(Weiher.FFishList.ToLines(), (TStringList{"12-40+967680_1#3", "X"}));
     EXPECT_EQ(State.Fangliste.front(), "06.00 Uhr");
     EXPECT_EQ(State.KoederVorrat.front(), "1");
@@ -122,7 +57,7 @@ TEST_F(HostileFileTest, ALeadingByteOrderMarkIsSkippedInAllFourFiles) {
     EXPECT_EQ(State.Vermoegen, 7);
     // Only a leading mark: one in the middle of a file is text like any other.
     WriteBytes(Dir / "Spiel.box", "1\r\n" + bom + "2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n");
-    EXPECT_NE(RejectionOf(Path("Spiel.sav"), Weiher, State), "");
+    EXPECT_NE(RefusalOfLoad(Path("Spiel.sav")), "");
 }
 
 TEST_F(HostileFileTest, OnlyRegularFilesOfBoundedSizeAreReadAndNothingHangs) {
@@ -169,7 +104,7 @@ TEST_F(HostileFileTest, OnlyRegularFilesOfBoundedSizeAreReadAndNothingHangs) {
         // The pipe and the device are read in a child: today's loader would never come back.
         const auto end = RunInChild(
             [&] {
-                const std::string m = RejectionOf(Path("Spiel.sav"), Weiher, State);
+                const std::string m = RefusalOfLoad(Path("Spiel.sav"));
                 if (m.find(Path(c.File)) == std::string::npos || m.find(c.Reason) == std::string::npos) {
                     std::fprintf(stderr, "%s: %s\n", c.Label, m.c_str());
                     throw std::runtime_error(m);
@@ -180,5 +115,5 @@ TEST_F(HostileFileTest, OnlyRegularFilesOfBoundedSizeAreReadAndNothingHangs) {
             << c.Label << " (Threw: loaded or another message; TimedOut: hung)";
     }
     RestoreSet();
-    EXPECT_EQ(RejectionOf(Path("Spiel.sav"), Weiher, State), "") << "the set itself is fine";
+    EXPECT_EQ(RefusalOfLoad(Path("Spiel.sav")), "") << "the set itself is fine";
 }

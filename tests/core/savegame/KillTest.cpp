@@ -38,18 +38,15 @@ void MakeGeneration(TWeiher& weiher, TGameState& state, std::int32_t gen) {
 
 // The generation a load finds, or -1 for a set whose files disagree.
 std::int32_t GenerationIn(const std::string& chosen) {
+    const TGameSnapshot loaded = LoadedGame(chosen);
+    const std::int32_t gen = loaded.Vermoegen;
     TVirtualClock clock;
-    TWeiher weiher(clock);
-    TGameState state;
-    LoadGame(chosen, weiher, state);
-    const std::int32_t gen = state.Vermoegen;
-    TVirtualClock clock2;
-    TWeiher expectedPond(clock2);
+    TWeiher expectedPond(clock);
     TGameState expected;
     MakeGeneration(expectedPond, expected, gen);
-    const bool whole = weiher.FFishList.ToLines() == expectedPond.FFishList.ToLines() &&
-                       weiher.FMinutes == gen && state.Fangliste == expected.Fangliste &&
-                       state.KoederVorrat[0] == std::to_string(gen);
+    const bool whole = loaded.FishList == expectedPond.FFishList.ToLines() && loaded.Minutes == gen &&
+                       loaded.Fangliste == expected.Fangliste &&
+                       loaded.KoederVorrat[0] == std::to_string(gen);
     return whole ? gen : -1;
 }
 

@@ -14,7 +14,6 @@ using namespace sqtest;
 namespace {
 
 using L = TSaveGameLimits;
-constexpr const char* kSetNames[] = {"Spiel.sav", "Spiel.lst", "Spiel.box", "Spiel.dat"};
 
 // lineCount empty lines, CR LF each.
 std::string EmptyLines(std::size_t lineCount) {
@@ -45,35 +44,8 @@ class LimitsTest : public SaveGameTest {
   protected:
     void SetUp() override {
         SaveGameTest::SetUp();
-        SaveGame(Path("Spiel.sav"), Weiher, State);
-        for (const char* name : kSetNames)
-            Saved.push_back(ReadBytes(Dir / name));
+        SaveTheSet();
     }
-    void RestoreSet() {
-        for (std::size_t i = 0; i < 4; ++i)
-            WriteBytes(Dir / kSetNames[i], Saved[i]);
-    }
-    std::vector<std::string> SetOnDisk() const {
-        std::vector<std::string> bytes;
-        for (const char* name : kSetNames)
-            bytes.push_back(ReadBytes(Dir / name));
-        return bytes;
-    }
-    // "" when the set on disk loads, else the loader's message; file and line of a refusal.
-    std::string LoadMessage(std::string* file = nullptr, int* line = nullptr) {
-        try {
-            LoadGame(Path("Spiel.sav"), Weiher, State);
-        } catch (const TSaveGameError& error) {
-            if (file)
-                *file = error.File;
-            if (line)
-                *line = error.Line;
-            return error.what();
-        }
-        return {};
-    }
-
-    std::vector<std::string> Saved;
 };
 
 } // namespace
@@ -94,24 +66,19 @@ TEST_F(LimitsTest, EveryFileLoadsWithTheMostLinesAndIsRefusedWithOneMore) {
              return bytes;
          }},
         {"Spiel.lst", [](std::size_t n) { return EmptyLines(n); }},
-        {"Spiel.box", [](std::size_t n) { return "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n" + EmptyLines(n - 7); }},
+        {"Spiel.box",
+         [](std::size_t n) { return "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n" + EmptyLines(n - 7); }},
         {"Spiel.dat", [](std::size_t n) { return kAllSixKeys + EmptyLines(n - kAllSixKeysLines); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.File);
         RestoreSet();
         WriteBytes(Dir / c.File, c.Bytes(L::kMaxLines));
-        ASSERT_EQ(LoadMessage(), "") << "the most lines load";
+        ASSERT_EQ(RefusalOfLoad(Path("Spiel.sav")), "") << "the most lines load";
 
-        WriteBytes(Dir / c.File, c.Bytes(L::kMaxLines + 1));
-        const auto before = TGameSnapshot::Of(Weiher, State);
-        std::string file;
-        int line = 0;
-        const std::string message = LoadMessage(&file, &line);
+        const std::string message = ExpectRefused(
+            {"one line more", c.File, c.Bytes(L::kMaxLines + 1), static_cast<int>(L::kMaxLines + 1)});
         EXPECT_NE(message.find("Zeilen"), std::string::npos) << message;
-        EXPECT_EQ(file, Path(c.File));
-        EXPECT_EQ(line, static_cast<int>(L::kMaxLines + 1));
-        EXPECT_TRUE(TGameSnapshot::Of(Weiher, State) == before) << "a refused load changes nothing";
     }
 }
 
@@ -131,13 +98,10 @@ TEST_F(LimitsTest, EveryFileLoadsAtTheMostBytesAndIsRefusedWithOneMore) {
         const std::string atLimit = c.Head + JoinLines(LinesOfBytes(kMaxTextFileBytes - c.Head.size()));
         ASSERT_EQ(atLimit.size(), kMaxTextFileBytes);
         WriteBytes(Dir / c.File, atLimit);
-        ASSERT_EQ(LoadMessage(), "") << "a file of the most bytes loads";
+        ASSERT_EQ(RefusalOfLoad(Path("Spiel.sav")), "") << "a file of the most bytes loads";
 
-        WriteBytes(Dir / c.File, atLimit + "a");
-        std::string file;
-        const std::string message = LoadMessage(&file);
+        const std::string message = ExpectRefused({"one byte more", c.File, atLimit + "a", 0});
         EXPECT_NE(message.find("zu groß"), std::string::npos) << message;
-        EXPECT_EQ(file, Path(c.File));
     }
 }
 
@@ -161,29 +125,27 @@ TEST_F(LimitsTest, EverySettingLoadsAtItsBoundsAndIsRefusedOnePast) {
         for (const std::int64_t value : {c.Lowest, c.Highest}) {
             RestoreSet();
             WriteBytes(Dir / "Spiel.dat", dat(c.Key, value));
-            EXPECT_EQ(LoadMessage(), "") << value;
+            EXPECT_EQ(RefusalOfLoad(Path("Spiel.sav")), "") << value;
         }
         for (const std::int64_t value : {c.Lowest - 1, c.Highest + 1}) {
             if (value < INT32_MIN || value > INT32_MAX)
                 continue;
-            RestoreSet();
-            WriteBytes(Dir / "Spiel.dat", dat(c.Key, value));
-            int line = 0;
-            const std::string message = LoadMessage(nullptr, &line);
+            const std::string message =
+                ExpectRefused({std::to_string(value), "Spiel.dat", dat(c.Key, value), 2});
             EXPECT_NE(message.find("erlaubt sind " + std::to_string(c.Lowest) + " bis " +
                                    std::to_string(c.Highest)),
                       std::string::npos)
                 << value << ": " << message;
-            EXPECT_EQ(line, 2) << value;
         }
     }
     // Baits: none at all up to the top of 32 bits; one below none is refused.
     RestoreSet();
     WriteBytes(Dir / "Spiel.box", "0\r\n" + std::to_string(L::kMaxBait) + "\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
-    EXPECT_EQ(LoadMessage(), "");
+    EXPECT_EQ(RefusalOfLoad(Path("Spiel.sav")), "");
     EXPECT_EQ(State.KoederVorrat[1], std::to_string(L::kMaxBait));
     WriteBytes(Dir / "Spiel.box", "0\r\n-1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
-    EXPECT_NE(LoadMessage().find("erlaubt sind 0 bis " + std::to_string(L::kMaxBait)), std::string::npos);
+    EXPECT_NE(RefusalOfLoad(Path("Spiel.sav")).find("erlaubt sind 0 bis " + std::to_string(L::kMaxBait)),
+              std::string::npos);
 }
 
 TEST_F(LimitsTest, AGameAtTheBoundsSavesAndWhatTheLoaderWouldRefuseIsNotWritten) {
@@ -205,7 +167,7 @@ TEST_F(LimitsTest, AGameAtTheBoundsSavesAndWhatTheLoaderWouldRefuseIsNotWritten)
         // One past: the very file the saver would write is refused by the loader...
         RestoreSet();
         WriteBytes(Dir / "Spiel.lst", JoinLines(c.PastLimit));
-        EXPECT_NE(LoadMessage(), "");
+        EXPECT_NE(RefusalOfLoad(Path("Spiel.sav")), "");
         RestoreSet();
         // ...so the saver refuses it, naming the file, and the set on disk is the one saved before.
         State.Fangliste = c.PastLimit;
@@ -217,14 +179,14 @@ TEST_F(LimitsTest, AGameAtTheBoundsSavesAndWhatTheLoaderWouldRefuseIsNotWritten)
             EXPECT_EQ(error.File, Path("Spiel.lst"));
             EXPECT_NE(std::string(error.what()).find("unverändert"), std::string::npos) << error.what();
         }
-        EXPECT_EQ(SetOnDisk(), Saved);
+        EXPECT_EQ(SetBytes(Dir), SavedSet);
         EXPECT_EQ(FilesInDir(), before) << "no half-written file is left";
 
         // At the bound the game is saved and comes back as it was.
         State.Fangliste = c.AtLimit;
         ASSERT_NO_THROW(SaveGame(Path("Spiel.sav"), Weiher, State));
         State.Fangliste = small;
-        ASSERT_EQ(LoadMessage(), "");
+        ASSERT_EQ(RefusalOfLoad(Path("Spiel.sav")), "");
         EXPECT_EQ(State.Fangliste, c.AtLimit);
         State.Fangliste = small;
     }

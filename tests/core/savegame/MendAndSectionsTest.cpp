@@ -6,23 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace sq;
 using namespace sqtest;
 
 namespace {
 
 constexpr const char* kSettings = "[1]\r\n1=2540160\r\n2=250\r\n3=2\r\n4=1\r\n5=4\r\n6=1234\r\n";
-
-std::string MessageOf(const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const TSaveGameError& error) {
-        return error.what();
-    }
-    return {};
-}
 
 } // namespace
 
@@ -54,7 +43,7 @@ TEST_F(SaveGameTest, StatisticsThatDoNotAddUpAreMendedAndTheGameLoads) {
         WriteBytes(Dir / "Spiel.dat", std::string(kSettings) + "[Fangbuch]\r\nAngeltage=3\r\n" + c.Line +
                                           "\r\nHecht=1;1;1;0;0;2,000 Kg;c;d\r\n");
         State.Fangbuch = {};
-        ASSERT_EQ(MessageOf([&] { LoadGame(Path("Spiel.sav"), Weiher, State); }), "");
+        ASSERT_EQ(RefusalOfLoad(Path("Spiel.sav")), "");
         EXPECT_EQ(State.Fangbuch.Arten[2], c.Want);
         EXPECT_EQ(State.Fangbuch.Angeltage, 3) << "the rest of the book stays";
         EXPECT_EQ(State.Fangbuch.Arten[0].RekordGewicht, "2,000 Kg");
@@ -76,7 +65,7 @@ TEST_F(SaveGameTest, ChronicleRowsThatDoNotAgreeAreLeftOutAndTheRestLoads) {
                                       "2=2006,2459520,0,10,10,-399,11,12\r\n" // a year its minutes miss
                                       "3=2005,2459520,0,10,11,-399,11,12\r\n" // fish not the sum
                                       "4=2005,2459520,0,10,10,-399,11,12\r\n");
-    ASSERT_EQ(MessageOf([&] { LoadGame(Path("Spiel.sav"), Weiher, State); }), "");
+    ASSERT_EQ(RefusalOfLoad(Path("Spiel.sav")), "");
     const std::vector<TChronikRow> want = {{2004, 1975680, 498, 4, 502, 768, 0, 503},
                                            {2005, 2459520, 0, 10, 10, -399, 11, 12}};
     EXPECT_EQ(Weiher.FChronik.Rows(), want);
@@ -88,7 +77,7 @@ TEST_F(SaveGameTest, RecordBookTextsCountCharactersNotBytes) {
     const std::string eighty(80, '\xE4');
     WriteBytes(Dir / "Spiel.dat",
                std::string(kSettings) + "[Fangbuch]\r\nHecht=1;1;0;0;0;1,000 Kg;" + eighty + ";b\r\n");
-    ASSERT_EQ(MessageOf([&] { LoadGame(Path("Spiel.sav"), Weiher, State); }), "");
+    ASSERT_EQ(RefusalOfLoad(Path("Spiel.sav")), "");
     std::string umlauts;
     for (int i = 0; i < 80; ++i)
         umlauts += "ä";
@@ -100,32 +89,17 @@ TEST_F(SaveGameTest, ASecondBookOrChronicleIsRefusedWithItsLineAndASaveWritesOne
     // it begins, and a save over a file that has copies leaves only its own.
     const std::string book2 = "[Fangbuch]\r\nAngeltage=999\r\nErloes=555\r\n";
     const std::string chronik = "[Chronik]\r\n1=2004,1975680,498,4,502,768,0,503\r\n";
-    struct TCase {
-        const char* Label;
-        std::string Dat;
-        int Line;
+    const TBadFile cases[] = {
+        {"two books", "Spiel.dat",
+         std::string(kSettings) + "[Fangbuch]\r\nAngeltage=1\r\n\r\n[Mein]\r\nA=1\r\n" + book2, 13},
+        {"two chronicles", "Spiel.dat", std::string(kSettings) + chronik + "[fremd]\r\n" + chronik, 11},
+        {"a book under another spelling", "Spiel.dat",
+         std::string(kSettings) + "[Fangbuch]\r\n[ fangbuch ]\r\n", 9},
     };
-    const TCase cases[] = {
-        {"two books", std::string(kSettings) + "[Fangbuch]\r\nAngeltage=1\r\n\r\n[Mein]\r\nA=1\r\n" + book2,
-         13},
-        {"two chronicles", std::string(kSettings) + chronik + "[fremd]\r\n" + chronik, 11},
-        {"a book under another spelling", std::string(kSettings) + "[Fangbuch]\r\n[ fangbuch ]\r\n", 9},
-    };
-    SaveGame(Path("Spiel.sav"), Weiher, State);
-    for (const TCase& c : cases) {
+    SaveTheSet();
+    for (const TBadFile& c : cases) {
         SCOPED_TRACE(c.Label);
-        const auto before = TGameSnapshot::Of(Weiher, State);
-        WriteBytes(Dir / "Spiel.dat", c.Dat);
-        try {
-            LoadGame(Path("Spiel.sav"), Weiher, State);
-            ADD_FAILURE() << "loaded";
-        } catch (const TSaveGameError& error) {
-            EXPECT_EQ(fs::path(error.File).filename(), "Spiel.dat");
-            EXPECT_EQ(error.Line, c.Line);
-            EXPECT_NE(std::string(error.what()).find("Zeile " + std::to_string(c.Line)), std::string::npos)
-                << error.what();
-        }
-        EXPECT_EQ(TGameSnapshot::Of(Weiher, State), before);
+        ExpectRefused(c);
 
         // An empty book and no chronicle saved over it: the file holds neither, and loads.
         SaveGame(Path("Spiel.sav"), Weiher, State);
@@ -136,9 +110,9 @@ TEST_F(SaveGameTest, ASecondBookOrChronicleIsRefusedWithItsLineAndASaveWritesOne
         EXPECT_EQ(State.Fangbuch, TFangbuch{});
     }
 
-    // The file: the second book's 999 days and 555 proceeds never come back.
+    // A second book's 999 days and 555 proceeds never come back.
     WriteBytes(Dir / "Spiel.dat", std::string(kSettings) + "[Fangbuch]\r\nAngeltage=2\r\n\r\n" + book2);
-    EXPECT_NE(MessageOf([&] { LoadGame(Path("Spiel.sav"), Weiher, State); }), "");
+    EXPECT_NE(RefusalOfLoad(Path("Spiel.sav")), "");
     State.Fangbuch.Angeltage = 5;
     SaveGame(Path("Spiel.sav"), Weiher, State);
     LoadGame(Path("Spiel.sav"), Weiher, State);
@@ -160,18 +134,18 @@ TEST_F(SaveGameTest, AGameThatLoadsAlsoSaves) {
     const std::string tooMuch = chronicleOf(kMaxTextFileBytes, "\n");
     ASSERT_LE(tooMuch.size(), kMaxTextFileBytes) << "the loader reads the file";
     WriteBytes(Dir / "Spiel.dat", tooMuch);
-    const std::string refusal = MessageOf([&] { LoadGame(Path("Spiel.sav"), Weiher, State); });
+    const std::string refusal = RefusalOfLoad(Path("Spiel.sav"));
     EXPECT_NE(refusal.find("zu groß"), std::string::npos) << refusal;
     EXPECT_NE(refusal.find("Spiel.dat"), std::string::npos) << refusal;
 
     WriteBytes(Dir / "Spiel.dat", chronicleOf(kMaxTextFileBytes * 10 / 11, "\n"));
-    ASSERT_EQ(MessageOf([&] { LoadGame(Path("Spiel.sav"), Weiher, State); }), "");
-    EXPECT_EQ(MessageOf([&] { SaveGame(Path("Spiel.sav"), Weiher, State); }), "");
+    ASSERT_EQ(RefusalOfLoad(Path("Spiel.sav")), "");
+    EXPECT_EQ(RefusalOfSave(Path("Spiel.sav")), "");
 
     // What the save writes itself is the most the loader takes: a save at the bound loads.
     const std::string atTheBound = chronicleOf(kMaxTextFileBytes, "\r\n");
     WriteBytes(Dir / "Spiel.dat", atTheBound);
-    ASSERT_EQ(MessageOf([&] { LoadGame(Path("Spiel.sav"), Weiher, State); }), "");
-    EXPECT_EQ(MessageOf([&] { SaveGame(Path("Spiel.sav"), Weiher, State); }), "");
-    EXPECT_EQ(MessageOf([&] { LoadGame(Path("Spiel.sav"), Weiher, State); }), "");
+    ASSERT_EQ(RefusalOfLoad(Path("Spiel.sav")), "");
+    EXPECT_EQ(RefusalOfSave(Path("Spiel.sav")), "");
+    EXPECT_EQ(RefusalOfLoad(Path("Spiel.sav")), "");
 }

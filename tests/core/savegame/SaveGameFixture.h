@@ -1,4 +1,5 @@
 #pragma once
+#include "core/common/Utf8Path.h"
 #include "core/common/VirtualClock.h"
 #include "core/pond/TWeiher.h"
 #include "core/savegame/TSaveGame.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -73,6 +75,60 @@ inline std::string ReadBytes(const fs::path& path) {
 
 inline void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The four files of a saved game, in the order the writer takes them.
+inline constexpr const char* kSetNames[] = {"Spiel.sav", "Spiel.lst", "Spiel.box", "Spiel.dat"};
+
+// The bytes of the four files of "Spiel.sav" in folder.
+inline std::vector<std::string> SetBytes(const fs::path& folder) {
+    std::vector<std::string> bytes;
+    for (const char* name : kSetNames)
+        bytes.push_back(ReadBytes(folder / name));
+    return bytes;
+}
+
+// What a fresh pond and game state hold once the game chosen is loaded into them.
+inline TGameSnapshot LoadedGame(const std::string& chosen) {
+    sq::TVirtualClock clock;
+    sq::TWeiher weiher(clock);
+    sq::TGameState state;
+    sq::LoadGame(chosen, weiher, state);
+    return TGameSnapshot::Of(weiher, state);
+}
+
+// The money of the game chosen: each test game tells itself apart by it.
+inline std::int32_t MoneyOf(const std::string& chosen) {
+    return LoadedGame(chosen).Vermoegen;
+}
+
+// The saved set with one file made bad: what it holds ("-" removes it), the line, 1-based, that
+// the refusal names (0 where no single line is at fault), and what else its message must say.
+struct TBadFile {
+    std::string Label;
+    const char* File;
+    std::string Bytes;
+    int Line;
+    const char* Says = "";
+};
+
+// The names in a folder as the player reads them, in order.
+inline std::vector<std::string> NamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(sq::Utf8OfPath(entry.path().filename()));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// "" when the work goes through, else the message of the saved game's refusal.
+template <class TWork> std::string RefusalOf(TWork work) {
+    try {
+        work();
+    } catch (const sq::TSaveGameError& error) {
+        return error.what();
+    }
+    return {};
 }
 
 // A new folder below parent that nobody else uses, named stem and a random tail.
@@ -153,18 +209,70 @@ class SaveGameTest : public ::testing::Test {
 
     std::string Path(const std::string& name) const { return (Dir / name).string(); }
 
-    std::vector<std::string> FilesInDir() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(Dir))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
+    // Saves the small game as "Spiel.sav" and keeps its bytes, for RestoreSet and for comparing.
+    void SaveTheSet() {
+        sq::SaveGame(Path("Spiel.sav"), Weiher, State);
+        SavedSet = SetBytes(Dir);
     }
+    // Puts the saved set back in place of whatever a case left there.
+    void RestoreSet() {
+        for (std::size_t i = 0; i < SavedSet.size(); ++i) {
+            fs::remove(Dir / kSetNames[i]);
+            WriteBytes(Dir / kSetNames[i], SavedSet[i]);
+        }
+    }
+
+    // "" when the game chosen loads into the fixture's pond and state, else the refusal.
+    std::string RefusalOfLoad(const std::string& chosen) {
+        return RefusalOf([&] { sq::LoadGame(chosen, Weiher, State); });
+    }
+    // "" when the fixture's game saves as chosen, else the refusal.
+    std::string RefusalOfSave(const std::string& chosen) {
+        return RefusalOf([&] { sq::SaveGame(chosen, Weiher, State); });
+    }
+
+    // Expects the load of "Spiel.sav" refused, naming the file (a name in Dir) and its line in the
+    // error and in the message ("Zeile N" where a line is at fault), with nothing of the game
+    // changed. Returns the message.
+    std::string ExpectLoadRefused(const std::string& file, int line) {
+        const auto before = TGameSnapshot::Of(Weiher, State);
+        std::string message;
+        try {
+            sq::LoadGame(Path("Spiel.sav"), Weiher, State);
+            ADD_FAILURE() << "loaded";
+        } catch (const sq::TSaveGameError& error) {
+            message = error.what();
+            EXPECT_EQ(error.File, Path(file));
+            EXPECT_EQ(error.Line, line);
+            EXPECT_NE(message.find(Path(file)), std::string::npos) << message;
+            if (line > 0) {
+                EXPECT_NE(message.find("Zeile " + std::to_string(line)), std::string::npos) << message;
+            }
+        }
+        EXPECT_TRUE(TGameSnapshot::Of(Weiher, State) == before) << "the game changed";
+        return message;
+    }
+
+    // The saved set with the one bad file in it, refused as ExpectLoadRefused expects.
+    std::string ExpectRefused(const TBadFile& bad) {
+        SCOPED_TRACE(bad.Label);
+        RestoreSet();
+        if (bad.Bytes == "-")
+            fs::remove(Dir / bad.File);
+        else
+            WriteBytes(Dir / bad.File, bad.Bytes);
+        const std::string message = ExpectLoadRefused(bad.File, bad.Line);
+        EXPECT_NE(message.find(bad.Says), std::string::npos) << message;
+        return message;
+    }
+
+    std::vector<std::string> FilesInDir() const { return NamesIn(Dir); }
 
     fs::path Dir;
     sq::TVirtualClock Clock;
     sq::TWeiher Weiher{Clock};
     sq::TGameState State;
+    std::vector<std::string> SavedSet; // by SaveTheSet
 };
 
 } // namespace sqtest

@@ -137,13 +137,9 @@ TEST_F(SaveGameTest, AnEmptyCatchListIsAnEmptyFileAndLoadsEmpty) {
 }
 
 TEST_F(SaveGameTest, ABadSetIsRejectedNamingFileAndLineAndChangesNothing) {
-    struct TCase {
-        const char* Label;
-        const char* File;
-        std::string Bytes; // nullopt-like: "-" removes the file
-        int Line;
-    };
-    const TCase cases[] = {
+    // Lines no game writes, and files that are not there. A value that parses but lies outside
+    // what the pond, the box or the purse can work with names the allowed range as well.
+    const TBadFile cases[] = {
         {"fish line without separators", "Spiel.sav", "1-2+3_0#0\r\nHecht\r\n", 2},
         {"fish field not a number", "Spiel.sav", "1-2+3_0#0\r\n1-2+drei_0#0\r\n", 2},
         {"fish age beyond 32 bits", "Spiel.sav", "1-2+2147483648_0#0\r\n", 1},
@@ -159,35 +155,22 @@ TEST_F(SaveGameTest, ABadSetIsRejectedNamingFileAndLineAndChangesNothing) {
         {"missing fish list", "Spiel.sav", "-", 0},
         {"missing catch list", "Spiel.lst", "-", 0},
         {"missing bait stock", "Spiel.box", "-", 0},
+        {"predators below the range", "Spiel.dat", "[1]\r\n4=-1000001\r\n", 2, "erlaubt sind"},
+        {"meals that overflow the hunger reckoning", "Spiel.dat", "[1]\r\n4=-7\r\n5=2147483647\r\n", 3,
+         "erlaubt sind"},
+        {"negative meals", "Spiel.dat", "[1]\r\n5=-1\r\n", 2, "erlaubt sind"},
+        {"peaceful beyond the range", "Spiel.dat", "[1]\r\n1=5\r\n; Notiz\r\n3=1000001\r\n", 4,
+         "erlaubt sind"},
+        {"negative money", "Spiel.dat", "[1]\r\n6=-1\r\n", 2, "erlaubt sind"},
+        {"negative money in hex", "Spiel.dat", "[1]\r\n6=0xFFFFFFFF\r\n", 2, "erlaubt sind"},
+        {"negative bait", "Spiel.box", "1\r\n2\r\n-5\r\n4\r\n5\r\n6\r\n7\r\n", 3, "erlaubt sind"},
+        {"negative corn", "Spiel.box", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n-1\r\n", 7, "erlaubt sind"},
     };
-    SaveGame(Path("Spiel.sav"), Weiher, State);
-    const std::string good[] = {ReadBytes(Dir / "Spiel.sav"), ReadBytes(Dir / "Spiel.box"),
-                                ReadBytes(Dir / "Spiel.lst")};
+    SaveTheSet();
     Weiher.FFishList.PushBackText("5-5+5_1#1");
     State.Vermoegen = 4321;
-    const auto before = TGameSnapshot::Of(Weiher, State);
-    for (const auto& c : cases) {
-        WriteBytes(Dir / "Spiel.sav", good[0]);
-        WriteBytes(Dir / "Spiel.box", good[1]);
-        WriteBytes(Dir / "Spiel.lst", good[2]);
-        if (c.Bytes == "-")
-            fs::remove(Dir / c.File);
-        else
-            WriteBytes(Dir / c.File, c.Bytes);
-        try {
-            LoadGame(Path("Spiel.sav"), Weiher, State);
-            ADD_FAILURE() << c.Label << ": loaded";
-        } catch (const TSaveGameError& error) {
-            const std::string message = error.what();
-            EXPECT_EQ(error.File, Path(c.File)) << c.Label;
-            EXPECT_EQ(error.Line, c.Line) << c.Label;
-            EXPECT_NE(message.find(Path(c.File)), std::string::npos) << c.Label << ": " << message;
-            if (c.Line > 0) {
-                EXPECT_NE(message.find("Zeile " + std::to_string(c.Line)), std::string::npos) << message;
-            }
-        }
-        EXPECT_TRUE(TGameSnapshot::Of(Weiher, State) == before) << c.Label << ": the game changed";
-    }
+    for (const auto& c : cases)
+        ExpectRefused(c);
 }
 
 TEST_F(SaveGameTest, ExtraBaitLinesAreDroppedAndCatchListIsTakenAsItIs) {
@@ -209,4 +192,63 @@ TEST(SaveGameParse, ChecksFourBuffersWithoutTheDisk) {
     EXPECT_EQ(game.Settings.StepInterval, 500);
     files.FishList = "1-2+3_1#4\n-";
     EXPECT_THROW(ParseSaveGame(files, names), TSaveGameError);
+}
+
+TEST(SaveGameParse, EveryKindOfFaultIsWordedAsThePlayerKnowsIt) {
+    // Word for word, one fault of each kind: where the line is, in which section, and why.
+    const TSaveGameNames names{"a.sav", "a.lst", "a.box", "a.dat"};
+    const TSaveGameFiles good{"X", "", "1\n2\n3\n4\n5\n6\n7", std::nullopt};
+    struct TCase {
+        const char* Label;
+        TSaveGameFiles Files;
+        int Line;
+        const char* Message;
+    };
+    const auto withSettings = [&](const char* dat) {
+        TSaveGameFiles files = good;
+        files.Settings = dat;
+        return files;
+    };
+    const TCase cases[] = {
+        {"a fish line",
+         {"X\n1-2+3_0#9", "", good.BaitStock, std::nullopt},
+         2,
+         "Die Datei \"a.sav\" ist fehlerhaft.\n"
+         "Zeile 2: \"1-2+3_0#9\" hat die Richtung 9 (erlaubt sind 0 bis 7)."},
+        {"a missing bait line",
+         {"X", "", "1\n2", std::nullopt},
+         3,
+         "Die Datei \"a.box\" ist fehlerhaft.\n"
+         "Zeile 3 fehlt: Der Ködervorrat braucht sieben Zeilen, die Datei hat nur 2."},
+        {"a bait line of no number",
+         {"X", "", "1\n2\nviele\n4\n5\n6\n7", std::nullopt},
+         3,
+         "Die Datei \"a.box\" ist fehlerhaft.\n"
+         "Zeile 3: \"viele\" ist keine ganze Zahl."},
+        {"a setting out of range", withSettings("[1]\n; Geld\n6=-1"), 3,
+         "Die Datei \"a.dat\" ist fehlerhaft.\n"
+         "Zeile 3: Der Schlüssel 6 (Vermögen) hat den Wert -1; erlaubt sind 0 bis 2147483647."},
+        {"a second chronicle", withSettings("[Chronik]\n[1]\n[chronik]"), 3,
+         "Die Datei \"a.dat\" ist fehlerhaft.\n"
+         "Zeile 3: Der Abschnitt [Chronik] steht ein zweites Mal in der Datei; ein Spielstand hat ihn nur "
+         "einmal."},
+        {"a book line", withSettings("[Fangbuch]\n\nAngeltage = viele"), 3,
+         "Die Datei \"a.dat\" ist fehlerhaft.\n"
+         "Zeile 3 (Abschnitt [Fangbuch]): Die Zahl der Angeltage \"viele\" ist keine ganze Zahl von 0 bis "
+         "2147483647."},
+        {"a chronicle line", withSettings("[Chronik]\n; Jahre\n2=2004"), 3,
+         "Die Datei \"a.dat\" ist fehlerhaft.\n"
+         "Zeile 3 (Chronik): \"2=2004\" ist kein Eintrag der Chronik; erwartet wird "
+         "1=Jahr,Minuten,Friedfische,Raubfische,Fische,Kapazität,Mahlzeiten,Zeilen."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label);
+        try {
+            ParseSaveGame(c.Files, names);
+            ADD_FAILURE() << "loaded";
+        } catch (const TSaveGameError& error) {
+            EXPECT_EQ(std::string(error.what()), c.Message);
+            EXPECT_EQ(error.Line, c.Line);
+        }
+    }
 }

@@ -20,14 +20,6 @@ namespace {
 
 constexpr const char* kDiskOptions = "size=256k,mode=0755";
 
-std::int32_t MoneyOf(const std::string& chosen) {
-    TVirtualClock clock;
-    TWeiher weiher(clock);
-    TGameState state;
-    LoadGame(chosen, weiher, state);
-    return state.Vermoegen;
-}
-
 } // namespace
 
 class SmallDiskTest : public SaveGameTest {
@@ -41,7 +33,7 @@ class SmallDiskTest : public SaveGameTest {
                          << "): run as root to test a full and a read-only disk";
         Mounted = true;
         SaveGame(Chosen(), Weiher, State);
-        OldBytes = SetBytes();
+        OldBytes = SetBytes(Disk);
     }
     void TearDown() override {
         if (Mounted)
@@ -50,28 +42,6 @@ class SmallDiskTest : public SaveGameTest {
     }
 
     std::string Chosen() const { return (Disk / "Spiel.sav").string(); }
-    std::vector<std::string> SetBytes() const {
-        std::vector<std::string> bytes;
-        for (const char* name : {"Spiel.sav", "Spiel.lst", "Spiel.box", "Spiel.dat"})
-            bytes.push_back(ReadBytes(Disk / name));
-        return bytes;
-    }
-    std::vector<std::string> FilesOnDisk() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(Disk))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    std::string RefusalOfSave() {
-        try {
-            SaveGame(Chosen(), Weiher, State);
-        } catch (const TSaveGameError& error) {
-            return error.what();
-        }
-        return {};
-    }
-
     fs::path Disk;
     bool Mounted = false;
     std::vector<std::string> OldBytes;
@@ -82,12 +52,12 @@ TEST_F(SmallDiskTest, AFullDiskRefusesTheSaveInGermanAndKeepsTheOldSet) {
     for (int i = 0; i < 20000; ++i)
         Weiher.FFishList.PushBackText("12-40+967680_1#3");
     State.Vermoegen = 99;
-    const std::string message = RefusalOfSave();
+    const std::string message = RefusalOfSave(Chosen());
     ASSERT_FALSE(message.empty()) << "saved on a full disk";
     EXPECT_NE(message.find("kein Platz mehr auf dem Datenträger"), std::string::npos) << message;
     EXPECT_NE(message.find(Chosen()), std::string::npos) << message;
-    EXPECT_EQ(SetBytes(), OldBytes);
-    EXPECT_EQ(FilesOnDisk(), (std::vector<std::string>{"Spiel.box", "Spiel.dat", "Spiel.lst", "Spiel.sav"}));
+    EXPECT_EQ(SetBytes(Disk), OldBytes);
+    EXPECT_EQ(NamesIn(Disk), (std::vector<std::string>{"Spiel.box", "Spiel.dat", "Spiel.lst", "Spiel.sav"}));
     EXPECT_EQ(MoneyOf(Chosen()), 1234);
 }
 
@@ -105,16 +75,13 @@ TEST_F(SmallDiskTest, AReadOnlyDiskRefusesTheSaveAndStillLoadsACommittedSet) {
         << std::strerror(errno);
 
     State.Vermoegen = 7;
-    const std::string message = RefusalOfSave();
+    const std::string message = RefusalOfSave(Chosen());
     ASSERT_FALSE(message.empty()) << "saved on a read-only disk";
     EXPECT_NE(message.find("schreibgeschützt"), std::string::npos) << message;
     EXPECT_NE(message.find((Disk / "Spiel.").string()), std::string::npos) << message;
 
-    TVirtualClock clock;
-    TWeiher weiher(clock);
-    TGameState state;
-    LoadGame(Chosen(), weiher, state);
-    EXPECT_EQ(state.Vermoegen, 99) << "the committed set, read from where it waits";
-    EXPECT_EQ(state.KoederVorrat[0], "42");
+    const TGameSnapshot loaded = LoadedGame(Chosen());
+    EXPECT_EQ(loaded.Vermoegen, 99) << "the committed set, read from where it waits";
+    EXPECT_EQ(loaded.KoederVorrat[0], "42");
 }
 #endif

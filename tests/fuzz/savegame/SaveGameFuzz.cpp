@@ -8,8 +8,6 @@
 #include "core/common/VirtualClock.h"
 #include "core/common/Windows1252.h"
 #include "core/pond/TWeiher.h"
-#include "core/savegame/TFangbuchSection.h"
-#include "core/savegame/TChronikSection.h"
 #include "core/savegame/TSaveGame.h"
 #include "core/state/TGameState.h"
 
@@ -57,12 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (game.KoederVorrat.size() != 7)
         std::abort();
 
-    sq::TIniModel ini;
-    game.Settings.WriteTo(ini);
-    ini = sq::TIniModel(sq::TFangbuchSection::WriteTo(ini.Lines(), game.Fangbuch));
-    sq::TChronikSection::WriteTo(ini, game.Chronik);
     const sq::TSaveGameFiles again{Encode(game.FishList), Encode(game.Fangliste), Encode(game.KoederVorrat),
-                                   Encode(ini.Lines())};
+                                   Encode(sq::SettingsToWrite({}, game))};
     const sq::TSaveGame back = sq::ParseSaveGame(again, names);
     const auto& s = game.Settings;
     const auto& b = back.Settings;

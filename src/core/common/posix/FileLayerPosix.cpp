@@ -84,7 +84,7 @@ std::optional<std::string> LinkTarget(const std::string& path) {
     if (::lstat(path.c_str(), &st) != 0) {
         if (errno == ENOENT)
             return std::nullopt; // a new file, or a link to one still to be made
-        Fail("kann nicht verwendet werden", errno);
+        Fail(kCannotUse, errno);
     }
     if (!S_ISLNK(st.st_mode))
         return std::nullopt;
@@ -92,7 +92,7 @@ std::optional<std::string> LinkTarget(const std::string& path) {
     for (;;) {
         const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
         if (n < 0)
-            Fail("kann nicht verwendet werden", errno);
+            Fail(kCannotUse, errno);
         if (static_cast<std::size_t>(n) < target.size())
             return std::string(target.data(), static_cast<std::size_t>(n));
         target.resize(target.size() * 2); // the link grew since we looked
@@ -166,7 +166,7 @@ void WritePlainFile(const std::string& path, const std::string& bytes) {
 
 void MoveOverFile(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) != 0)
-        Fail("kann nicht an ihren Platz gebracht werden", errno);
+        Fail(kCannotMoveIntoPlace, errno);
 }
 
 void CheckReplaceable(const std::string&) {}
@@ -183,7 +183,7 @@ bool RemoveFile(const std::string& path) {
         return true;
     if (errno == ENOENT)
         return false;
-    Fail("kann nicht entfernt werden", errno);
+    Fail(kCannotRemove, errno);
 }
 
 } // namespace sq

@@ -19,8 +19,6 @@ namespace sq {
 
 namespace {
 
-constexpr const char* kCannotReplace = "kann nicht ersetzt werden";
-
 // One part of a path, in UTF-16 units, as NTFS counts it.
 constexpr std::size_t kLongestPart = 255;
 // From here on a path takes the \\?\ form; below it, the plain form still works in every call.
@@ -137,7 +135,7 @@ bool NameTaken(const std::string& path) {
 }
 
 std::optional<std::string> LinkTarget(const std::string& path) {
-    WidePath(path, "kann nicht verwendet werden"); // a name the disk cannot hold is refused here, as on POSIX
+    WidePath(path, kCannotUse); // a name the disk cannot hold is refused here, as on POSIX
     return std::nullopt;
 }
 
@@ -229,12 +227,12 @@ void WritePlainFile(const std::string& path, const std::string& bytes) {
 }
 
 void MoveOverFile(const std::string& from, const std::string& to) {
-    const char* what = "kann nicht an ihren Platz gebracht werden";
     // Windows' rename will not go over an existing file; this call will, and returns only once
     // the move has gone to the disk.
-    if (!::MoveFileExW(WidePath(from, what).c_str(), WidePath(to, what).c_str(),
+    if (!::MoveFileExW(WidePath(from, kCannotMoveIntoPlace).c_str(),
+                       WidePath(to, kCannotMoveIntoPlace).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        Fail(what, ::GetLastError());
+        Fail(kCannotMoveIntoPlace, ::GetLastError());
 }
 
 void CheckReplaceable(const std::string& to) {
@@ -247,7 +245,7 @@ void CheckReplaceable(const std::string& to) {
         Fail(kCannotReplace, error);
     }
     if (attributes & FILE_ATTRIBUTE_READONLY)
-        throw TFileLayerError(kCannotReplace, "die Datei ist schreibgeschützt");
+        throw TFileLayerError(kCannotReplace, kReadOnlyFile);
     // Asking for the right to delete is what a replace asks for: it fails exactly where another
     // handle is open without sharing deletion.
     THandle handle(::CreateFileW(wide.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -271,13 +269,12 @@ void CheckReplaceable(const std::string& to) {
 void SyncFolder(const std::string&) {}
 
 bool RemoveFile(const std::string& path) {
-    const char* what = "kann nicht entfernt werden";
-    if (::DeleteFileW(WidePath(path, what).c_str()))
+    if (::DeleteFileW(WidePath(path, kCannotRemove).c_str()))
         return true;
     const DWORD error = ::GetLastError();
     if (IsMissing(error))
         return false;
-    Fail(what, error);
+    Fail(kCannotRemove, error);
 }
 
 } // namespace sq
