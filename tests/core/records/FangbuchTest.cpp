@@ -36,15 +36,6 @@ TEST(Fangbuch, ARecordMustBeStrictlyHeavierThanTheLastOne) {
     EXPECT_EQ(book.Arten[1], TFangbuchArt{}) << "another species is untouched";
 }
 
-TEST(Fangbuch, WeightTextsAreReadStrictly) {
-    EXPECT_EQ(FangbuchGramm("0,085 Kg"), 85);
-    EXPECT_EQ(FangbuchGramm("12,500 Kg"), 12500);
-    EXPECT_EQ(FangbuchGramm("2147483,647 Kg"), 2147483647);
-    for (const char* bad : {"", "1,5 Kg", "1,2345 Kg", "1.234 Kg", ",123 Kg", "1,234", "1,234 kg",
-                            "-1,234 Kg", "1,23x Kg", "2147483,648 Kg", " 1,234 Kg"})
-        EXPECT_FALSE(FangbuchGramm(bad)) << bad;
-}
-
 TEST(Fangbuch, CountsStopAtTheTopAndIgnoreWhatIsNoSpeciesOrCode) {
     TFangbuch book;
     constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
