@@ -46,7 +46,8 @@ QImage FischLayer(int art) {
 
 QString FischDatei(int art) {
     // The picture the catch dialog asks for, without its folder.
-    const std::string_view bild = sq::FischArten[static_cast<std::size_t>(std::clamp(art, 0, sq::kFischArtCount - 1))].Bild;
+    const std::string_view bild =
+        sq::FischArten[static_cast<std::size_t>(std::clamp(art, 0, sq::kFischArtCount - 1))].Bild;
     const std::string_view name = bild.substr(bild.rfind('\\') + 1);
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }

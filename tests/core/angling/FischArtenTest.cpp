@@ -108,7 +108,7 @@ TEST_F(FischArtenTest, EachBaitIsTakenByItsOwnSpecies) {
         {"Barsch", "Kaulbarsch", "Karpfen", "Aal", "Brassen"},
         {"Barsch", "Kaulbarsch", "Schleie", "Rotfeder", "Rotauge", "Brassen"},
         {"Schleie", "Karpfen", "Rotfeder", "Rotauge", "Brassen"},
-        {"Karpfen", "Rotauge", "Brassen"}, // Kartoffel
+        {"Karpfen", "Rotauge", "Brassen"},  // Kartoffel
         {"Rotfeder", "Rotauge", "Brassen"}, // Mais: no noble fish
     }};
     for (int bait = 0; bait < TGameState::kBaitCount; ++bait) {
@@ -119,7 +119,8 @@ TEST_F(FischArtenTest, EachBaitIsTakenByItsOwnSpecies) {
             if (Angling.BissPruefen())
                 beissen.insert(Angling.FangZeigen().Fischname);
         }
-        EXPECT_EQ(beissen, nimmt[static_cast<std::size_t>(bait)]) << kBaitCaptions[static_cast<std::size_t>(bait)];
+        EXPECT_EQ(beissen, nimmt[static_cast<std::size_t>(bait)])
+            << kBaitCaptions[static_cast<std::size_t>(bait)];
     }
 }
 

@@ -53,7 +53,7 @@ TEST(Fangbuch, CountsStopAtTheTopAndIgnoreWhatIsNoSpeciesOrCode) {
     book.Gehakt(-1);
     book.Gehakt(10);
     book.Mitgenommen(10);
-    book.Verloren(12);
+    book.Verloren(TFangbuch::kVerlustCodes);
     book.Verloren(-1);
     book.Verkauft(0);
     book.Verkauft(-7);
@@ -66,8 +66,8 @@ TEST(Fangbuch, LostFishCountEveryOutcomeButTheMissAndTheNotice) {
     for (int code = 0; code < TFangbuch::kVerlustCodes; ++code)
         for (int i = 0; i <= code; ++i)
             book.Verloren(code);
-    // 1+2+...+12 = 78, less the miss (code 3: 4 times) and the notice (code 11: 12 times).
-    EXPECT_EQ(book.VerlorenGesamt(), 78 - 4 - 12);
+    // 1+2+...+12 = 78, less the miss and the notice, which had no fish on the line.
+    EXPECT_EQ(book.VerlorenGesamt(), 78 - (kDanebenGehauen + 1) - (kKeineKoederfische + 1));
     book.Arten[2].Gelandet = std::numeric_limits<std::int32_t>::max();
     book.Arten[5].Gelandet = 3;
     EXPECT_EQ(book.GelandetGesamt(), std::numeric_limits<std::int32_t>::max());

@@ -19,7 +19,8 @@ TEST(GewichtText, WrittenToTheGramWithADecimalComma) {
 TEST(GewichtText, ReadBackExactlyAsTheGameWritesIt) {
     // The catch list's sale and the record book both read what the catch dialog wrote, to the gram.
     for (const double kg : {0.0, 0.0004, 0.0005, 0.085, 0.999, 1.0, 1.2344, 2.3456, 12.5, 40.0, 2147483.647})
-        EXPECT_EQ(GrammAusGewichtText(WeightText(kg)), static_cast<std::int32_t>(std::llround(kg * 1000))) << kg;
+        EXPECT_EQ(GrammAusGewichtText(WeightText(kg)), static_cast<std::int32_t>(std::llround(kg * 1000)))
+            << kg;
 }
 
 TEST(GewichtText, HandEditedTextsAreRefused) {
@@ -35,15 +36,15 @@ TEST(GewichtText, HandEditedTextsAreRefused) {
         {"2147483,647 Kg", 2147483647},
         {"2147483,648 Kg", std::nullopt}, // past 32 bits of grams
         {"99999999999999999999,000 Kg", std::nullopt},
-        {"9999999999999999,000 Kg", std::nullopt},
+        {"9999999999999999,000 Kg", std::nullopt}, // its grams would not even fit 64 bits
         {"", std::nullopt},
         {" Kg", std::nullopt},
         {"1234 Kg", std::nullopt},   // no comma
         {"1,5 Kg", std::nullopt},    // too few grams
         {"1,2345 Kg", std::nullopt}, // too many
         {"1.234 Kg", std::nullopt},
-        {",123 Kg", std::nullopt},   // no kilograms
-        {"1,234", std::nullopt},     // no unit
+        {",123 Kg", std::nullopt}, // no kilograms
+        {"1,234", std::nullopt},   // no unit
         {"1,234 kg", std::nullopt},
         {"1,234 Kg ", std::nullopt},
         {" 1,234 Kg", std::nullopt},
