@@ -58,7 +58,7 @@ inline constexpr std::array<TFischArt, kFischArtCount> FischArten{{
 int ArtWaehlen(std::int32_t biteKind);
 
 // The sale price per kilogram of a fish of this name, as the catch list keeps it: nothing for a
-// species that is no noble fish, or a name that is no species'.
+// species that is no noble fish, nor for a name that no species has.
 std::optional<std::int32_t> VerkaufsPreis(std::string_view name);
 
 // Its weight in kilograms from the age in minutes: the base weight, then a coin for up or down and a
