@@ -1,10 +1,12 @@
 #include "TFishKinds.h"
 #include "TPaint.h"
 #include "TPictures.h"
+#include "core/angling/TFischArten.h"
 
 #include <QLinearGradient>
 
 #include <algorithm>
+#include <string_view>
 
 namespace assets {
 
@@ -43,10 +45,11 @@ QImage FischLayer(int art) {
 } // namespace
 
 QString FischDatei(int art) {
-    static const char* const names[] = {"Hecht.bmp",   "Zander.bmp",  "barsch.bmp", "kbarsch.bmp",
-                                        "Schleie.bmp", "karpfen.bmp", "Aal.bmp",    "Rotfeder.bmp",
-                                        "Rotauge.bmp", "Brassen.bmp"};
-    return names[std::clamp(art, 0, 9)];
+    // The picture the catch dialog asks for, without its folder.
+    const std::string_view bild =
+        sq::FischArten[static_cast<std::size_t>(std::clamp(art, 0, sq::kFischArtCount - 1))].Bild;
+    const std::string_view name = bild.substr(bild.rfind('\\') + 1);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 void PaintFisch(QPainter& p, int art, const QRectF& box) {

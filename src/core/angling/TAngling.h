@@ -1,6 +1,7 @@
 #pragma once
 #include "core/angling/IAnglingDialogs.h"
 #include "core/common/Timer.h"
+#include "core/records/TVerlust.h"
 #include "core/state/ISoundBoard.h"
 #include "core/state/TGameState.h"
 
@@ -22,19 +23,6 @@ constexpr std::int32_t kSeeHeight = 400;
 constexpr int kPoseRichtung = 0; // along its direction code
 constexpr int kPoseNaeher = 1;
 constexpr int kPoseWeiter = 2;
-
-// The outcome codes of FischVerloren.
-enum TVerlust : int {
-    kLeineZuKurz = 0,
-    kHaengerImWasser = 1,
-    kFreigekaempft = 2,
-    kDanebenGehauen = 3,
-    kVorfachDurchtrennt = 4,
-    kHakenZuKlein = 5,
-    kBremseZuFest = 6,
-    kHakenZuGross = 7,
-    kKeineKoederfische = 11,
-};
 
 // The numbered sounds the angling plays.
 constexpr unsigned kSoundWasser = 2;
@@ -91,7 +79,7 @@ class TAngling {
     void sbBremsDownClick();
 
     // Outcomes and the landing
-    void FischVerloren(int code);
+    void FischVerloren(int code); // a TVerlust code
     void Landen();
     TFangAnzeige FangZeigen() const;
     // The escape dialog's caption: the start text until the first outcome, then the last message.

@@ -29,6 +29,13 @@ int ArtWaehlen(std::int32_t biteKind) {
     return Kaskade(kFriedfischKaskade, kFriedfischRest);
 }
 
+std::optional<std::int32_t> VerkaufsPreis(std::string_view name) {
+    for (const TFischArt& art : FischArten)
+        if (art.Name == name)
+            return art.Edelfisch ? std::optional(art.Preis) : std::nullopt;
+    return std::nullopt;
+}
+
 double GewichtWaehlen(int art, std::int32_t biteAge) {
     const TFischArt& row = FischArten.at(static_cast<std::size_t>(art));
     const double base = static_cast<double>(biteAge) * row.Faktor / kMinutesPerYear;

@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
+#include <string_view>
 
 namespace sq {
 
@@ -54,6 +56,10 @@ inline constexpr std::array<TFischArt, kFischArtCount> FischArten{{
 // The species of a pond fish that bites: a cascade of rolls within the group its predator flag
 // names (1 predator, anything else peaceful).
 int ArtWaehlen(std::int32_t biteKind);
+
+// The sale price per kilogram of a fish of this name, as the catch list keeps it: nothing for a
+// species that is no noble fish, nor for a name that no species has.
+std::optional<std::int32_t> VerkaufsPreis(std::string_view name);
 
 // Its weight in kilograms from the age in minutes: the base weight, then a coin for up or down and a
 // deviation in whole percent.

@@ -1,7 +1,7 @@
 #include "core/records/TFangbuch.h"
 
-#include "core/common/Convert.h"
-#include <charconv>
+#include "core/records/GewichtText.h"
+
 #include <limits>
 
 namespace sq {
@@ -9,7 +9,6 @@ namespace sq {
 namespace {
 
 constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
-constexpr std::string_view kKg = " Kg";
 
 void Count(std::int32_t& counter) {
     if (counter < kTop)
@@ -22,27 +21,6 @@ std::int32_t SaturatedSum(std::int64_t sum) {
 
 } // namespace
 
-std::optional<std::int32_t> FangbuchGramm(std::string_view gewichtText) {
-    if (!gewichtText.ends_with(kKg))
-        return std::nullopt;
-    gewichtText.remove_suffix(kKg.size());
-    const auto comma = gewichtText.find(',');
-    if (comma == std::string_view::npos)
-        return std::nullopt;
-    const std::string_view kilo = gewichtText.substr(0, comma);
-    const std::string_view gramm = gewichtText.substr(comma + 1);
-    if (!AllDigits(kilo) || gramm.size() != 3 || !AllDigits(gramm))
-        return std::nullopt;
-    std::int64_t kg = 0;
-    const auto [ptr, ec] = std::from_chars(kilo.data(), kilo.data() + kilo.size(), kg);
-    if (ec != std::errc() || ptr != kilo.data() + kilo.size())
-        return std::nullopt;
-    const std::int64_t total = kg * 1000 + (gramm[0] - '0') * 100 + (gramm[1] - '0') * 10 + (gramm[2] - '0');
-    if (total > kTop)
-        return std::nullopt;
-    return static_cast<std::int32_t>(total);
-}
-
 void TFangbuch::Gehakt(int art) {
     if (art >= 0 && art < kArtCount)
         Count(Arten[static_cast<std::size_t>(art)].Gehakt);
@@ -51,11 +29,11 @@ void TFangbuch::Gehakt(int art) {
 bool TFangbuch::WaereRekord(int art, const std::string& gewichtText) const {
     if (art < 0 || art >= kArtCount)
         return false;
-    const auto gramm = FangbuchGramm(gewichtText);
+    const auto gramm = GrammAusGewichtText(gewichtText);
     if (!gramm)
         return false;
     const TFangbuchArt& a = Arten[static_cast<std::size_t>(art)];
-    const auto rekord = FangbuchGramm(a.RekordGewicht);
+    const auto rekord = GrammAusGewichtText(a.RekordGewicht);
     return !rekord || *gramm > *rekord;
 }
 
@@ -111,9 +89,7 @@ std::int32_t TFangbuch::GelandetGesamt() const {
 }
 
 bool TFangbuch::VerliertFisch(int code) {
-    constexpr int kDaneben = 3;
-    constexpr int kKeineKoederfische = 11;
-    return code >= 0 && code < kVerlustCodes && code != kDaneben && code != kKeineKoederfische;
+    return code >= 0 && code < kVerlustCodes && code != kDanebenGehauen && code != kKeineKoederfische;
 }
 
 std::int32_t TFangbuch::VerlorenGesamt() const {

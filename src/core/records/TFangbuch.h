@@ -1,9 +1,9 @@
 #pragma once
+#include "core/records/TVerlust.h"
+
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace sq {
 
@@ -28,7 +28,7 @@ struct TFangbuchArt {
 class TFangbuch {
   public:
     static constexpr int kArtCount = 10;
-    static constexpr int kVerlustCodes = 12; // outcome codes 0 to 11
+    static constexpr int kVerlustCodes = kKeineKoederfische + 1; // outcome codes 0 to 11
 
     std::array<TFangbuchArt, kArtCount> Arten{};
     std::int32_t Angeltage = 0;
@@ -51,16 +51,12 @@ class TFangbuch {
     void TagBegonnen();
 
     std::int32_t GelandetGesamt() const;
-    // Fish lost: every outcome but the strike into empty water (3) and the notice that no bait
-    // fish is left (11), which had no fish on the line.
+    // Fish lost: every outcome but the strike into empty water and the notice that no bait fish is
+    // left, which had no fish on the line.
     std::int32_t VerlorenGesamt() const;
     static bool VerliertFisch(int code);
 
     bool operator==(const TFangbuch&) const = default;
 };
-
-// The grams a weight text of the catch dialog stands for: digits, a comma, three digits, " Kg".
-// Anything else, or more than 32 bits of grams, gives nothing.
-std::optional<std::int32_t> FangbuchGramm(std::string_view gewichtText);
 
 } // namespace sq

@@ -3,6 +3,7 @@
 #include "core/angling/TFischArten.h"
 #include "core/common/Convert.h"
 #include "core/common/Windows1252.h"
+#include "core/records/GewichtText.h"
 #include "core/savegame/OwnSection.h"
 #include "core/savegame/TSaveGameError.h"
 
@@ -109,7 +110,7 @@ TFangbuchArt ReadArt(const TZeile& zeile, std::string_view value) {
     art.ErsterFang = zeile.Text(fields[7], "Das Datum des ersten Fangs");
 
     // A weight that is no weight is as corrupt as a count that is no number.
-    if (!art.RekordGewicht.empty() && !FangbuchGramm(art.RekordGewicht))
+    if (!art.RekordGewicht.empty() && !GrammAusGewichtText(art.RekordGewicht))
         zeile.Fail("Das Rekordgewicht " + QuotedLine(art.RekordGewicht) +
                    " ist kein Gewicht wie \"1,234 Kg\".");
     Mend(art);

@@ -3,8 +3,6 @@
 #include "core/common/Convert.h"
 #include "core/common/Random.h"
 
-#include <cmath>
-#include <cstdio>
 
 namespace sq {
 
@@ -46,16 +44,6 @@ void TGameState::ResetBaitsForNewGame() {
 void TGameState::CheckOnlyFloat(int p) {
     for (int i = 0; i < kFloatCount; ++i)
         P[i].Checked = i == p;
-}
-
-std::string WeightText(double kilograms) {
-    // Whole grams first, so that the comma text and the grams a sale reads back always agree.
-    long long grams = std::llround(kilograms * 1000.0);
-    if (grams < 0)
-        grams = 0;
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%lld,%03lld Kg", grams / 1000, grams % 1000);
-    return buffer;
 }
 
 } // namespace sq

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/common/TextLines.h"
+#include "core/records/GewichtText.h"
 #include "core/records/TFangbuch.h"
 
 #include <array>
@@ -98,8 +99,5 @@ struct TGameState {
 // Bait names by number, as the check boxes and the bait box show them.
 extern const std::array<const char*, TGameState::kBaitCount> kBaitCaptions;
 extern const std::array<const char*, TGameState::kBaitCount> kBaitBoxNames;
-
-// "1,234 Kg": kilograms to three decimals with a decimal comma.
-std::string WeightText(double kilograms);
 
 } // namespace sq

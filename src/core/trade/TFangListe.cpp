@@ -1,7 +1,8 @@
 #include "core/trade/TFangListe.h"
 
+#include "core/angling/TFischArten.h"
 #include "core/common/Convert.h"
-#include "core/trade/VerkaufsPreis.h"
+#include "core/records/GewichtText.h"
 
 #include <algorithm>
 #include <array>
@@ -12,30 +13,12 @@ namespace sq {
 namespace {
 
 constexpr std::array<const char*, TFangListe::kColumnCount> kHeaders = {"Datum", "Fischart", "Gewicht"};
-constexpr std::size_t kGramDigits = 3;
 
 [[noreturn]] void Unreadable(std::string_view gewichtText) {
     throw TConversionError("'" + std::string(gewichtText) + "' ist keine gültige Gewichtsangabe.");
 }
 
 } // namespace
-
-std::int32_t GrammAusGewichtText(std::string_view gewichtText) {
-    const auto comma = gewichtText.find(',');
-    if (comma == std::string_view::npos)
-        Unreadable(gewichtText);
-    const auto kiloText = gewichtText.substr(0, comma);
-    const auto grammText = gewichtText.substr(comma + 1, kGramDigits);
-    // Signs would let a hand-edited list turn a sale into a fine, so only digits count.
-    if (!AllDigits(kiloText) || grammText.size() != kGramDigits || !AllDigits(grammText))
-        Unreadable(gewichtText);
-    const auto kilo = TryStrToInt(kiloText);
-    const std::int64_t gramm =
-        kilo ? static_cast<std::int64_t>(*kilo) * 1000 + StrToInt(grammText) : std::int64_t{-1};
-    if (gramm < 0 || gramm > std::numeric_limits<std::int32_t>::max())
-        Unreadable(gewichtText);
-    return static_cast<std::int32_t>(gramm);
-}
 
 TFangListe::TFangListe(TGameState& state) : FState(state) {}
 
@@ -64,7 +47,11 @@ bool TFangListe::GridMouseUp(int spalte, int zeile) {
         return false; // the header, an empty list or the margin: no menu
     }
     // Priced aside first, so that an unreadable weight leaves row, proceeds and menu as they were.
-    std::int32_t erloes = GrammAusGewichtText(Cell(2, zeile));
+    const std::string gewicht = Cell(2, zeile);
+    const auto gramm = GrammAusGewichtText(gewicht);
+    if (!gramm)
+        Unreadable(gewicht);
+    std::int32_t erloes = *gramm;
     TMenuItemState verkaufen{"Verkaufen", false};
     if (const auto preis = VerkaufsPreis(Cell(1, zeile))) {
         erloes = static_cast<std::int32_t>(static_cast<std::int64_t>(erloes) * *preis / 1000);

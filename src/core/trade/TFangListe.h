@@ -4,13 +4,8 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace sq {
-
-// The weight in grams that a weight text such as "1,234 Kg" stands for: the digits before the first
-// comma are kilograms, the three after it grams. Throws TConversionError (German message) otherwise.
-std::int32_t GrammAusGewichtText(std::string_view gewichtText);
 
 // The catch list's rules: the grid it shows, pricing a row, throwing a catch away or selling it.
 class TFangListe {

@@ -8,19 +8,19 @@ namespace {
 
 TEST_F(AnglingTest, EachCodeShowsOnlyItsOwnMessages) {
     const std::map<int, std::set<std::string>> messages{
-        {0, {"Die Leine war zu kurz!"}},
-        {1, {"Hier liegt was im Wasser!", "Sch... Seerosen!"}},
-        {2,
+        {kLeineZuKurz, {"Die Leine war zu kurz!"}},
+        {kHaengerImWasser, {"Hier liegt was im Wasser!", "Sch... Seerosen!"}},
+        {kFreigekaempft,
          {"Der Fisch hat sich freigekämpft!", "Der Haken saß nicht richtig!",
           "Den hat er wieder ausgespuckt!"}},
-        {3,
+        {kDanebenGehauen,
          {"Das war wohl nichts!", "Der hat nicht gesessen!", "Ein bißchen zu früh!",
           "Das war wohl etwas zu spät!"}},
-        {4, {"Der Hecht hat das Vorfach durchtrennt!"}},
-        {5, {"Der Haken war zu klein!"}},
-        {6, {"Die Bremse ist zu fest!"}},
-        {7, {"Der Haken war wohl zu groß!"}},
-        {11, {"Keine Köderfische mehr!"}},
+        {kVorfachDurchtrennt, {"Der Hecht hat das Vorfach durchtrennt!"}},
+        {kHakenZuKlein, {"Der Haken war zu klein!"}},
+        {kBremseZuFest, {"Die Bremse ist zu fest!"}},
+        {kHakenZuGross, {"Der Haken war wohl zu groß!"}},
+        {kKeineKoederfische, {"Keine Köderfische mehr!"}},
     };
     State.KoederVorrat[6] = "100000";
     for (const auto& [code, texts] : messages) {
@@ -40,7 +40,9 @@ TEST_F(AnglingTest, OutcomePutsTheAnglingToRest) {
         int baitUsed;
         int cutSounds;
     };
-    for (const Case& c : {Case{0, 1, 0}, Case{4, 1, 1}, Case{6, 1, 0}, Case{7, 1, 0}, Case{11, 0, 0}}) {
+    for (const Case& c :
+         {Case{kLeineZuKurz, 1, 0}, Case{kVorfachDurchtrennt, 1, 1}, Case{kBremseZuFest, 1, 0},
+          Case{kHakenZuGross, 1, 0}, Case{kKeineKoederfische, 0, 0}}) {
         State.KoederVorrat[6] = "10";
         State.Pose.Visible = true;
         State.gbrems = 16;

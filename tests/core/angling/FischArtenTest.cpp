@@ -2,124 +2,148 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
+#include <set>
+#include <string>
 
 namespace sq::test {
 namespace {
 
-constexpr std::int32_t kZehnJahre = 10 * 483840;
+constexpr std::int32_t kJahr = 483840;
+constexpr std::int32_t kZehnJahre = 10 * kJahr;
 
-// The species table as the game knows it, written out by hand, and what a fish of ten years weighs by it:
-// ten times the yearly weight, less (MinusProzent - 1) or plus (PlusProzent - 1) percent at most.
-struct TZeile {
-    const char* name;
-    const char* bild;
-    bool raub;
-    double faktor;
-    int plus, minus;
-    bool edel;
-    int preis;
-    std::vector<int> koeder;
-    int bissBase, bissAbbruch, bissWechsel, drillBase;
-    double zehnJahreMin, zehnJahreMax;
+// What a player meets with a fish of each species, by its number: the name the catch dialog shows;
+// whether one of 250 g must go back (a noble fish under the size limit); the periods of the bite
+// timer and the fight timer while a fish of no weight is on; one chance in how many ticks it lets go
+// of the bait and turns the float; and the lightest and heaviest a fish of ten years can be.
+struct TArtImSpiel {
+    const char* Name;
+    bool Schonmass;
+    int BissMs, DrillMs;
+    int LaesstLos, Dreht;
+    double ZehnJahreMin, ZehnJahreMax;
 };
 
 // clang-format off
-const std::array<TZeile, 10> kHandbuch{{
-    {"Hecht",      "pic\\Hecht.bmp",    true,  1.0,  20, 20, true,  50, {0},             50,  10,   29,  80,  8.1,   11.9},
-    {"Zander",     "pic\\Zander.bmp",   true,  0.8,  20, 20, true,  30, {0},             350, 20,   100, 90,  6.48,  9.52},
-    {"Barsch",     "pic\\barsch.bmp",   true,  0.2,  20, 20, false, 0,  {0, 1, 2, 3},    110, 30,   35,  110, 1.62,  2.38},
-    {"Kaulbarsch", "pic\\kbarsch.bmp",  true,  0.05, 20, 20, false, 0,  {0, 1, 2, 3},    100, 1000, 8,   170, 0.405, 0.595},
-    {"Schleie",    "pic\\Schleie.bmp",  false, 0.28, 25, 25, true,  50, {1, 3, 4},       200, 5,    50,  100, 2.128, 3.472},
-    {"Karpfen",    "pic\\karpfen.bmp",  false, 1.0,  15, 35, true,  25, {2, 4, 5},       100, 30,   30,  100, 6.6,   11.4},
-    {"Aal",        "pic\\Aal.bmp",      false, 0.25, 30, 30, true,  30, {1, 2},          100, 30,   100, 100, 1.775, 3.225},
-    {"Rotfeder",   "pic\\Rotfeder.bmp", false, 0.06, 15, 15, false, 0,  {1, 3, 4, 6},    120, 25,   35,  120, 0.516, 0.684},
-    {"Rotauge",    "pic\\Rotauge.bmp",  false, 0.06, 20, 20, false, 0,  {1, 3, 4, 5, 6}, 120, 25,   35,  240, 0.486, 0.714},
-    {"Brassen",    "pic\\Brassen.bmp",  false, 0.4,  28, 28, false, 0,  {2, 3, 4, 5, 6}, 120, 20,   50,  120, 2.92,  5.08},
+const std::array<TArtImSpiel, kFischArtCount> kArten{{
+    {"Hecht",      true,  50,  160, 10,   29,  8.1,   11.9},
+    {"Zander",     true,  350, 170, 20,   100, 6.48,  9.52},
+    {"Barsch",     false, 110, 190, 30,   35,  1.62,  2.38},
+    {"Kaulbarsch", false, 100, 250, 1000, 8,   0.405, 0.595},
+    {"Schleie",    true,  200, 180, 5,    50,  2.128, 3.472},
+    {"Karpfen",    true,  100, 180, 30,   30,  6.6,   11.4},
+    {"Aal",        true,  100, 180, 30,   100, 1.775, 3.225},
+    {"Rotfeder",   false, 120, 200, 25,   35,  0.516, 0.684},
+    {"Rotauge",    false, 120, 320, 25,   35,  0.486, 0.714},
+    {"Brassen",    false, 120, 200, 20,   50,  2.92,  5.08},
 }};
 // clang-format on
 
-TEST(FischArten, TableHoldsEveryFigureOfEverySpecies) {
-    for (int i = 0; i < kFischArtCount; ++i) {
-        const TZeile& z = kHandbuch[i];
-        const TFischArt& row = FischArten[i];
-        SCOPED_TRACE(z.name);
-        EXPECT_STREQ(row.Name, z.name);
-        EXPECT_STREQ(row.Bild, z.bild);
-        EXPECT_EQ(row.Raubfisch, z.raub);
-        EXPECT_EQ(row.Faktor, z.faktor);
-        EXPECT_EQ(row.PlusProzent, z.plus);
-        EXPECT_EQ(row.MinusProzent, z.minus);
-        EXPECT_EQ(row.Edelfisch, z.edel);
-        EXPECT_EQ(row.Preis, z.preis);
-        EXPECT_EQ(row.BissBase, z.bissBase);
-        EXPECT_EQ(row.BissAbbruch, z.bissAbbruch);
-        EXPECT_EQ(row.BissWechsel, z.bissWechsel);
-        EXPECT_EQ(row.DrillBase, z.drillBase);
-        std::vector<int> nimmt;
-        for (int k = -1; k <= 7; ++k)
-            if (row.Nimmt(k))
-                nimmt.push_back(k);
-        EXPECT_EQ(nimmt, z.koeder);
-    }
-}
+struct TSpanne {
+    std::array<double, kFischArtCount> Min, Max;
+};
 
-TEST_F(AnglingTest, EveryBiteTakesItsRowAndItsTenYearWeight) {
-    // Through the bite itself: the record, both timer periods and the full spread of ten-year weights.
-    std::array<double, 10> lo, hi;
-    lo.fill(1e9);
-    hi.fill(-1e9);
-    Weiher.FBiteAge = kZehnJahre;
-    for (std::int32_t kind : {1, 0}) {
-        Weiher.FBiteKind = kind;
-        for (int i = 0; i < 20000; ++i) {
-            Angling.Weiher1Biss();
-            const int art = State.FischArt;
-            ASSERT_EQ(art < 4, kind == 1) << art;
-            const TZeile& z = kHandbuch[art];
-            const double kg = State.FischGewicht;
-            ASSERT_EQ(State.BissBase, z.bissBase) << z.name;
-            ASSERT_EQ(State.BissAbbruch, z.bissAbbruch) << z.name;
-            ASSERT_EQ(State.BissWechsel, z.bissWechsel) << z.name;
-            ASSERT_EQ(State.DrillBase, z.drillBase) << z.name;
-            ASSERT_EQ(Angling.BissTimer().Interval(), z.bissBase + Nearest(kg * (z.bissBase / 20))) << z.name;
-            ASSERT_TRUE(Angling.BissTimer().Enabled());
-            ASSERT_EQ(Angling.DrillTimer().Interval(), z.drillBase + 80 - Nearest(kg * 40)) << z.name;
-            ASSERT_FALSE(Angling.DrillTimer().Enabled());
-            lo[art] = std::min(lo[art], kg);
-            hi[art] = std::max(hi[art], kg);
-        }
-    }
-    for (int art = 0; art < kFischArtCount; ++art) {
-        EXPECT_NEAR(lo[art], kHandbuch[art].zehnJahreMin, 1e-9) << kHandbuch[art].name;
-        EXPECT_NEAR(hi[art], kHandbuch[art].zehnJahreMax, 1e-9) << kHandbuch[art].name;
-    }
-}
-
-TEST_F(AnglingTest, AFishBetweenWholeYearsWeighsItsShareOfTheYearlyWeight) {
-    // A day, three months, one and a half years, nine years and a week: each species' lightest and
-    // heaviest bite are its base weight (age x Faktor / 483840) less (MinusProzent - 1) and plus
-    // (PlusProzent - 1) percent, to the gram's millionth.
-    const std::int32_t ages[] = {1440, 3 * 4 * 10080, 483840 + 483840 / 2, 9 * 483840 + 10080};
-    for (const std::int32_t age : ages) {
-        SCOPED_TRACE(age);
-        std::array<double, 10> lo, hi;
-        lo.fill(1e9);
-        hi.fill(-1e9);
+class FischArtenTest : public AnglingTest {
+  protected:
+    // Many bites of pond fish of this age from both groups, and the weights each species came out
+    // with; every bite's timers are checked on the way.
+    TSpanne Spannen(std::int32_t age) {
+        TSpanne s;
+        s.Min.fill(1e9);
+        s.Max.fill(-1e9);
         Weiher.FBiteAge = age;
         for (std::int32_t kind : {1, 0}) {
             Weiher.FBiteKind = kind;
             for (int i = 0; i < 20000; ++i) {
                 Angling.Weiher1Biss();
-                lo[State.FischArt] = std::min(lo[State.FischArt], State.FischGewicht);
-                hi[State.FischArt] = std::max(hi[State.FischArt], State.FischGewicht);
+                const int art = State.FischArt;
+                const TArtImSpiel& z = kArten[static_cast<std::size_t>(art)];
+                const double kg = State.FischGewicht;
+                EXPECT_EQ(art < 4, kind == 1) << art;
+                EXPECT_EQ(Angling.BissTimer().Interval(), z.BissMs + Nearest(kg * (z.BissMs / 20))) << z.Name;
+                EXPECT_EQ(Angling.DrillTimer().Interval(), z.DrillMs - Nearest(kg * 40)) << z.Name;
+                if (HasFailure())
+                    return s;
+                s.Min[art] = std::min(s.Min[art], kg);
+                s.Max[art] = std::max(s.Max[art], kg);
             }
         }
+        return s;
+    }
+};
+
+TEST_F(FischArtenTest, EachSpeciesShowsItsNameAndBitesAtItsOwnPace) {
+    for (int art = 0; art < kFischArtCount; ++art) {
+        const TArtImSpiel& z = kArten[static_cast<std::size_t>(art)];
+        State.FischArt = art;
+        State.FischGewicht = 0.25;
+        const TFangAnzeige fang = Angling.FangZeigen();
+        EXPECT_EQ(fang.Fischname, z.Name);
+        EXPECT_EQ(fang.MitnehmenAktiv, !z.Schonmass) << z.Name;
+    }
+    // Newborn fish weigh nothing, so the timers run at the species' own pace.
+    std::array<bool, kFischArtCount> gesehen{};
+    Weiher.FBiteAge = 0;
+    for (std::int32_t kind : {1, 0}) {
+        Weiher.FBiteKind = kind;
+        for (int i = 0; i < 2000; ++i) {
+            Angling.Weiher1Biss();
+            const TArtImSpiel& z = kArten[static_cast<std::size_t>(State.FischArt)];
+            gesehen[static_cast<std::size_t>(State.FischArt)] = true;
+            ASSERT_EQ(Angling.BissTimer().Interval(), z.BissMs) << z.Name;
+            ASSERT_TRUE(Angling.BissTimer().Enabled());
+            ASSERT_EQ(Angling.DrillTimer().Interval(), z.DrillMs) << z.Name;
+            ASSERT_FALSE(Angling.DrillTimer().Enabled());
+            // The bite's ticks draw these chances (see the bite tests).
+            ASSERT_EQ(State.BissAbbruch, z.LaesstLos) << z.Name;
+            ASSERT_EQ(State.BissWechsel, z.Dreht) << z.Name;
+        }
+    }
+    EXPECT_EQ(std::count(gesehen.begin(), gesehen.end(), true), kFischArtCount);
+}
+
+TEST_F(FischArtenTest, EachBaitIsTakenByItsOwnSpecies) {
+    const std::array<std::set<std::string>, TGameState::kBaitCount> nimmt{{
+        {"Hecht", "Zander", "Barsch", "Kaulbarsch"},
+        {"Barsch", "Kaulbarsch", "Schleie", "Aal", "Rotfeder", "Rotauge"},
+        {"Barsch", "Kaulbarsch", "Karpfen", "Aal", "Brassen"},
+        {"Barsch", "Kaulbarsch", "Schleie", "Rotfeder", "Rotauge", "Brassen"},
+        {"Schleie", "Karpfen", "Rotfeder", "Rotauge", "Brassen"},
+        {"Karpfen", "Rotauge", "Brassen"},  // Kartoffel
+        {"Rotfeder", "Rotauge", "Brassen"}, // Mais: no noble fish
+    }};
+    for (int bait = 0; bait < TGameState::kBaitCount; ++bait) {
+        std::set<std::string> beissen;
         for (int art = 0; art < kFischArtCount; ++art) {
-            const TZeile& z = kHandbuch[art];
-            const double base = age / 483840.0 * z.faktor;
-            EXPECT_NEAR(lo[art], base * (100 - (z.minus - 1)) / 100, 1e-9) << z.name;
-            EXPECT_NEAR(hi[art], base * (100 + (z.plus - 1)) / 100, 1e-9) << z.name;
+            SelectTackle(kLeichtePose, bait);
+            SetBite(art, 0.5, 1000);
+            if (Angling.BissPruefen())
+                beissen.insert(Angling.FangZeigen().Fischname);
+        }
+        EXPECT_EQ(beissen, nimmt[static_cast<std::size_t>(bait)])
+            << kBaitCaptions[static_cast<std::size_t>(bait)];
+    }
+}
+
+TEST_F(FischArtenTest, AFishOfTenYearsWeighsWithinItsSpeciesSpan) {
+    // Ten times the yearly weight, less (MinusProzent - 1) or plus (PlusProzent - 1) percent at most.
+    const TSpanne s = Spannen(kZehnJahre);
+    for (int art = 0; art < kFischArtCount; ++art) {
+        const TArtImSpiel& z = kArten[static_cast<std::size_t>(art)];
+        EXPECT_NEAR(s.Min[art], z.ZehnJahreMin, 1e-9) << z.Name;
+        EXPECT_NEAR(s.Max[art], z.ZehnJahreMax, 1e-9) << z.Name;
+    }
+}
+
+TEST_F(FischArtenTest, AFishBetweenWholeYearsWeighsItsShareOfTheTenYearSpan) {
+    // A day, three months, one and a half years, nine years and a week: the weight grows with the
+    // age in minutes, not in whole years.
+    const TSpanne zehn = Spannen(kZehnJahre);
+    for (const std::int32_t age : {1440, 3 * 4 * 10080, kJahr + kJahr / 2, 9 * kJahr + 10080}) {
+        const TSpanne s = Spannen(age);
+        const double anteil = static_cast<double>(age) / kZehnJahre;
+        for (int art = 0; art < kFischArtCount; ++art) {
+            EXPECT_NEAR(s.Min[art], zehn.Min[art] * anteil, 1e-9) << kArten[art].Name << " at " << age;
+            EXPECT_NEAR(s.Max[art], zehn.Max[art] * anteil, 1e-9) << kArten[art].Name << " at " << age;
         }
     }
 }

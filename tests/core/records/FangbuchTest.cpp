@@ -36,15 +36,6 @@ TEST(Fangbuch, ARecordMustBeStrictlyHeavierThanTheLastOne) {
     EXPECT_EQ(book.Arten[1], TFangbuchArt{}) << "another species is untouched";
 }
 
-TEST(Fangbuch, WeightTextsAreReadStrictly) {
-    EXPECT_EQ(FangbuchGramm("0,085 Kg"), 85);
-    EXPECT_EQ(FangbuchGramm("12,500 Kg"), 12500);
-    EXPECT_EQ(FangbuchGramm("2147483,647 Kg"), 2147483647);
-    for (const char* bad : {"", "1,5 Kg", "1,2345 Kg", "1.234 Kg", ",123 Kg", "1,234", "1,234 kg",
-                            "-1,234 Kg", "1,23x Kg", "2147483,648 Kg", " 1,234 Kg"})
-        EXPECT_FALSE(FangbuchGramm(bad)) << bad;
-}
-
 TEST(Fangbuch, CountsStopAtTheTopAndIgnoreWhatIsNoSpeciesOrCode) {
     TFangbuch book;
     constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
@@ -62,7 +53,7 @@ TEST(Fangbuch, CountsStopAtTheTopAndIgnoreWhatIsNoSpeciesOrCode) {
     book.Gehakt(-1);
     book.Gehakt(10);
     book.Mitgenommen(10);
-    book.Verloren(12);
+    book.Verloren(TFangbuch::kVerlustCodes);
     book.Verloren(-1);
     book.Verkauft(0);
     book.Verkauft(-7);
@@ -75,8 +66,8 @@ TEST(Fangbuch, LostFishCountEveryOutcomeButTheMissAndTheNotice) {
     for (int code = 0; code < TFangbuch::kVerlustCodes; ++code)
         for (int i = 0; i <= code; ++i)
             book.Verloren(code);
-    // 1+2+...+12 = 78, less the miss (code 3: 4 times) and the notice (code 11: 12 times).
-    EXPECT_EQ(book.VerlorenGesamt(), 78 - 4 - 12);
+    // 1+2+...+12 = 78, less the miss and the notice, which had no fish on the line.
+    EXPECT_EQ(book.VerlorenGesamt(), 78 - (kDanebenGehauen + 1) - (kKeineKoederfische + 1));
     book.Arten[2].Gelandet = std::numeric_limits<std::int32_t>::max();
     book.Arten[5].Gelandet = 3;
     EXPECT_EQ(book.GelandetGesamt(), std::numeric_limits<std::int32_t>::max());

@@ -28,9 +28,3 @@ TEST(GameState, BaitCountsReadStrictly) {
     EXPECT_THROW(state.BaitCount(2), TConversionError);
 }
 
-TEST(WeightText, ThreeDecimalsWithAComma) {
-    EXPECT_EQ(WeightText(1.2344), "1,234 Kg");
-    EXPECT_EQ(WeightText(0.085), "0,085 Kg");
-    EXPECT_EQ(WeightText(12.0), "12,000 Kg");
-    EXPECT_EQ(WeightText(0.0), "0,000 Kg");
-}

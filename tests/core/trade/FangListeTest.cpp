@@ -1,7 +1,5 @@
-#include "core/angling/TFischArten.h"
 #include "core/common/Convert.h"
 #include "core/trade/TFangListe.h"
-#include "core/trade/VerkaufsPreis.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +42,16 @@ TEST_F(FangListe, PricesWithIntegerArithmeticRemainderDropped) {
         {"Schleie", "12,500 Kg", 625, "Verkaufen (625)", true},
         {"Aal", "1,999 Kg", 59, "Verkaufen (59)", true},
         {"Zander", "3,000 Kg", 90, "Verkaufen (90)", true},
+        {"Karpfen", "2,000 Kg", 50, "Verkaufen (50)", true},
         {"Brassen", "2,000 Kg", 0, "Verkaufen", false},
         {"Barsch", "0,500 Kg", 0, "Verkaufen", false},
         {"Kaulbarsch", "0,050 Kg", 0, "Verkaufen", false},
+        {"Rotfeder", "0,600 Kg", 0, "Verkaufen", false},
+        {"Rotauge", "0,600 Kg", 0, "Verkaufen", false},
+        // The name must be the species' own, as the catch dialog wrote it.
+        {"hecht", "2,345 Kg", 0, "Verkaufen", false},
+        {"Hecht ", "2,345 Kg", 0, "Verkaufen", false},
+        {"", "2,345 Kg", 0, "Verkaufen", false},
     };
     for (const auto& c : cases) {
         state.Fangliste.clear();
@@ -114,8 +119,9 @@ TEST_F(FangListe, UnreadableWeightStopsPricingAndChangesNothing) {
     state.AppendCatch("d2", "Hecht", "2345 Kg");
     ASSERT_TRUE(liste.GridMouseUp(0, 1));
     const TStringList before = state.Fangliste;
+    // The record book's reading refuses the same texts: a weight without its unit is no weight either.
     for (const char* bad : {"2345 Kg", "x,345 Kg", "2,34 Kg", "2,3a5 Kg", "-2,345 Kg", "2,-34 Kg", ",345 Kg",
-                            "99999999,000 Kg"}) {
+                            "99999999,000 Kg", "2,345", "2,3456 Kg"}) {
         state.Fangliste[5] = bad;
         try {
             liste.GridMouseUp(0, 2);
@@ -130,29 +136,6 @@ TEST_F(FangListe, UnreadableWeightStopsPricingAndChangesNothing) {
     liste.Verkaufen1Click(); // the menu of row 1 is still what a sale would act on
     EXPECT_EQ(state.Vermoegen, 124);
     EXPECT_EQ(state.CatchCount(), 1);
-}
-
-TEST(GewichtText, GramsFromWeightText) {
-    EXPECT_EQ(GrammAusGewichtText("0,085 Kg"), 85);
-    EXPECT_EQ(GrammAusGewichtText("12,500 Kg"), 12500);
-    EXPECT_EQ(GrammAusGewichtText("1,2345"), 1234); // only three digits after the comma count
-    EXPECT_EQ(GrammAusGewichtText(WeightText(2.3456)), 2346);
-}
-
-TEST(VerkaufsPreis, AgreesWithTheSpeciesTable) {
-    // The trade keeps its own price list so it needs no angling code; it must never drift from the table.
-    for (const TFischArt& art : FischArten) {
-        const auto preis = VerkaufsPreis(art.Name);
-        if (art.Edelfisch) {
-            ASSERT_TRUE(preis) << art.Name;
-            EXPECT_EQ(*preis, art.Preis) << art.Name;
-        } else {
-            EXPECT_FALSE(preis) << art.Name;
-        }
-    }
-    // The name must match exactly, as the catch list wrote it.
-    for (const char* name : {"hecht", "Hecht ", ""})
-        EXPECT_FALSE(VerkaufsPreis(name)) << '"' << name << '"';
 }
 
 TEST_F(FangListe, TheRecordBookCountsTheProceedsOfSalesButNotOfThrowingAway) {

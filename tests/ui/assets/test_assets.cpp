@@ -1,5 +1,7 @@
 // Every picture and sound the game loads must exist beside it, load, and sound and look sane.
 
+#include "core/angling/TFischArten.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -138,12 +140,13 @@ class TestAssets : public QObject {
         QTest::newRow("day over") << "over.bmp" << QSize(380, 220);
         QTest::newRow("winter") << "winter.bmp" << QSize(380, 220);
         QTest::newRow("escape") << "entwischt.bmp" << QSize(185, 92);
-        // The catch dialog's names; the encyclopedia names four of them in another letter case.
-        const char* const fish[] = {"Hecht.bmp",   "Zander.bmp",  "barsch.bmp", "kbarsch.bmp",
-                                    "Schleie.bmp", "karpfen.bmp", "Aal.bmp",    "Rotfeder.bmp",
-                                    "Rotauge.bmp", "Brassen.bmp"};
-        for (const char* f : fish)
-            QTest::newRow(f) << QString(f) << QSize(300, 110);
+        // Every species the catch dialog can show; the encyclopedia names four in another letter case.
+        for (const sq::TFischArt& art : sq::FischArten) {
+            const QString bild = QString::fromLatin1(art.Bild);
+            QVERIFY(bild.startsWith(QStringLiteral("pic\\")));
+            const QString name = bild.mid(4);
+            QTest::newRow(art.Name) << name << QSize(300, 110);
+        }
     }
 
     void PicturesLoadAtTheirSizes() {
