@@ -73,7 +73,7 @@ TEST_F(AnglingTest, EveryBiteTakesItsRowAndItsTenYearWeight) {
     for (std::int32_t kind : {1, 0}) {
         Weiher.FBiteKind = kind;
         for (int i = 0; i < 20000; ++i) {
-            Angling.Weiher1Biss();
+            Angling.WeiherBiss();
             const int art = State.FischArt;
             ASSERT_EQ(art < 4, kind == 1) << art;
             const TZeile& z = kHandbuch[art];
@@ -110,7 +110,7 @@ TEST_F(AnglingTest, AFishBetweenWholeYearsWeighsItsShareOfTheYearlyWeight) {
         for (std::int32_t kind : {1, 0}) {
             Weiher.FBiteKind = kind;
             for (int i = 0; i < 20000; ++i) {
-                Angling.Weiher1Biss();
+                Angling.WeiherBiss();
                 lo[State.FischArt] = std::min(lo[State.FischArt], State.FischGewicht);
                 hi[State.FischArt] = std::max(hi[State.FischArt], State.FischGewicht);
             }
