@@ -34,7 +34,7 @@ class TestAnglingDialogs : public QObject {
         TQtAnglingDialogs dialogs("/nonexistent/", nullptr);
         TLeerForm& form = dialogs.LeerForm();
         QVERIFY(test::FixedSize(form));
-        QCOMPARE(test::LayoutFaults(form), QStringList());
+        QCOMPARE(test::LayoutFaults(form).join("; "), QString());
         QCOMPARE(form.windowTitle(), QStringLiteral("Fisch ist entwischt !"));
         QCOMPARE(form.SchadeButton()->text(), QStringLiteral("      &Schade"));
         // Without its file the picture is painted, not left empty.
@@ -68,7 +68,7 @@ class TestAnglingDialogs : public QObject {
         for (int art = 0; art < kFischArtCount; ++art)
             for (double kg : {0.05, 99.999}) {
                 form.Fuellen(Fang(art, kg));
-                QCOMPARE(test::LayoutFaults(form), QStringList());
+                QCOMPARE(test::LayoutFaults(form).join("; "), QString());
             }
     }
 

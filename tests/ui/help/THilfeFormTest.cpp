@@ -38,7 +38,7 @@ class THilfeFormTest : public QObject {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(test::FixedSize(form));
-        QCOMPARE(test::LayoutFaults(form), QStringList());
+        QCOMPARE(test::LayoutFaults(form).join("; "), QString());
         auto* book = form.findChild<QTabWidget*>("Tabs");
         QCOMPARE(book->count(), 4);
         const QStringList tabs = {"Bedienung", "Fischlexikon", "Autor", "Über"};

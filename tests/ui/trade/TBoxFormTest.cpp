@@ -44,7 +44,7 @@ class TBoxFormTest : public QObject {
         for (int zeile = 0; zeile < grid->rowCount(); ++zeile)
             bottom += grid->rowHeight(zeile);
         QVERIFY(bottom <= grid->viewport()->height());
-        QCOMPARE(test::LayoutFaults(form), QStringList());
+        QCOMPARE(test::LayoutFaults(form).join("; "), QString());
         QCOMPARE(form.findChild<QAction*>("Kaufen")->text(), QStringLiteral("&Kaufen"));
     }
 

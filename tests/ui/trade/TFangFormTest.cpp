@@ -42,7 +42,7 @@ class TFangFormTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.windowTitle(), QStringLiteral("Bisheriger Fang"));
         QVERIFY(test::FixedSize(form));
-        QCOMPARE(test::LayoutFaults(form), QStringList());
+        QCOMPARE(test::LayoutFaults(form).join("; "), QString());
         auto* grid = form.findChild<QTableWidget*>("Grid");
         QCOMPARE(grid->columnCount(), 3);
         QVERIFY(grid->verticalScrollBar()->isVisible());
