@@ -115,6 +115,16 @@ QPlainTextEdit* NewMemo(QWidget* parent, const char* name, const QFont& font, bo
     return memo;
 }
 
+// One of the two arrows beside the fish's picture that leaf through the encyclopedia.
+QToolButton* ArrowButton(QWidget* page, const char* name, Qt::ArrowType arrow, int top, const QString& tip) {
+    auto* button = new QToolButton(page);
+    button->setObjectName(QLatin1String(name));
+    button->setArrowType(arrow);
+    button->setGeometry(340, top, 31, 36);
+    button->setToolTip(tip);
+    return button;
+}
+
 void PaintSilver(QWidget* memo) {
     QPalette palette = memo->palette();
     palette.setColor(QPalette::Base, kSilver);
@@ -199,18 +209,9 @@ void THilfeForm::BuildLexikonPage(QWidget* page) {
     TitelLabel->setAlignment(Qt::AlignCenter);
     TitelLabel->setFont(SystemFont(QFontDatabase::GeneralFont, 16, true));
 
-    VorigerFisch = new QToolButton(page);
-    VorigerFisch->setObjectName(QStringLiteral("VorigerFisch"));
-    VorigerFisch->setArrowType(Qt::UpArrow);
-    VorigerFisch->setGeometry(340, 55, 31, 36);
-    VorigerFisch->setToolTip(QStringLiteral("Voriger Fisch"));
+    VorigerFisch = ArrowButton(page, "VorigerFisch", Qt::UpArrow, 55, QStringLiteral("Voriger Fisch"));
     connect(VorigerFisch, &QToolButton::clicked, this, &THilfeForm::VorigerFischClick);
-
-    NaechsterFisch = new QToolButton(page);
-    NaechsterFisch->setObjectName(QStringLiteral("NaechsterFisch"));
-    NaechsterFisch->setArrowType(Qt::DownArrow);
-    NaechsterFisch->setGeometry(340, 95, 31, 36);
-    NaechsterFisch->setToolTip(QStringLiteral("Nächster Fisch"));
+    NaechsterFisch = ArrowButton(page, "NaechsterFisch", Qt::DownArrow, 95, QStringLiteral("Nächster Fisch"));
     connect(NaechsterFisch, &QToolButton::clicked, this, &THilfeForm::NaechsterFischClick);
 
     BlattMemo = NewMemo(page, "BlattMemo", SystemFont(QFontDatabase::FixedFont, 11), false);
