@@ -96,7 +96,7 @@ TRun Measure(int rows, int showings, int years) {
         TMainWindow window(game, SUMPFQUELL_DATA_DIR "/");
         window.show();
         QCoreApplication::processEvents();
-        game.Weiher1.FChronik.Assign({chronik.begin(), chronik.begin() + rows});
+        game.Weiher.FChronik.Assign({chronik.begin(), chronik.begin() + rows});
         auto* chart = window.findChild<QWidget*>(QStringLiteral("Chronik"));
         if (!chart) {
             std::fputs("chart_bench: the observer page has no chart\n", stderr);
@@ -105,7 +105,7 @@ TRun Measure(int rows, int showings, int years) {
         const double before = ResidentMegabytes();
         QElapsedTimer timer;
         timer.start();
-        game.PaintBox1MouseUp(true, true, true); // the observer page
+        game.ObserverSpotMouseUp(true, true, true); // the observer page
         Settle(window, *chart);
         shown.push_back(Milliseconds(timer));
         added = std::max(added, ResidentMegabytes() - before);
@@ -113,7 +113,7 @@ TRun Measure(int rows, int showings, int years) {
             continue;
         for (int year = 0; year < years; ++year) {
             timer.start();
-            game.Weiher1.FChronik.Record(chronik[static_cast<std::size_t>(rows + year)]);
+            game.Weiher.FChronik.Record(chronik[static_cast<std::size_t>(rows + year)]);
             Settle(window, *chart);
             yearly.push_back(Milliseconds(timer));
         }

@@ -29,20 +29,20 @@ int main(int argc, char* argv[]) {
     QElapsedTimer wall;
     // A tick comes after the interval in force when it starts: changes made in the previous tick,
     // its year event included, have restarted the timer with it.
-    game.Weiher1.OnStep = [&](sq::TWeiher& pond) {
+    game.Weiher.OnStep = [&](sq::TWeiher& pond) {
         nominalMs += pond.StepInterval();
         ++ticks;
-        game.DayCycle.Weiher1Step();
+        game.DayCycle.WeiherStep();
         if (game.State.Phase == sq::TDayCycle::kPhaseFishing)
             QCoreApplication::quit();
     };
 
     game.Intro.SetStockChoice(stockings - 1);
     wall.start();
-    game.Intro.TransparentBtn2Click();
+    game.Intro.StockNextClick();
     app.exec();
     const double wallMs = double(wall.nsecsElapsed()) / 1e6;
-    std::printf("run-in: %d ticks, %d fish at the first fishing day\n", ticks, game.Weiher1.FFishCount);
+    std::printf("run-in: %d ticks, %d fish at the first fishing day\n", ticks, game.Weiher.FFishCount);
     std::printf("wall %.1f ms, nominal %lld ms, ratio %.4f\n", wallMs, nominalMs, wallMs / double(nominalMs));
     return 0;
 }

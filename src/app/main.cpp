@@ -13,7 +13,7 @@
 #include "ui/game/TMainWindow.h"
 #include "ui/game/TOverForm.h"
 #include "ui/game/TQtGameDialogs.h"
-#include "ui/help/ThelpForm.h"
+#include "ui/help/THilfeForm.h"
 #include "ui/records/TFangbuchForm.h"
 #include "ui/start/TCommandLine.h"
 #include "ui/start/TGameIcon.h"
@@ -113,7 +113,7 @@ int main(int argc, char* argv[]) {
     // window right after the intro is up; the others when first opened.
     // A saved game named on the command line skips the intro, so the main window may come first.
     std::function<void(sq::TMainWindow&)> wireMainWindow; // to the windows its buttons open, below
-    sq::TLazyWindow<sq::TMainWindow> form1([&] {
+    sq::TLazyWindow<sq::TMainWindow> mainWindow([&] {
         auto main = std::make_unique<sq::TMainWindow>(game);
         wireMainWindow(*main);
         sq::AfterFirstPaint(main.get(), afterFirstWindow);
@@ -123,40 +123,40 @@ int main(int argc, char* argv[]) {
         auto intro = std::make_unique<sq::TIntroForm>(game);
         sq::AfterFirstPaint(intro.get(), [&] {
             afterFirstWindow();
-            form1.Get();
+            mainWindow.Get();
         });
         return intro;
     });
-    sq::TLazyWindow<sq::TQtAnglingDialogs> fischUndLeerForm(
-        [&] { return std::make_unique<sq::TQtAnglingDialogs>(progPfad, &form1.Get()); });
+    sq::TLazyWindow<sq::TQtAnglingDialogs> anglingWindows(
+        [&] { return std::make_unique<sq::TQtAnglingDialogs>(progPfad, &mainWindow.Get()); });
     sq::TLazyWindow<sq::TOverForm> overForm([&] { return std::make_unique<sq::TOverForm>(game); });
     sq::TLazyWindow<sq::TFangForm> fangForm(
-        [&] { return std::make_unique<sq::TFangForm>(game.State, &form1.Get()); });
+        [&] { return std::make_unique<sq::TFangForm>(game.State, &mainWindow.Get()); });
     sq::TLazyWindow<sq::TBoxForm> boxForm(
-        [&] { return std::make_unique<sq::TBoxForm>(game.State, &form1.Get()); });
-    sq::TLazyWindow<sq::ThelpForm> helpForm(
-        [&] { return std::make_unique<sq::ThelpForm>(game.State, &form1.Get()); });
+        [&] { return std::make_unique<sq::TBoxForm>(game.State, &mainWindow.Get()); });
+    sq::TLazyWindow<sq::THilfeForm> helpForm(
+        [&] { return std::make_unique<sq::THilfeForm>(game.State, &mainWindow.Get()); });
     sq::TLazyWindow<sq::TFangbuchForm> fangbuchForm([&] {
-        return std::make_unique<sq::TFangbuchForm>(game.State.Fangbuch, progPfad, &form1.Get());
+        return std::make_unique<sq::TFangbuchForm>(game.State.Fangbuch, progPfad, &mainWindow.Get());
     });
 
-    dialogs.SetWindows({[&]() -> sq::TMainWindow& { return form1.Get(); }, [&] { return form1.IfMade(); },
-                        [&]() -> sq::TIntroForm& { return introForm.Get(); },
-                        [&] { return introForm.IfMade(); },
-                        [&]() -> sq::TOverForm& { return overForm.Get(); }});
+    dialogs.SetWindows(
+        {[&]() -> sq::TMainWindow& { return mainWindow.Get(); }, [&] { return mainWindow.IfMade(); },
+         [&]() -> sq::TIntroForm& { return introForm.Get(); }, [&] { return introForm.IfMade(); },
+         [&]() -> sq::TOverForm& { return overForm.Get(); }});
     wireMainWindow = [&](sq::TMainWindow& main) {
         main.SetWindows([&] { return &fangForm.Get(); }, [&] { return &boxForm.Get(); },
                         [&] { return &helpForm.Get(); });
         main.SetFangbuchForm([&] { return &fangbuchForm.Get(); });
     };
     dialogs.SetSaveDialogs(std::make_unique<sq::TSaveGameDialogs>(saveRoot));
-    anglingDialogs.Target = [&]() -> sq::IAnglingDialogs& { return fischUndLeerForm.Get(); };
+    anglingDialogs.Target = [&]() -> sq::IAnglingDialogs& { return anglingWindows.Get(); };
     anglingDialogs.BeforeDialog = [&] {
-        if (auto* main = form1.IfMade())
+        if (auto* main = mainWindow.IfMade())
             main->Sync();
     };
     timers.AfterTick = [&] {
-        if (auto* main = form1.IfMade())
+        if (auto* main = mainWindow.IfMade())
             main->Sync();
         if (auto* intro = introForm.IfMade(); intro && intro->isVisible())
             intro->Sync();
@@ -169,7 +169,7 @@ int main(int argc, char* argv[]) {
     // of sight while the intro runs.
     QTimer::singleShot(0, [&] {
         sq::Guarded(nullptr, [&] { game.FormActivate(); });
-        if (auto* main = form1.IfMade())
+        if (auto* main = mainWindow.IfMade())
             main->Sync();
     });
     return app.exec();

@@ -76,7 +76,7 @@ void TAngling::ZeigeFangPanel(bool drill) {
 void TAngling::SeeMouseUp(std::int32_t x, std::int32_t y) {
     // The evening cover lies over the water and takes the clicks; a release dragged out of the
     // water lands on the bank, not in the pond.
-    if (FState.Shape1Visible)
+    if (FState.EveningCoverVisible)
         return;
     if (x < 0 || y < 0 || x >= kSeeWidth || y >= kSeeHeight)
         return;
@@ -125,7 +125,7 @@ void TAngling::PoseBewegen(int mode, std::int32_t step) {
 
 // ---- The bite
 
-void TAngling::Weiher1Biss() {
+void TAngling::WeiherBiss() {
     FischWaehlen();
     BissStarten();
 }
@@ -170,7 +170,7 @@ int TAngling::GepruefterKoeder() const {
 }
 
 bool TAngling::BissPruefen() const {
-    if (FState.Shape1Visible)
+    if (FState.EveningCoverVisible)
         return false;
     const std::int32_t alter = FWeiher.FBiteAge;
     if (FState.P[kLeichtePose].Checked && alter > 400000)

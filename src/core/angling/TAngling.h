@@ -62,7 +62,7 @@ class TAngling {
     void PoseBewegen(int mode, std::int32_t step);
 
     // The bite
-    void Weiher1Biss();
+    void WeiherBiss();
     void FischWaehlen();
     void BissStarten();
     void BissTimerTimer();
@@ -86,8 +86,8 @@ class TAngling {
     const std::string& LeerCaption() const { return FLeerCaption; }
 
     // Tackle and bait
-    void K0Click(int k);
-    void P0Click(int p);
+    void KoederClick(int k);
+    void PoseClick(int p);
     void KoederVerbrauchen(int k);
     void KoederZufuegen(int k);
 

@@ -1,7 +1,5 @@
 #include "core/angling/TAngling.h"
 
-#include "core/pond/TWeiher.h"
-
 #include <limits>
 
 namespace sq {
@@ -18,7 +16,7 @@ void TAngling::KoederFreigeben(int von, int bis) {
         FState.K[static_cast<std::size_t>(k)].Enabled = Vorrat(k) > 0;
 }
 
-void TAngling::K0Click(int k) {
+void TAngling::KoederClick(int k) {
     if (!GueltigerKoeder(k) || !FState.K[static_cast<std::size_t>(k)].Enabled)
         return;
     for (auto& box : FState.K)
@@ -27,7 +25,7 @@ void TAngling::K0Click(int k) {
     FState.Koeder = k;
 }
 
-void TAngling::P0Click(int p) {
+void TAngling::PoseClick(int p) {
     if (p < 0 || p >= TGameState::kFloatCount)
         return;
     auto& P = FState.P;
@@ -106,38 +104,6 @@ void TAngling::KoederZufuegen(int k) {
     FState.SetBaitCount(k, anzahl);
     if (anzahl > 0)
         FState.K[static_cast<std::size_t>(k)].Enabled = true;
-}
-
-void TAngling::AllesBeenden() {
-    FDrillTimer->SetEnabled(false);
-    FDrillTimer->Tag = kDrillTag;
-    // A bite left running would start the stopped pond under the day-over dialog or the new game.
-    FBissTimer->SetEnabled(false);
-    FFanfareTimer->SetEnabled(false);
-    FState.Pose.Visible = false;
-    FState.AnhauenVisible = false;
-}
-
-void TAngling::Feierabend() {
-    AllesBeenden();
-    FState.MPanelVisible[kPanelKontrolle] = false;
-    FState.MPanelVisible[kPanelSteuerung] = false;
-}
-
-void TAngling::SpielAbgeben() {
-    AllesBeenden();
-    FWeiher.SetFloat(kKeinFeld, kKeinFeld);
-    FWeiher.FBiteKind = 0;
-    FWeiher.FBiteAge = 0;
-    FState.FischArt = 0;
-    FState.FischGewicht = 0;
-    FState.BissAbbruch = 0;
-    FState.BissWechsel = 0;
-    FState.BissBase = 0;
-    FState.DrillBase = 0;
-    FState.gDrill = 0;
-    FState.gbrems = kBremseStart;
-    ZeigeFangPanel(false);
 }
 
 void TAngling::TackleZuruecksetzen() {

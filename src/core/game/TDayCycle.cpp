@@ -28,11 +28,11 @@ void TDayCycle::SpoilBaits(std::initializer_list<int> kinds) {
         FState.KoederVorrat.at(kind) = "0";
 }
 
-void TDayCycle::Weiher1Step() {
+void TDayCycle::WeiherStep() {
     const std::string& date = FPond.FDateText;
     FState.Datum = date;
     FIntro.Datum = date.size() > kIntroDateFrom ? date.substr(kIntroDateFrom) : std::string();
-    FIntro.TrackBar1Position = FPond.FMinutes / TWeiher::kWeek;
+    FIntro.RunInMeterPosition = FPond.FMinutes / TWeiher::kWeek;
 
     FPump.ProcessMessages();
 
@@ -89,7 +89,7 @@ void TDayCycle::Weiher1Step() {
 void TDayCycle::StartFishingDay() {
     ApplySpeed();
     FPond.SetStepUnit(0);
-    FState.Shape1Visible = false;
+    FState.EveningCoverVisible = false;
     FState.MPanelVisible[kPanelSteuerung] = true;
     FSoundTimer.SetEnabled(true);
     FDialogs.EndIntro(TIntroResult::Close);
@@ -103,13 +103,13 @@ void TDayCycle::ResumeNextMorning() {
     FPond.SetStepUnit(0);
     ApplySpeed();
     FPond.SetStep(true);
-    FState.Shape1Visible = false;
+    FState.EveningCoverVisible = false;
     FState.MPanelVisible[kPanelSteuerung] = true;
     FState.Phase = kPhaseFishing;
     FState.Fangbuch.TagBegonnen();
 }
 
-void TDayCycle::Weiher1Year() {
+void TDayCycle::WeiherYear() {
     if (FPond.StepInterval() != kRunInInterval)
         return;
     ++FState.Phase;
@@ -148,20 +148,20 @@ void TDayCycle::EndOfDay() {
         FAngling->TackleZuruecksetzen();
     FPond.SetStepUnit(1);
 
-    FState.Shape1Visible = true;
+    FState.EveningCoverVisible = true;
     FPond.SetStepInterval(kNightInterval);
     FPond.SetStep(true);
     ++FState.Phase;
     FInDayEnd = false;
 }
 
-void TDayCycle::SpinButton1UpClick() {
+void TDayCycle::SpeedUpClick() {
     FState.sbSpeed = std::max(FState.sbSpeed - kSpeedStep, kSpeedFastest);
     ApplySpeed();
     SetIntervalField(FState.sbSpeed);
 }
 
-void TDayCycle::SpinButton1DownClick() {
+void TDayCycle::SpeedDownClick() {
     FState.sbSpeed = std::min(FState.sbSpeed + kSpeedStep, kSpeedSlowest);
     ApplySpeed();
     SetIntervalField(FState.sbSpeed);
@@ -183,8 +183,8 @@ void TDayCycle::spIntervalChange() {
     FPond.SetStepInterval(static_cast<std::uint16_t>(FState.spInterval));
 }
 
-void TDayCycle::RadioGroup1Click(int item) {
-    FState.RadioGroup1 = item;
+void TDayCycle::StepUnitClick(int item) {
+    FState.StepUnit = item;
     FPond.SetStepUnit(item);
 }
 

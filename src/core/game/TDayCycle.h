@@ -32,19 +32,19 @@ class TDayCycle {
     // The evening closes the angling's day and sets its tackle for the next morning.
     void SetAngling(TAngling* angling) { FAngling = angling; }
 
-    void Weiher1Step();
-    void Weiher1Year();
+    void WeiherStep();
+    void WeiherYear();
     void EndOfDay();
     bool InDayEnd() const { return FInDayEnd; }
 
     // Speed buttons beside "Spielgeschwindigkeit"
-    void SpinButton1UpClick();
-    void SpinButton1DownClick();
+    void SpeedUpClick();
+    void SpeedDownClick();
     // The interval field: a new value (typed, spun or set by the program) runs the change rule
     // only when it differs; a text that is not a number counts as 0.
     void SetIntervalField(std::int32_t value);
     void spIntervalChangeText(const std::string& text);
-    void RadioGroup1Click(int item);
+    void StepUnitClick(int item);
 
     // The day-over dialog
     TDayOverState Over;

@@ -15,32 +15,32 @@ constexpr unsigned kAmbientMix = 1;
 
 TGame::TGame(ITimerFactory& timers, IMessagePump& pump, IAudioPort& audio, IGameDialogs& dialogs,
              IAnglingDialogs& anglingDialogs)
-    : Weiher1(timers), Sound(State, audio), SoundTimer(timers.CreateTimer()),
-      Intro(State, Weiher1, Sound, *SoundTimer, dialogs),
-      DayCycle(State, Weiher1, Sound, *SoundTimer, pump, dialogs, Intro.View),
-      Angling(State, Weiher1, timers, Sound, anglingDialogs), FDialogs(dialogs) {
+    : Weiher(timers), Sound(State, audio), SoundTimer(timers.CreateTimer()),
+      Intro(State, Weiher, Sound, *SoundTimer, dialogs),
+      DayCycle(State, Weiher, Sound, *SoundTimer, pump, dialogs, Intro.View),
+      Angling(State, Weiher, timers, Sound, anglingDialogs), FDialogs(dialogs) {
     SoundTimer->SetInterval(kSoundTimerStart);
     SoundTimer->SetEnabled(false);
     SoundTimer->SetOnTimer([this] { SoundTimerTimer(); });
-    Weiher1.SetStepInterval(kPondInterval);
-    Weiher1.OnStep = [this](TWeiher&) { DayCycle.Weiher1Step(); };
-    Weiher1.OnYear = [this](TWeiher&) { DayCycle.Weiher1Year(); };
-    Weiher1.OnBiss = [this](TWeiher&) { Angling.Weiher1Biss(); };
+    Weiher.SetStepInterval(kPondInterval);
+    Weiher.OnStep = [this](TWeiher&) { DayCycle.WeiherStep(); };
+    Weiher.OnYear = [this](TWeiher&) { DayCycle.WeiherYear(); };
+    Weiher.OnBiss = [this](TWeiher&) { Angling.WeiherBiss(); };
     DayCycle.SetAngling(&Angling);
-    Intro.SaveGameFiles = [this](const std::string& file) { SaveGame(file, Weiher1, State); };
+    Intro.SaveGameFiles = [this](const std::string& file) { SaveGame(file, Weiher, State); };
     Intro.LoadGameFiles = [this](const std::string& file) {
         TSaveGame loaded = ReadSaveGame(file);
         // Checked and whole: only now does the old game give up the window.
         Angling.SpielAbgeben();
-        ApplySaveGame(std::move(loaded), Weiher1, State);
+        ApplySaveGame(std::move(loaded), Weiher, State);
     };
     Intro.SpielAbgeben = [this] { Angling.SpielAbgeben(); };
 }
 
 TGame::~TGame() {
-    Weiher1.OnStep = nullptr;
-    Weiher1.OnYear = nullptr;
-    Weiher1.OnBiss = nullptr;
+    Weiher.OnStep = nullptr;
+    Weiher.OnYear = nullptr;
+    Weiher.OnBiss = nullptr;
 }
 
 void TGame::FormCreate(const std::string& progPfad) {
@@ -53,11 +53,11 @@ void TGame::FormCreate(const std::string& progPfad) {
     State.KoederVorrat = {"0", "5", "5", "5", "5", "5", "999"};
     for (int k = 0; k < TGameState::kBaitCount; ++k)
         State.K[k] = TCheckBoxState{k == kMais, k > kMaden}; // at start only dough, potato and corn
-    State.Shape1Visible = false;
-    Weiher1.FHungerPeriod = TDayCycle::kGameHungerPeriod;
-    Weiher1.FPeacefulLifeYears = 7;
-    Weiher1.FPredatorBrood = 8;
-    Weiher1.FPeacefulBrood = 3;
+    State.EveningCoverVisible = false;
+    Weiher.FHungerPeriod = TDayCycle::kGameHungerPeriod;
+    Weiher.FPeacefulLifeYears = 7;
+    Weiher.FPredatorBrood = 8;
+    Weiher.FPeacefulBrood = 3;
     State.Pose.Icon = TFloatIcon::Light;
     State.CheckOnlyFloat(kLeichtePose);
     State.Koeder = 6;
@@ -123,25 +123,25 @@ void TGame::IntroCloseRequested() {
         FDialogs.EndIntro(TIntroResult::Quit);
         return;
     }
-    Intro.TransparentBtn9Click();
+    Intro.AbbrechenClick();
 }
 
 void TGame::FangClick() {
     Sound.Play(kClick);
 }
 
-void TGame::Button6Click() {
+void TGame::AngelnClick() {
     SetActivePage(TGameState::kFishingPage);
 }
 
-void TGame::PaintBox1MouseUp(bool shift, bool ctrl, bool alt) {
+void TGame::ObserverSpotMouseUp(bool shift, bool ctrl, bool alt) {
     if (shift && ctrl && alt)
         SetActivePage(TGameState::kObserverPage);
 }
 
 void TGame::SetActivePage(int page) {
     State.ActivePage = page;
-    Weiher1.Picture().SetDisplayed(page == TGameState::kObserverPage);
+    Weiher.Picture().SetDisplayed(page == TGameState::kObserverPage);
 }
 
 void TGame::SoundTimerTimer() {

@@ -30,7 +30,7 @@ class TGame {
     TGame& operator=(const TGame&) = delete;
 
     TGameState State;
-    TWeiher Weiher1;
+    TWeiher Weiher;
     TSoundBoard Sound;
     std::unique_ptr<ITimer> SoundTimer;
     TIntro Intro;
@@ -49,8 +49,8 @@ class TGame {
     void IntroCloseRequested();
 
     void FangClick();
-    void Button6Click();
-    void PaintBox1MouseUp(bool shift, bool ctrl, bool alt);
+    void AngelnClick();
+    void ObserverSpotMouseUp(bool shift, bool ctrl, bool alt);
     void SetActivePage(int page);
     void SoundTimerTimer();
 

@@ -20,10 +20,10 @@ void TIntro::FormActivate() {
     FSound.Play(kMusic);
     FSoundTimer.SetEnabled(false);
     View.cbFisch = 0;
-    View.Label6Visible = false;
-    View.Panel1Visible = true;
+    View.SimulationLabelVisible = false;
+    View.StockOfferVisible = true;
     View.StockButtonsVisible = true;
-    View.TrackBar1Visible = false;
+    View.RunInMeterVisible = false;
     View.DatumVisible = false;
 }
 
@@ -31,7 +31,7 @@ bool TIntro::FormCloseQuery() const {
     return FPond.StepInterval() != TDayCycle::kRunInInterval;
 }
 
-void TIntro::TransparentBtn1Click() {
+void TIntro::NeuesSpielClick() {
     // The rod comes out of the water before the pond stops: a bite or a fight left running would
     // start it again, at the speed of the old game, under the story.
     if (SpielAbgeben)
@@ -42,7 +42,7 @@ void TIntro::TransparentBtn1Click() {
     View.Page = 2;
 }
 
-void TIntro::TransparentBtn4Click() {
+void TIntro::StoryBackClick() {
     // Leaving the story changes no phase: nothing of the new game has begun, so a running game can
     // still be resumed with "&Abbrechen".
     FSound.Play(kClick);
@@ -50,12 +50,12 @@ void TIntro::TransparentBtn4Click() {
     FPond.SetStepInterval(TDayCycle::kNightInterval);
 }
 
-void TIntro::TransparentBtn5Click() {
+void TIntro::StoryNextClick() {
     FSound.Play(kClick);
     View.Page = 3;
 }
 
-void TIntro::TransparentBtn3Click() {
+void TIntro::StockBackClick() {
     FSound.Play(kClick);
     View.Page = 2;
 }
@@ -64,7 +64,7 @@ void TIntro::SetStockChoice(int index) {
     View.cbFisch = std::clamp(index, 0, kStockChoices - 1);
 }
 
-void TIntro::TransparentBtn2Click() {
+void TIntro::StockNextClick() {
     if (SpielAbgeben)
         SpielAbgeben();
     FState.Fangliste.clear();
@@ -80,27 +80,27 @@ void TIntro::TransparentBtn2Click() {
     FPond.FHungerPeriod = TDayCycle::kRunInHungerPeriod;
     FPond.SetStepInterval(TDayCycle::kRunInInterval);
     FPond.SetStep(true);
-    View.Label6Visible = true;
-    View.Panel1Visible = false;
+    View.SimulationLabelVisible = true;
+    View.StockOfferVisible = false;
     View.StockButtonsVisible = false;
-    View.TrackBar1Visible = true;
+    View.RunInMeterVisible = true;
     View.DatumVisible = true;
 }
 
-void TIntro::TransparentBtn7Click() {
+void TIntro::SpielBeendenClick() {
     FSound.Play(kClick);
     if (FDialogs.AskQuit())
         FDialogs.EndIntro(TIntroResult::Quit);
 }
 
-void TIntro::TransparentBtn9Click() {
+void TIntro::AbbrechenClick() {
     FSound.Play(kClick);
     FDialogs.EndIntro(TIntroResult::Close);
     FPond.SetStepInterval(static_cast<std::uint16_t>(FState.sbSpeed));
     FPond.SetStep(true);
 }
 
-void TIntro::TransparentBtn6Click() {
+void TIntro::SpielLadenClick() {
     FSound.Play(kClick);
     FSoundTimer.SetEnabled(true);
     if (auto file = FDialogs.AskOpenFile())
@@ -120,7 +120,7 @@ bool TIntro::LoadChosenFile(const std::string& chosenFile) {
     return true;
 }
 
-void TIntro::TransparentBtn8Click() {
+void TIntro::SpielSpeichernClick() {
     FSound.Play(kClick);
     auto file = FDialogs.AskSaveFile();
     if (!file || !SaveGameFiles)

@@ -30,15 +30,15 @@ class TIntro {
 
     void FormActivate();
     bool FormCloseQuery() const;
-    void TransparentBtn1Click(); // "&Neues Spiel"
-    void TransparentBtn4Click(); // story page "&Zurück"
-    void TransparentBtn5Click(); // story page "&Weiter"
-    void TransparentBtn3Click(); // stocking page "&Zurück"
-    void TransparentBtn2Click(); // stocking page "&Weiter": the new game
-    void TransparentBtn7Click(); // "Spiel  &beenden"
-    void TransparentBtn9Click(); // "&Abbrechen"
-    void TransparentBtn6Click(); // "Spiel &laden"
-    void TransparentBtn8Click(); // "Spiel &speichern"
+    void NeuesSpielClick();     // "&Neues Spiel"
+    void StoryBackClick();      // story page "&Zurück"
+    void StoryNextClick();      // story page "&Weiter"
+    void StockBackClick();      // stocking page "&Zurück"
+    void StockNextClick();      // stocking page "&Weiter": the new game
+    void SpielBeendenClick();   // "Spiel  &beenden"
+    void AbbrechenClick();      // "&Abbrechen"
+    void SpielLadenClick();     // "Spiel &laden"
+    void SpielSpeichernClick(); // "Spiel &speichern"
     // The load of "Spiel &laden" once a file is chosen: on success the intro closes; a failure
     // shows the load's message and leaves everything as it was. True when the game was loaded.
     bool LoadChosenFile(const std::string& chosenFile);

@@ -10,11 +10,11 @@ struct TIntroState {
     bool AbbrechenVisible = false;
     bool SpeichernVisible = false;
     int cbFisch = 0;
-    bool Label6Visible = false;
-    bool Panel1Visible = true;
+    bool SimulationLabelVisible = false;
+    bool StockOfferVisible = true;
     bool StockButtonsVisible = true;
-    bool TrackBar1Visible = false;
-    std::int32_t TrackBar1Position = 0;
+    bool RunInMeterVisible = false;
+    std::int32_t RunInMeterPosition = 0;
     bool DatumVisible = false;
     std::string Datum;
 };

@@ -65,7 +65,7 @@ struct TGameState {
     // Controls of the fishing page
     TPoseState Pose;
     bool AnhauenVisible = false;
-    bool Shape1Visible = false;
+    bool EveningCoverVisible = false;
     std::string Datum = "Datum";
     std::int32_t gDrill = 0;  // line gauge, any integer
     std::int32_t gbrems = 10; // brake gauge, any integer
@@ -80,7 +80,7 @@ struct TGameState {
     // Controls of the observer page
     int ActivePage = kFishingPage;
     std::int32_t spInterval = 10;
-    int RadioGroup1 = 0;
+    int StepUnit = 0; // the "Schritt" choice: 0 minutes .. 3 weeks
 
     // Bait stock and catch list operations. Counts read back strictly: a line that is not a number
     // throws TConversionError and changes nothing.

@@ -62,7 +62,7 @@ bool TFangListe::GridMouseUp(int spalte, int zeile) {
     FSpalte = spalte;
     FZeile = zeile;
     FErloes = erloes;
-    FVerkaufen1 = verkaufen;
+    FVerkaufen = verkaufen;
     return true;
 }
 
@@ -71,12 +71,12 @@ void TFangListe::RemoveRow() {
         FState.RemoveCatch(FZeile - 1);
 }
 
-void TFangListe::Lschen1Click() {
+void TFangListe::LoeschenClick() {
     RemoveRow();
 }
 
-void TFangListe::Verkaufen1Click() {
-    if (!FVerkaufen1.Enabled)
+void TFangListe::VerkaufenClick() {
+    if (!FVerkaufen.Enabled)
         return; // a fish that is not for sale
     RemoveRow();
     FState.Fangbuch.Verkauft(FErloes);

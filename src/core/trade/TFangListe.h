@@ -22,14 +22,14 @@ class TFangListe {
     // A mouse release over the grid (-1 outside every cell). True when the menu is to open: not on
     // the header or outside. An unreadable weight text throws TConversionError and changes nothing.
     bool GridMouseUp(int spalte, int zeile);
-    void Lschen1Click();
-    void Verkaufen1Click();
+    void LoeschenClick();
+    void VerkaufenClick();
 
     int Spalte() const { return FSpalte; }
     int Zeile() const { return FZeile; }
     std::int32_t Erloes() const { return FErloes; }
-    const TMenuItemState& Lschen1() const { return FLschen1; }
-    const TMenuItemState& Verkaufen1() const { return FVerkaufen1; }
+    const TMenuItemState& Loeschen() const { return FLoeschen; }
+    const TMenuItemState& Verkaufen() const { return FVerkaufen; }
 
   private:
     void RemoveRow();
@@ -38,8 +38,8 @@ class TFangListe {
     int FSpalte = -1;
     int FZeile = -1;
     std::int32_t FErloes = 0;
-    TMenuItemState FLschen1{"Löschen", true};
-    TMenuItemState FVerkaufen1{"Verkaufen", false};
+    TMenuItemState FLoeschen{"Löschen", true};
+    TMenuItemState FVerkaufen{"Verkaufen", false};
 };
 
 } // namespace sq

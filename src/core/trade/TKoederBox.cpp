@@ -56,23 +56,23 @@ void TKoederBox::GridMouseUp(int spalte, int zeile) {
     const bool cornFull = zeile == kCornRow && FState.BaitCount(kCornRow - 1) > kCornLimit;
     FSpalte = spalte;
     FZeile = zeile;
-    FKaufen1.Enabled = true;
+    FKaufen.Enabled = true;
     if (!IsBaitRow(zeile))
         return; // the header and the margin keep the last offer
     const TAngebot& angebot = kAngebote[zeile - 1];
-    FKaufen1.Caption = angebot.Caption;
+    FKaufen.Caption = angebot.Caption;
     if (zeile == kBaitFishRow) {
-        FKaufen1.Enabled = false;
+        FKaufen.Enabled = false;
     } else if (cornFull) {
-        FKaufen1.Caption = kGenugJetzt;
-        FKaufen1.Enabled = false;
+        FKaufen.Caption = kGenugJetzt;
+        FKaufen.Enabled = false;
     } else if (FState.Vermoegen < angebot.Preis) {
-        FKaufen1.Enabled = false;
+        FKaufen.Enabled = false;
     }
 }
 
-void TKoederBox::Kaufen1Click() {
-    if (!FKaufen1.Enabled)
+void TKoederBox::KaufenClick() {
+    if (!FKaufen.Enabled)
         return;
     if (FZeile < 2 || FZeile > kCornRow)
         return; // the header's leftover offer buys nothing

@@ -23,21 +23,21 @@ class TKoederBox {
     std::string Cell(int spalte, int zeile) const;
     std::string CashText() const;
 
-    // A mouse release over the grid; -1 where it hit no cell. Sets the caption and state of Kaufen1.
+    // A mouse release over the grid; -1 where it hit no cell. Sets the caption and state of Kaufen.
     void GridMouseUp(int spalte, int zeile);
     // The menu item chosen: buys by Zeile. A disabled item cannot be chosen, so nothing happens then.
     // A stock line that is not a number throws TConversionError before anything changes.
-    void Kaufen1Click();
+    void KaufenClick();
 
     int Spalte() const { return FSpalte; }
     int Zeile() const { return FZeile; }
-    const TMenuItemState& Kaufen1() const { return FKaufen1; }
+    const TMenuItemState& Kaufen() const { return FKaufen; }
 
   private:
     TGameState& FState;
     int FSpalte = -1;
     int FZeile = -1;
-    TMenuItemState FKaufen1{"&Kaufen", true};
+    TMenuItemState FKaufen{"&Kaufen", true};
 };
 
 } // namespace sq

@@ -52,11 +52,11 @@ TFischForm::TFischForm(QWidget* parent) : QDialog(parent) {
     FFischname->setAlignment(Qt::AlignCenter);
     FFischname->setFont(gross);
 
-    FLabel1 = new QLabel(this);
-    FLabel1->setObjectName(QStringLiteral("Label1"));
-    FLabel1->setGeometry(kHalbe, kTextTop, kClientWidth - kHalbe, kTextHoehe);
-    FLabel1->setAlignment(Qt::AlignCenter);
-    FLabel1->setFont(gross);
+    FGewicht = new QLabel(this);
+    FGewicht->setObjectName(QStringLiteral("Gewicht"));
+    FGewicht->setGeometry(kHalbe, kTextTop, kClientWidth - kHalbe, kTextHoehe);
+    FGewicht->setAlignment(Qt::AlignCenter);
+    FGewicht->setFont(gross);
 
     QFont rekordFont = font;
     rekordFont.setPixelSize(12);
@@ -98,7 +98,7 @@ void TFischForm::Fuellen(const TFangAnzeige& fang) {
         FFischbild->setGeometry(0, 0, bild.width(), bild.height());
     }
     FFischname->setText(QString::fromStdString(fang.Fischname));
-    FLabel1->setText(QString::fromStdString(fang.Gewicht));
+    FGewicht->setText(QString::fromStdString(fang.Gewicht));
     FMitnehmen->setEnabled(fang.MitnehmenAktiv);
     FMitnehmen->setVisible(fang.MitnehmenSichtbar);
     FKoederbox->setVisible(fang.KoederboxSichtbar);

@@ -23,7 +23,7 @@ class TFischForm : public QDialog {
 
     QLabel* Fischbild() const { return FFischbild; }
     QLabel* Fischname() const { return FFischname; }
-    QLabel* Label1() const { return FLabel1; }
+    QLabel* Gewicht() const { return FGewicht; }
     QPushButton* Reinsetzen() const { return FReinsetzen; }
     QPushButton* Mitnehmen() const { return FMitnehmen; }
     QPushButton* Koederbox() const { return FKoederbox; }
@@ -35,7 +35,7 @@ class TFischForm : public QDialog {
   private:
     QLabel* FFischbild;
     QLabel* FFischname;
-    QLabel* FLabel1;
+    QLabel* FGewicht;
     QPushButton* FReinsetzen;
     QPushButton* FMitnehmen;
     QPushButton* FKoederbox;

@@ -30,7 +30,7 @@ TLeerForm::TLeerForm(const std::string& progPfad, QWidget* parent) : QDialog(par
     setFont(font);
 
     FImage = new QLabel(this);
-    FImage->setObjectName(QStringLiteral("Image1"));
+    FImage->setObjectName(QStringLiteral("Bild"));
     FImage->setGeometry(0, 0, kClientWidth, kBildHoehe);
     FImage->setAlignment(Qt::AlignCenter);
     QPixmap bild = LoadPicture(QString::fromStdString(ResolveDataPath(progPfad, kBildPfad)));
@@ -52,7 +52,7 @@ TLeerForm::TLeerForm(const std::string& progPfad, QWidget* parent) : QDialog(par
     meldung->hide();
 
     FSchade = new QPushButton(QStringLiteral("      &Schade"), this);
-    FSchade->setObjectName(QStringLiteral("BitBtn1"));
+    FSchade->setObjectName(QStringLiteral("Schade"));
     FSchade->setGeometry(kRand, kBildHoehe + kRand, kClientWidth - 2 * kRand,
                          kClientHeight - kBildHoehe - 2 * kRand);
     QFont big = font;

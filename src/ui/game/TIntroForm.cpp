@@ -50,16 +50,16 @@ TIntroForm::TIntroForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(ga
     QFont font(QGuiApplication::font().family());
     font.setPixelSize(11);
     setFont(font);
-    Notebook1 = new QStackedWidget(this);
-    Notebook1->setGeometry(0, 0, 402, 302);
+    PageStack = new QStackedWidget(this);
+    PageStack->setGeometry(0, 0, 402, 302);
     auto* menuPage = new QWidget;
     auto* storyPage = new QWidget;
     auto* stockPage = new QWidget;
     for (QWidget* page : {menuPage, storyPage, stockPage})
         page->resize(402, 302);
-    Notebook1->addWidget(menuPage);
-    Notebook1->addWidget(storyPage);
-    Notebook1->addWidget(stockPage);
+    PageStack->addWidget(menuPage);
+    PageStack->addWidget(storyPage);
+    PageStack->addWidget(stockPage);
 
     // Menu page "1"
     FPictures[0] = {PictureLabel(menuPage, 10, 10, 260, 280), "pic\\intro.bmp"};
@@ -68,14 +68,12 @@ TIntroForm::TIntroForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(ga
     Speichern = Button(menuPage, "Spiel &speichern", 285, 175, 106, 25);
     auto* beenden = Button(menuPage, "Spiel  &beenden", 285, 205, 106, 25);
     Abbrechen = Button(menuPage, "&Abbrechen", 285, 260, 106, 25);
-    connect(neu, &QPushButton::clicked, this, [this] { Act([&] { FGame.Intro.TransparentBtn1Click(); }); });
-    connect(laden, &QPushButton::clicked, this, [this] { Act([&] { FGame.Intro.TransparentBtn6Click(); }); });
+    connect(neu, &QPushButton::clicked, this, [this] { Act([&] { FGame.Intro.NeuesSpielClick(); }); });
+    connect(laden, &QPushButton::clicked, this, [this] { Act([&] { FGame.Intro.SpielLadenClick(); }); });
     connect(Speichern, &QPushButton::clicked, this,
-            [this] { Act([&] { FGame.Intro.TransparentBtn8Click(); }); });
-    connect(beenden, &QPushButton::clicked, this,
-            [this] { Act([&] { FGame.Intro.TransparentBtn7Click(); }); });
-    connect(Abbrechen, &QPushButton::clicked, this,
-            [this] { Act([&] { FGame.Intro.TransparentBtn9Click(); }); });
+            [this] { Act([&] { FGame.Intro.SpielSpeichernClick(); }); });
+    connect(beenden, &QPushButton::clicked, this, [this] { Act([&] { FGame.Intro.SpielBeendenClick(); }); });
+    connect(Abbrechen, &QPushButton::clicked, this, [this] { Act([&] { FGame.Intro.AbbrechenClick(); }); });
 
     // The other two pages are built when first shown: the player sees the menu first.
     FPages = {menuPage, storyPage, stockPage};
@@ -97,53 +95,52 @@ void TIntroForm::BuildPage(int index) {
 void TIntroForm::BuildStoryPage(QWidget* page) {
     // Story page "2"
     FPictures[1] = {PictureLabel(page, 10, 10, 380, 200), "pic\\intro2.bmp"};
-    auto* label2 =
+    auto* story1 =
         Text(page, "Du hast zum Geburtstag eine  Angelausrüstung von Aldi geschenkt bekommen.", 10, 213);
-    auto* label3 =
+    auto* story2 =
         Text(page, "Du hast zwar etwas Angelerfahrung aus Deiner Jugend aber keinen Angelschein.", 11, 229);
-    auto* label4 =
+    auto* story3 =
         Text(page, "Auf einem Spaziergang entdeckst Du einen kleinen  gut versteckten See. Auf ", 10, 245);
-    auto* label1 = Text(page, "einen Schild steht PRIVAT. Du kommst näher", 90, 260);
-    auto* label5 = Text(page, "und siehst dort einen netten Herrn beim Angeln.", 90, 275);
+    auto* story4 = Text(page, "einen Schild steht PRIVAT. Du kommst näher", 90, 260);
+    auto* story5 = Text(page, "und siehst dort einen netten Herrn beim Angeln.", 90, 275);
     // The last two lines stand between the two buttons.
-    FitTogether({{label2, 388}, {label3, 387}, {label4, 388}, {label1, 232}, {label5, 232}});
+    FitTogether({{story1, 388}, {story2, 387}, {story3, 388}, {story4, 232}, {story5, 232}});
     auto* storyBack = Button(page, "&Zurück", 5, 265, 71, 25);
     auto* storyNext = Button(page, "&Weiter", 325, 265, 71, 25);
-    connect(storyBack, &QPushButton::clicked, this,
-            [this] { Act([&] { FGame.Intro.TransparentBtn4Click(); }); });
-    connect(storyNext, &QPushButton::clicked, this,
-            [this] { Act([&] { FGame.Intro.TransparentBtn5Click(); }); });
+    connect(storyBack, &QPushButton::clicked, this, [this] { Act([&] { FGame.Intro.StoryBackClick(); }); });
+    connect(storyNext, &QPushButton::clicked, this, [this] { Act([&] { FGame.Intro.StoryNextClick(); }); });
 }
 
 void TIntroForm::BuildStockPage(QWidget* page) {
     // Stocking page "3"
     FPictures[2] = {PictureLabel(page, 10, 10, 380, 160), "pic\\intro1.bmp"};
-    Panel1 = new QWidget(page);
-    Panel1->setGeometry(5, 180, 396, 76);
-    auto* offer1 = Text(
-        Panel1, "Der Besitzer dieses Sees erlaubt Dir hier zu angeln. Er erzählt Dir er hat vor circa", 5, 3);
-    auto* offer2 = Text(Panel1, "5 Jahren den Teich mit je", 5, 23);
-    cbFisch = new QComboBox(Panel1);
+    StockOffer = new QWidget(page);
+    StockOffer->setGeometry(5, 180, 396, 76);
+    auto* offer1 =
+        Text(StockOffer,
+             "Der Besitzer dieses Sees erlaubt Dir hier zu angeln. Er erzählt Dir er hat vor circa", 5, 3);
+    auto* offer2 = Text(StockOffer, "5 Jahren den Teich mit je", 5, 23);
+    cbFisch = new QComboBox(StockOffer);
     cbFisch->setGeometry(135, 20, 41, 21);
     cbFisch->addItems({"10", "20", "30", "40", "50"});
     connect(cbFisch, &QComboBox::activated, this,
             [this](int index) { Act([&] { FGame.Intro.SetStockChoice(index); }); });
-    auto* offer3 = Text(Panel1, "Raubfischen und 5 mal sovielen Friedfischen", 180, 23);
-    auto* offer4 =
-        Text(Panel1, "unterschiedlichster  Art besetzt. Er weiß aber auch nicht mehr so genau welche", 5, 43);
-    auto* offer5 =
-        Text(Panel1, "Fischarten es im einzelnen waren. Laß Dich überraschen, was es zu fangen gibt.", 5, 63);
+    auto* offer3 = Text(StockOffer, "Raubfischen und 5 mal sovielen Friedfischen", 180, 23);
+    auto* offer4 = Text(
+        StockOffer, "unterschiedlichster  Art besetzt. Er weiß aber auch nicht mehr so genau welche", 5, 43);
+    auto* offer5 = Text(
+        StockOffer, "Fischarten es im einzelnen waren. Laß Dich überraschen, was es zu fangen gibt.", 5, 63);
     // The second line ends at the choice box, which the third line follows.
     FitTogether({{offer1, 388}, {offer2, 128}, {offer3, 212}, {offer4, 388}, {offer5, 388}});
-    Label6 = Text(page, "Fischwachstum, Vermehrung und Umwelteinflüsse werden simuliert", 3, 192);
-    QFont labelFont = Label6->font();
+    SimulationLabel = Text(page, "Fischwachstum, Vermehrung und Umwelteinflüsse werden simuliert", 3, 192);
+    QFont labelFont = SimulationLabel->font();
     labelFont.setPixelSize(13);
-    Label6->setFont(labelFont);
-    FitText(Label6, 396);
-    Label6->move((402 - Label6->width()) / 2, 192);
-    TrackBar1 = new TDbMeter(
+    SimulationLabel->setFont(labelFont);
+    FitText(SimulationLabel, 396);
+    SimulationLabel->move((402 - SimulationLabel->width()) / 2, 192);
+    RunInMeter = new TDbMeter(
         {{30, 232, QColor(0, 255, 0)}, {2, 248, QColor(240, 210, 40)}, {1, 256, QColor(220, 40, 30)}}, page);
-    TrackBar1->setGeometry(24, 224, 363, 15);
+    RunInMeter->setGeometry(24, 224, 363, 15);
     Datum = new QLabel(page);
     Datum->move(62, 261);
     QFont dateFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -152,10 +149,8 @@ void TIntroForm::BuildStockPage(QWidget* page) {
     Datum->setFont(dateFont);
     StockBack = Button(page, "&Zurück", 10, 265, 76, 25);
     StockNext = Button(page, "&Weiter", 315, 265, 76, 25);
-    connect(StockBack, &QPushButton::clicked, this,
-            [this] { Act([&] { FGame.Intro.TransparentBtn3Click(); }); });
-    connect(StockNext, &QPushButton::clicked, this,
-            [this] { Act([&] { FGame.Intro.TransparentBtn2Click(); }); });
+    connect(StockBack, &QPushButton::clicked, this, [this] { Act([&] { FGame.Intro.StockBackClick(); }); });
+    connect(StockNext, &QPushButton::clicked, this, [this] { Act([&] { FGame.Intro.StockNextClick(); }); });
 }
 
 void TIntroForm::Act(const std::function<void()>& action) {
@@ -168,19 +163,19 @@ void TIntroForm::Sync() {
     const int page = std::clamp(v.Page, 1, 3) - 1;
     BuildPage(page);
     ShowPicture(page);
-    Notebook1->setCurrentIndex(page);
+    PageStack->setCurrentIndex(page);
     Speichern->setVisible(v.SpeichernVisible);
     Abbrechen->setVisible(v.AbbrechenVisible);
     if (!FPageBuilt[kStockPage])
         return; // what follows is all on the stocking page
-    Panel1->setVisible(v.Panel1Visible);
+    StockOffer->setVisible(v.StockOfferVisible);
     if (cbFisch->currentIndex() != v.cbFisch)
         cbFisch->setCurrentIndex(v.cbFisch);
-    Label6->setVisible(v.Label6Visible);
+    SimulationLabel->setVisible(v.SimulationLabelVisible);
     StockBack->setVisible(v.StockButtonsVisible);
     StockNext->setVisible(v.StockButtonsVisible);
-    TrackBar1->setVisible(v.TrackBar1Visible);
-    TrackBar1->SetPosition(v.TrackBar1Position);
+    RunInMeter->setVisible(v.RunInMeterVisible);
+    RunInMeter->SetPosition(v.RunInMeterPosition);
     Datum->setVisible(v.DatumVisible);
     if (Datum->text() != QString::fromStdString(v.Datum)) {
         Datum->setText(QString::fromStdString(v.Datum));

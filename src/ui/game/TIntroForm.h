@@ -52,13 +52,13 @@ class TIntroForm : public QDialog {
     std::array<TPagePicture, 3> FPictures;
 
     TGame& FGame;
-    QStackedWidget* Notebook1 = nullptr;
+    QStackedWidget* PageStack = nullptr;
     QPushButton* Speichern = nullptr;
     QPushButton* Abbrechen = nullptr;
-    QWidget* Panel1 = nullptr;
+    QWidget* StockOffer = nullptr;
     QComboBox* cbFisch = nullptr;
-    QLabel* Label6 = nullptr;
-    TDbMeter* TrackBar1 = nullptr;
+    QLabel* SimulationLabel = nullptr;
+    TDbMeter* RunInMeter = nullptr;
     QLabel* Datum = nullptr;
     QPushButton* StockBack = nullptr;
     QPushButton* StockNext = nullptr;

@@ -135,7 +135,7 @@ void TMainWindow::BuildObserverPage(QWidget* page) {
     auto* label1 = MakeLabel(page, QStringLiteral(" "), 192, 0);
     label1->setFont(PixelFont(QStringLiteral("Courier New"), 13));
     label1->resize(393, 13);
-    FPondView = new TPondView(FGame.Weiher1.Picture(), page);
+    FPondView = new TPondView(FGame.Weiher.Picture(), page);
     FPondView->move(40, 16);
     FPondView->setObjectName(QStringLiteral("Weiher1"));
     auto* label10 = MakeLabel(page, QStringLiteral("0"), 40, 423);
@@ -156,11 +156,11 @@ void TMainWindow::BuildObserverPage(QWidget* page) {
         RadioGroup1->addButton(radio, i);
     }
     connect(RadioGroup1, &QButtonGroup::idClicked, this,
-            [this](int id) { Act([&] { FGame.DayCycle.RadioGroup1Click(id); }); });
+            [this](int id) { Act([&] { FGame.DayCycle.StepUnitClick(id); }); });
 
     auto* angeln = MakeButton(page, QStringLiteral("Angeln"), 492, 429, 65, 25);
     angeln->setObjectName(QStringLiteral("Button6"));
-    connect(angeln, &QPushButton::clicked, this, [this] { Act([&] { FGame.Button6Click(); }); });
+    connect(angeln, &QPushButton::clicked, this, [this] { Act([&] { FGame.AngelnClick(); }); });
     auto* label2 = MakeLabel(page, QStringLiteral("Interval (1/1000s)"), 570, 437);
     FitText(label2, 88);
     spInterval = new QSpinBox(page);
@@ -192,8 +192,8 @@ void TMainWindow::BuildFishingPage(QWidget* page) {
         [this](QMouseEvent* event) {
             auto mods = event->modifiers();
             Act([&] {
-                FGame.PaintBox1MouseUp(mods & Qt::ShiftModifier, mods & Qt::ControlModifier,
-                                       mods & Qt::AltModifier);
+                FGame.ObserverSpotMouseUp(mods & Qt::ShiftModifier, mods & Qt::ControlModifier,
+                                          mods & Qt::AltModifier);
             });
         },
         page);
@@ -297,8 +297,8 @@ void TMainWindow::BuildPanels(QWidget* page) {
     MusikBox = MakeCheckBox(p1, QStringLiteral("Musik"), 545, 20);
     connect(SoundBox, &QCheckBox::clicked, this, [this](bool on) { Act([&] { FGame.State.Sound = on; }); });
     connect(MusikBox, &QCheckBox::clicked, this, [this](bool on) { Act([&] { FGame.State.Musik = on; }); });
-    auto* speed = new TSpinButton([this] { Act([&] { FGame.DayCycle.SpinButton1UpClick(); }); },
-                                  [this] { Act([&] { FGame.DayCycle.SpinButton1DownClick(); }); }, p1);
+    auto* speed = new TSpinButton([this] { Act([&] { FGame.DayCycle.SpeedUpClick(); }); },
+                                  [this] { Act([&] { FGame.DayCycle.SpeedDownClick(); }); }, p1);
     speed->setGeometry(635, 5, 20, 32);
     MakeLabel(p1, QStringLiteral("Spielgeschwindigkeit"), 670, 5);
     sbSpeed = new TDbMeter({{10, 1000, kRed}}, p1);
@@ -309,7 +309,7 @@ void TMainWindow::BuildPanels(QWidget* page) {
     const int baitX[TGameState::kBaitCount] = {20, 130, 250, 360, 460, 555, 675};
     for (int k = 0; k < TGameState::kBaitCount; ++k) {
         K[k] = MakeCheckBox(MPanel[1], QString::fromUtf8(kBaitCaptions[k]), baitX[k], 5);
-        connect(K[k], &QCheckBox::clicked, this, [this, k] { Act([&] { FGame.Angling.K0Click(k); }); });
+        connect(K[k], &QCheckBox::clicked, this, [this, k] { Act([&] { FGame.Angling.KoederClick(k); }); });
     }
 
     // Kontrolle
@@ -335,7 +335,7 @@ void TMainWindow::BuildPanels(QWidget* page) {
     const int floatX[TGameState::kFloatCount] = {90, 300, 510};
     for (int p = 0; p < TGameState::kFloatCount; ++p) {
         P[p] = MakeCheckBox(MPanel[3], QString::fromUtf8(floats[p]), floatX[p], 5);
-        connect(P[p], &QCheckBox::clicked, this, [this, p] { Act([&] { FGame.Angling.P0Click(p); }); });
+        connect(P[p], &QCheckBox::clicked, this, [this, p] { Act([&] { FGame.Angling.PoseClick(p); }); });
     }
 }
 
@@ -355,8 +355,8 @@ void TMainWindow::Sync() {
         FPondView->Refresh();
         FChronikChart->Refresh();
     }
-    if (RadioGroup1->checkedId() != s.RadioGroup1)
-        if (auto* button = RadioGroup1->button(s.RadioGroup1))
+    if (RadioGroup1->checkedId() != s.StepUnit)
+        if (auto* button = RadioGroup1->button(s.StepUnit))
             button->setChecked(true);
     if (spInterval->value() != s.spInterval && !spInterval->hasFocus()) {
         QSignalBlocker block(spInterval);
@@ -376,7 +376,7 @@ void TMainWindow::Sync() {
     }
     Pose->move(s.Pose.Left, s.Pose.Top);
     Pose->setVisible(s.Pose.Visible);
-    Shape1->setVisible(s.Shape1Visible);
+    Shape1->setVisible(s.EveningCoverVisible);
     Anhauen->setVisible(s.AnhauenVisible);
     for (int i = 0; i < TGameState::kPanelCount; ++i)
         if (MPanel[i]->isHidden() == s.MPanelVisible[i])

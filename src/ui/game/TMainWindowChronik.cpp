@@ -28,7 +28,7 @@ QString ExportFolder() {
 } // namespace
 
 void TMainWindow::BuildChronik(QWidget* page) {
-    FChronikChart = new TChronikPane(FGame.Weiher1.FChronik, page, [this] { AskChronikExport(); });
+    FChronikChart = new TChronikPane(FGame.Weiher.FChronik, page, [this] { AskChronikExport(); });
     FChronikChart->setGeometry(kChartPlace);
 
     auto* button = new QPushButton(QStringLiteral("CSV speichern …"), page);
@@ -52,7 +52,7 @@ void TMainWindow::AskChronikExport() {
 
 void TMainWindow::ExportChronik(const QString& fileName) {
     try {
-        ExportChronikCsv(CorePath(fileName), FGame.Weiher1.FChronik.Rows());
+        ExportChronikCsv(CorePath(fileName), FGame.Weiher.FChronik.Rows());
     } catch (const TSaveGameError& error) {
         QMessageBox::warning(this, QStringLiteral("Sumpfquell"), QString::fromStdString(error.what()));
     }

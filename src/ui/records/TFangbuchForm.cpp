@@ -131,11 +131,11 @@ TFangbuchForm::TFangbuchForm(const TFangbuch& book, std::string progPfad, QWidge
                            kSummenHoehe - 2 * kRand);
 
     auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QStringLiteral("ButtonPanel"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setGeometry(0, hoehe - kUntenHoehe, breite, kUntenHoehe);
     FOk = new QPushButton(QStringLiteral("&OK"), panel);
-    FOk->setObjectName(QStringLiteral("Button1"));
+    FOk->setObjectName(QStringLiteral("OkButton"));
     FOk->setGeometry(breite - 51 - 8, 7, 51, 25);
     FOk->setDefault(true);
     connect(FOk, &QPushButton::clicked, this, &QDialog::accept);

@@ -80,7 +80,7 @@ void ShowPlaces(QFileDialog& dialog, const QString& folder) {
 } // namespace
 
 void TSaveGameDialogs::PrepareSaveDialog(QFileDialog& dialog) {
-    dialog.setObjectName(QStringLiteral("SaveDialog1"));
+    dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setWindowTitle(QStringLiteral("Spiel speichern"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
@@ -94,7 +94,7 @@ void TSaveGameDialogs::PrepareSaveDialog(QFileDialog& dialog) {
 }
 
 void TSaveGameDialogs::PrepareOpenDialog(QFileDialog& dialog) {
-    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.setObjectName(QStringLiteral("OpenDialog"));
     dialog.setWindowTitle(QStringLiteral("Spiel laden"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -14,7 +14,7 @@ namespace sq {
 // (fallbackRoot, by default QStandardPaths::AppDataLocation), made on first use.
 QString DefaultSaveFolder(const QString& progPfad, const QString& fallbackRoot = QString());
 
-// The intro's SaveDialog1 and OpenDialog1. Both open in the default folder and afterwards in the
+// The intro's save and open dialogs. Both open in the default folder and afterwards in the
 // folder last used by either. Names come back as the local file system spells them.
 class TSaveGameDialogs {
   public:

@@ -22,11 +22,11 @@ TBoxForm::TBoxForm(TGameState& state, QWidget* parent) : QDialog(parent), FBox(s
 
     Cashlabel = BuildCashPanel(this, QStringLiteral("Vermögen :"), 65, 130).Cashlabel;
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Kaufen1 = PopupMenu1->addAction(QString::fromStdString(FBox.Kaufen1().Caption));
-    Kaufen1->setObjectName(QStringLiteral("Kaufen1"));
-    connect(Kaufen1, &QAction::triggered, this, &TBoxForm::Kaufen1Click);
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    Kaufen = PopupMenu->addAction(QString::fromStdString(FBox.Kaufen().Caption));
+    Kaufen->setObjectName(QStringLiteral("Kaufen"));
+    connect(Kaufen, &QAction::triggered, this, &TBoxForm::KaufenClick);
 }
 
 void TBoxForm::showEvent(QShowEvent* event) {
@@ -55,13 +55,13 @@ void TBoxForm::GridMouseUp(int spalte, int zeile, QPoint globalPos) {
     });
     if (!priced)
         return;
-    Kaufen1->setText(QString::fromStdString(FBox.Kaufen1().Caption));
-    Kaufen1->setEnabled(FBox.Kaufen1().Enabled);
-    PopupMenu1->popup(globalPos);
+    Kaufen->setText(QString::fromStdString(FBox.Kaufen().Caption));
+    Kaufen->setEnabled(FBox.Kaufen().Enabled);
+    PopupMenu->popup(globalPos);
 }
 
-void TBoxForm::Kaufen1Click() {
-    Guarded(this, [&] { FBox.Kaufen1Click(); });
+void TBoxForm::KaufenClick() {
+    Guarded(this, [&] { FBox.KaufenClick(); });
     // The day may have emptied a count meanwhile; the grid catches up here either way.
     RefreshCounts();
 }

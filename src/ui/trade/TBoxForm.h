@@ -29,14 +29,14 @@ class TBoxForm : public QDialog {
   private:
     void FormShow();
     void GridMouseUp(int spalte, int zeile, QPoint globalPos);
-    void Kaufen1Click();
+    void KaufenClick();
     void RefreshCounts();
 
     TKoederBox FBox;
     TTradeGrid* Grid = nullptr;
     QLabel* Cashlabel = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Kaufen1 = nullptr;
+    QMenu* PopupMenu = nullptr;
+    QAction* Kaufen = nullptr;
 };
 
 } // namespace sq

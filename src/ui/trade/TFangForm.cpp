@@ -25,15 +25,15 @@ TFangForm::TFangForm(TGameState& state, QWidget* parent) : QDialog(parent), FLis
 
     Cashlabel = BuildCashPanel(this, QStringLiteral("Vermögen : "), 64, 320).Cashlabel;
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Lschen1 = PopupMenu1->addAction(QString::fromStdString(FListe.Lschen1().Caption));
-    Lschen1->setObjectName(QStringLiteral("Lschen1"));
-    Verkaufen1 = PopupMenu1->addAction(QString::fromStdString(FListe.Verkaufen1().Caption));
-    Verkaufen1->setObjectName(QStringLiteral("Verkaufen1"));
-    Verkaufen1->setEnabled(FListe.Verkaufen1().Enabled);
-    connect(Lschen1, &QAction::triggered, this, &TFangForm::Lschen1Click);
-    connect(Verkaufen1, &QAction::triggered, this, &TFangForm::Verkaufen1Click);
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    Loeschen = PopupMenu->addAction(QString::fromStdString(FListe.Loeschen().Caption));
+    Loeschen->setObjectName(QStringLiteral("Loeschen"));
+    Verkaufen = PopupMenu->addAction(QString::fromStdString(FListe.Verkaufen().Caption));
+    Verkaufen->setObjectName(QStringLiteral("Verkaufen"));
+    Verkaufen->setEnabled(FListe.Verkaufen().Enabled);
+    connect(Loeschen, &QAction::triggered, this, &TFangForm::LoeschenClick);
+    connect(Verkaufen, &QAction::triggered, this, &TFangForm::VerkaufenClick);
 }
 
 void TFangForm::FitColumns() {
@@ -82,18 +82,18 @@ void TFangForm::GridMouseUp(int spalte, int zeile, QPoint globalPos) {
     Guarded(this, [&] { open = FListe.GridMouseUp(spalte, zeile); });
     if (!open)
         return;
-    Verkaufen1->setText(QString::fromStdString(FListe.Verkaufen1().Caption));
-    Verkaufen1->setEnabled(FListe.Verkaufen1().Enabled);
-    PopupMenu1->popup(globalPos);
+    Verkaufen->setText(QString::fromStdString(FListe.Verkaufen().Caption));
+    Verkaufen->setEnabled(FListe.Verkaufen().Enabled);
+    PopupMenu->popup(globalPos);
 }
 
-void TFangForm::Lschen1Click() {
-    Guarded(this, [&] { FListe.Lschen1Click(); });
+void TFangForm::LoeschenClick() {
+    Guarded(this, [&] { FListe.LoeschenClick(); });
     FillCells();
 }
 
-void TFangForm::Verkaufen1Click() {
-    Guarded(this, [&] { FListe.Verkaufen1Click(); });
+void TFangForm::VerkaufenClick() {
+    Guarded(this, [&] { FListe.VerkaufenClick(); });
     FillCells();
     Cashlabel->setText(QString::fromStdString(FListe.CashText()));
 }

@@ -33,15 +33,15 @@ class TFangForm : public QDialog {
     void FormShow();
     void FillCells();
     void GridMouseUp(int spalte, int zeile, QPoint globalPos);
-    void Lschen1Click();
-    void Verkaufen1Click();
+    void LoeschenClick();
+    void VerkaufenClick();
 
     TFangListe FListe;
     TTradeGrid* Grid = nullptr;
     QLabel* Cashlabel = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Lschen1 = nullptr;
-    QAction* Verkaufen1 = nullptr;
+    QMenu* PopupMenu = nullptr;
+    QAction* Loeschen = nullptr;
+    QAction* Verkaufen = nullptr;
 };
 
 } // namespace sq

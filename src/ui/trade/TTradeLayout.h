@@ -10,7 +10,7 @@ namespace sq {
 struct TCashPanel {
     QLabel* Caption = nullptr;
     QLabel* Cashlabel = nullptr;
-    QPushButton* Button1 = nullptr;
+    QPushButton* OkButton = nullptr;
 };
 
 inline constexpr int kCashPanelHeight = 37;

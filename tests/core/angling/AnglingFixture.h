@@ -73,7 +73,7 @@ class AnglingTest : public ::testing::Test {
         Weiher.SetStepInterval(500);
     }
 
-    // A bite of the given fish without the rolls: what Weiher1Biss leaves behind for a known fish.
+    // A bite of the given fish without the rolls: what WeiherBiss leaves behind for a known fish.
     void SetBite(int art, double kg, std::int32_t age, std::int32_t kind = 0) {
         Weiher.FBiteAge = age;
         Weiher.FBiteKind = kind;

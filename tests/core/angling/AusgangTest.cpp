@@ -74,7 +74,7 @@ TEST_F(AnglingTest, OutcomePutsTheAnglingToRest) {
 TEST_F(AnglingTest, EscapeCaptionStartsPlainAndTakesTheMessage) {
     EXPECT_EQ(Angling.LeerCaption(), "Fisch ist entwischt !");
     State.KoederVorrat[0] = "0";
-    Angling.P0Click(2);
+    Angling.PoseClick(2);
     EXPECT_EQ(Angling.LeerCaption(), "Keine Köderfische mehr!");
     EXPECT_EQ(Dialogs.Captions, std::vector<std::string>{"Keine Köderfische mehr!"});
 }
@@ -95,7 +95,7 @@ TEST_F(AnglingTest, TimersUnderTheEscapeDialog) {
         Clock.Advance(5000);
         ticksWhileOpen = std::abs(State.Pose.Left - vorher.Left) + std::abs(State.Pose.Top - vorher.Top);
     };
-    Angling.P0Click(2);
+    Angling.PoseClick(2);
     EXPECT_GT(ticksWhileOpen, 0);
     EXPECT_EQ(Weiher.FMinutes, minutes);
 }

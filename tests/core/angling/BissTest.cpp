@@ -40,7 +40,7 @@ TEST_F(AnglingTest, BiteNotificationNeitherSoundsNorShowsNorStopsThePond) {
     Weiher.SetStep(true);
     Weiher.FBiteKind = 0;
     Weiher.FBiteAge = 300000;
-    Angling.Weiher1Biss();
+    Angling.WeiherBiss();
     EXPECT_TRUE(Angling.BissTimer().Enabled());
     EXPECT_TRUE(Weiher.Step());
     EXPECT_FALSE(State.Pose.Visible);
@@ -75,7 +75,7 @@ TEST_F(AnglingTest, BissPruefenTable) {
     for (const Case& c : cases) {
         SelectTackle(c.p, c.bait);
         SetBite(c.art, 0.5, c.age);
-        State.Shape1Visible = c.cover;
+        State.EveningCoverVisible = c.cover;
         EXPECT_EQ(Angling.BissPruefen(), c.want)
             << "P" << c.p << " K" << c.bait << " art " << c.art << " age " << c.age << " cover " << c.cover;
     }
@@ -129,7 +129,7 @@ TEST_F(AnglingTest, ChangingTheBaitDuringABiteTakesEffectAtTheNextTick) {
     for (int i = 0; i < 20; ++i)
         Angling.BissTimerTimer();
     EXPECT_TRUE(Angling.BissTimer().Enabled());
-    Angling.K0Click(3); // to Maden, which it does not take
+    Angling.KoederClick(3); // to Maden, which it does not take
     Angling.BissTimerTimer();
     EXPECT_FALSE(Angling.BissTimer().Enabled());
 }

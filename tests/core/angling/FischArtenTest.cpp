@@ -54,7 +54,7 @@ class FischArtenTest : public AnglingTest {
         for (std::int32_t kind : {1, 0}) {
             Weiher.FBiteKind = kind;
             for (int i = 0; i < 20000; ++i) {
-                Angling.Weiher1Biss();
+                Angling.WeiherBiss();
                 const int art = State.FischArt;
                 const TArtImSpiel& z = kArten[static_cast<std::size_t>(art)];
                 const double kg = State.FischGewicht;
@@ -86,7 +86,7 @@ TEST_F(FischArtenTest, EachSpeciesShowsItsNameAndBitesAtItsOwnPace) {
     for (std::int32_t kind : {1, 0}) {
         Weiher.FBiteKind = kind;
         for (int i = 0; i < 2000; ++i) {
-            Angling.Weiher1Biss();
+            Angling.WeiherBiss();
             const TArtImSpiel& z = kArten[static_cast<std::size_t>(State.FischArt)];
             gesehen[static_cast<std::size_t>(State.FischArt)] = true;
             ASSERT_EQ(Angling.BissTimer().Interval(), z.BissMs) << z.Name;

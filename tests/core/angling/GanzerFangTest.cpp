@@ -5,9 +5,9 @@ namespace {
 
 // One catch from the cast to the catch list, on the clock alone: the pond's own fish bites.
 TEST_F(AnglingTest, WholeCatchFromCastToCatchList) {
-    Weiher.OnBiss = [this](TWeiher&) { Angling.Weiher1Biss(); };
-    Angling.P0Click(1);
-    Angling.K0Click(2);
+    Weiher.OnBiss = [this](TWeiher&) { Angling.WeiherBiss(); };
+    Angling.PoseClick(1);
+    Angling.KoederClick(2);
     State.Sound = false;
     // A peaceful fish of about six years heading east; its first move takes it from column 50 to 51.
     Weiher.FFishList = {"50-40+3000000_0#2"};

@@ -22,22 +22,22 @@ std::string Floats(const TGameState& s) {
     return out;
 }
 
-TEST_F(AnglingTest, K0ClickSelectsOneBait) {
+TEST_F(AnglingTest, KoederClickSelectsOneBait) {
     State.K[4].Checked = true;
-    Angling.K0Click(5);
+    Angling.KoederClick(5);
     EXPECT_EQ(Checked(State), "0000010");
     EXPECT_EQ(State.Koeder, 5);
-    Angling.K0Click(1); // locked away on the light float
+    Angling.KoederClick(1); // locked away on the light float
     EXPECT_EQ(Checked(State), "0000010");
-    Angling.K0Click(7);
+    Angling.KoederClick(7);
     EXPECT_EQ(State.Koeder, 5);
 }
 
 TEST_F(AnglingTest, SteelLeaderWithoutBaitFishKeepsTheBait) {
     State.KoederVorrat[0] = "0";
-    Angling.P0Click(1);
-    Angling.K0Click(2);
-    Angling.P0Click(2);
+    Angling.PoseClick(1);
+    Angling.KoederClick(2);
+    Angling.PoseClick(2);
     EXPECT_EQ(Dialogs.Captions, std::vector<std::string>{"Keine Köderfische mehr!"});
     EXPECT_EQ(Floats(State), "100");
     EXPECT_EQ(Checked(State), "0010000");
@@ -49,7 +49,7 @@ TEST_F(AnglingTest, SteelLeaderWithoutBaitFishKeepsTheBait) {
 
 TEST_F(AnglingTest, SteelLeaderWithBaitFishTakesOnlyBaitFish) {
     State.KoederVorrat[0] = "3";
-    Angling.P0Click(2);
+    Angling.PoseClick(2);
     EXPECT_EQ(Floats(State), "001");
     EXPECT_EQ(Enabled(State), "1000000");
     EXPECT_EQ(Checked(State), "1000000");
@@ -60,7 +60,7 @@ TEST_F(AnglingTest, SteelLeaderWithBaitFishTakesOnlyBaitFish) {
 
 TEST_F(AnglingTest, MediumFloatOpensEveryBaitInStock) {
     State.KoederVorrat = {"2", "5", "0", "5", "5", "5", "999"};
-    Angling.P0Click(1);
+    Angling.PoseClick(1);
     EXPECT_EQ(Floats(State), "010");
     EXPECT_EQ(Enabled(State), "1101111");
     EXPECT_EQ(Checked(State), "0000001"); // the bait stays
@@ -68,10 +68,10 @@ TEST_F(AnglingTest, MediumFloatOpensEveryBaitInStock) {
 }
 
 TEST_F(AnglingTest, LightFloatBackToMaize) {
-    Angling.P0Click(1);
-    Angling.K0Click(1);
+    Angling.PoseClick(1);
+    Angling.KoederClick(1);
     State.KoederVorrat[5] = "0";
-    Angling.P0Click(0);
+    Angling.PoseClick(0);
     EXPECT_EQ(Enabled(State), "0000101");
     EXPECT_EQ(Checked(State), "0000001");
     EXPECT_EQ(State.Koeder, 6);
@@ -80,8 +80,8 @@ TEST_F(AnglingTest, LightFloatBackToMaize) {
 
 TEST_F(AnglingTest, LastRedWormOnTheMediumFloat) {
     State.KoederVorrat = {"2", "1", "5", "5", "5", "5", "999"};
-    Angling.P0Click(1);
-    Angling.K0Click(1);
+    Angling.PoseClick(1);
+    Angling.KoederClick(1);
     Angling.KoederVerbrauchen(1);
     EXPECT_EQ(State.KoederVorrat[1], "0");
     EXPECT_EQ(Floats(State), "100");
@@ -101,8 +101,8 @@ TEST_F(AnglingTest, CountsNeverGoNegativeAndMaizeStaysChecked) {
     EXPECT_EQ(State.KoederVorrat[6], "0");
     EXPECT_TRUE(State.K[6].Checked);
     // Numbers outside the box touch nothing, not even the tackle a used-up bait would reset.
-    Angling.P0Click(1);
-    Angling.K0Click(4);
+    Angling.PoseClick(1);
+    Angling.KoederClick(4);
     const TStringList vorrat = State.KoederVorrat;
     const std::string enabled = Enabled(State), checked = Checked(State), floats = Floats(State);
     for (int k : {-1, 7}) {
@@ -117,11 +117,11 @@ TEST_F(AnglingTest, CountsNeverGoNegativeAndMaizeStaysChecked) {
 
 TEST_F(AnglingTest, UsingUpRefreshesTheBoxesForTheFloat) {
     State.KoederVorrat = {"1", "5", "5", "5", "0", "5", "999"};
-    Angling.P0Click(1);
+    Angling.PoseClick(1);
     State.KoederVorrat[4] = "3"; // bought meanwhile
     Angling.KoederVerbrauchen(5);
     EXPECT_EQ(Enabled(State), "1111111");
-    Angling.P0Click(0);
+    Angling.PoseClick(0);
     State.KoederVorrat[5] = "0";
     State.K[5].Enabled = true;
     Angling.KoederVerbrauchen(6);
@@ -136,8 +136,8 @@ TEST_F(AnglingTest, BaitFishIntoTheBoxOnTheLightFloat) {
 }
 
 TEST_F(AnglingTest, EveningTackleAndTheEndOfTheDay) {
-    Angling.P0Click(1);
-    Angling.K0Click(2);
+    Angling.PoseClick(1);
+    Angling.KoederClick(2);
     State.Pose.Visible = true;
     State.AnhauenVisible = true;
     Angling.DrillTimer().SetEnabled(true);

@@ -49,9 +49,9 @@ TEST_F(AnglingTest, CastDuringABiteEndsItSilently) {
 }
 
 TEST_F(AnglingTest, CoverAndBankTakeNoCast) {
-    State.Shape1Visible = true;
+    State.EveningCoverVisible = true;
     Angling.SeeMouseUp(100, 100);
-    State.Shape1Visible = false;
+    State.EveningCoverVisible = false;
     Angling.SeeMouseUp(-1, 100);
     Angling.SeeMouseUp(100, 400);
     EXPECT_FALSE(State.AnhauenVisible);

@@ -1,8 +1,6 @@
 #include "core/angling/TFischArten.h"
 #include "core/common/Random.h"
-#include "core/common/VirtualClock.h"
-#include "core/game/TGame.h"
-#include "fakes/FakeGamePorts.h"
+#include "fakes/GameFixture.h"
 #include "fakes/WaveFolder.h"
 
 #include <gtest/gtest.h>
@@ -15,26 +13,17 @@ namespace {
 constexpr std::int32_t kMondayWeek1April2005At2059 = 2544299;
 constexpr std::int32_t kMondayWeek3December2005At2059 = 2887019;
 
-struct DayCycleFixture : ::testing::Test {
-    TVirtualClock clock;
-    TRecordingAudio audio;
-    TScriptedGameDialogs dialogs;
-    TNullAnglingDialogs anglingDialogs;
-    TGame game{clock, clock, audio, dialogs, anglingDialogs};
-
-    void SetUp() override {
-        game.FormCreate("/nonexistent/");
-        SeedRandom(1234);
-    }
+struct DayCycleFixture : ::testing::Test, TGameFixture {
+    void SetUp() override { SeedRandom(1234); }
 
     // A fishing day in progress at the given minute, with one quiet fish so the pond keeps ticking.
     void FishingAt(std::int32_t minutes) {
-        game.Weiher1.FMinutes = minutes;
-        game.Weiher1.AddFish(0, 0);
+        game.Weiher.FMinutes = minutes;
+        game.Weiher.AddFish(0, 0);
         game.State.Phase = TDayCycle::kPhaseFishing;
-        game.Weiher1.SetStepUnit(0);
-        game.Weiher1.SetStepInterval(10);
-        game.Weiher1.SetStep(true);
+        game.Weiher.SetStepUnit(0);
+        game.Weiher.SetStepInterval(10);
+        game.Weiher.SetStep(true);
     }
 
     bool RunUntilFishingAgain() {
@@ -50,14 +39,14 @@ TEST_F(DayCycleFixture, NewGameRunsFiveYearsAndStartsFishingAtSixInApril2005) {
     game.Intro.SetStockChoice(0);
     game.State.Fangbuch.Gehakt(kHecht);
     game.State.Fangbuch.Angeltage = 7;
-    game.Intro.TransparentBtn2Click();
+    game.Intro.StockNextClick();
     EXPECT_FALSE(game.Intro.FormCloseQuery()) << "the run-in must not be closed";
     ASSERT_TRUE(RunUntilFishingAgain());
     EXPECT_EQ(game.State.Datum, "06.00 Uhr Samstag    1.    Aprilwoche 2005");
-    EXPECT_EQ(game.Weiher1.FMinutes, 2540521);
-    EXPECT_EQ(game.Weiher1.FStepMinutes, 1);
-    EXPECT_EQ(game.Weiher1.StepInterval(), 500);
-    EXPECT_EQ(game.Weiher1.FHungerPeriod, TDayCycle::kGameHungerPeriod);
+    EXPECT_EQ(game.Weiher.FMinutes, 2540521);
+    EXPECT_EQ(game.Weiher.FStepMinutes, 1);
+    EXPECT_EQ(game.Weiher.StepInterval(), 500);
+    EXPECT_EQ(game.Weiher.FHungerPeriod, TDayCycle::kGameHungerPeriod);
     EXPECT_TRUE(game.SoundTimer->Enabled());
     EXPECT_EQ(dialogs.IntroEnds, 1);
     EXPECT_EQ(game.State.KoederVorrat[0], "0");
@@ -66,7 +55,7 @@ TEST_F(DayCycleFixture, NewGameRunsFiveYearsAndStartsFishingAtSixInApril2005) {
     EXPECT_EQ(game.State.Fangbuch, ersterTag) << "a new game opens a new book at its first day";
     EXPECT_TRUE(game.Intro.FormCloseQuery());
     EXPECT_EQ(game.Intro.View.Datum, "1.    Aprilwoche 2005");
-    EXPECT_EQ(game.Intro.View.TrackBar1Position, 2540160 / 10080);
+    EXPECT_EQ(game.Intro.View.RunInMeterPosition, 2540160 / 10080);
 }
 
 TEST_F(DayCycleFixture, EachComeBackChoiceResumesOnItsDayAndSpoilsItsBaits) {
@@ -105,16 +94,16 @@ TEST_F(DayCycleFixture, EachComeBackChoiceResumesOnItsDayAndSpoilsItsBaits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TScriptedGameDialogs localDialogs;
-        TVirtualClock localClock;
-        TGame local{localClock, localClock, audio, localDialogs, anglingDialogs};
-        local.FormCreate("/nonexistent/");
+        TGameFixture localFixture;
+        TGame& local = localFixture.game;
+        TScriptedGameDialogs& localDialogs = localFixture.dialogs;
+        TVirtualClock& localClock = localFixture.clock;
         local.State.KoederVorrat = {"4", "5", "5", "5", "5", "5", "999"};
-        local.Weiher1.FMinutes = c.start;
-        local.Weiher1.AddFish(0, 0);
+        local.Weiher.FMinutes = c.start;
+        local.Weiher.AddFish(0, 0);
         local.State.Phase = TDayCycle::kPhaseFishing;
-        local.Weiher1.SetStepInterval(10);
-        local.Weiher1.SetStep(true);
+        local.Weiher.SetStepInterval(10);
+        local.Weiher.SetStep(true);
         localDialogs.OnDayOver = [&] {
             EXPECT_EQ(local.DayCycle.Over.Page, c.choice < 0 ? 3 : 1);
             if (c.choice < 0) {
@@ -127,14 +116,14 @@ TEST_F(DayCycleFixture, EachComeBackChoiceResumesOnItsDayAndSpoilsItsBaits) {
         };
         localClock.Advance(20); // the first tick still shows the text of the tick before
         ASSERT_EQ(localDialogs.DayOverRuns, 1);
-        EXPECT_TRUE(local.State.Shape1Visible);
+        EXPECT_TRUE(local.State.EveningCoverVisible);
         EXPECT_EQ(local.State.Phase, 101);
         EXPECT_FALSE(local.SoundTimer->Enabled());
         ASSERT_TRUE(localClock.AdvanceUntil([&] { return local.State.Phase == TDayCycle::kPhaseFishing; },
                                             10'000'000, 10));
         EXPECT_EQ(local.State.Datum, c.resumes);
         EXPECT_EQ(local.State.KoederVorrat, c.baits);
-        EXPECT_FALSE(local.State.Shape1Visible);
+        EXPECT_FALSE(local.State.EveningCoverVisible);
         EXPECT_FALSE(local.State.NaechstesJahr);
         EXPECT_EQ(local.SoundTimer->Enabled(), c.choice != 0) << "after \"Morgen\" the birds stay quiet";
         EXPECT_EQ(localDialogs.DayOverRuns, 1);
@@ -159,7 +148,7 @@ TEST_F(DayCycleFixture, EveningResetsTackleAndHidesTheFishingControls) {
         checkedInside = true;
         ASSERT_FALSE(audio.Log.empty());
         EXPECT_EQ(audio.Log.back(), folder.Played("musik.wav")) << "the evening plays the music";
-        EXPECT_FALSE(game.Weiher1.Step());
+        EXPECT_FALSE(game.Weiher.Step());
         EXPECT_FALSE(game.State.Pose.Visible);
         EXPECT_FALSE(game.State.AnhauenVisible);
         EXPECT_FALSE(game.State.MPanelVisible[0]);
@@ -174,15 +163,15 @@ TEST_F(DayCycleFixture, EveningResetsTackleAndHidesTheFishingControls) {
     EXPECT_EQ(game.State.Koeder, 6);
     EXPECT_TRUE(game.State.K[6].Checked);
     EXPECT_EQ(game.State.Pose.Icon, TFloatIcon::Light);
-    EXPECT_EQ(game.Weiher1.StepInterval(), 10);
-    EXPECT_EQ(game.Weiher1.FDateText.substr(0, 5), "22.00");
+    EXPECT_EQ(game.Weiher.StepInterval(), 10);
+    EXPECT_EQ(game.Weiher.FDateText.substr(0, 5), "22.00");
 }
 
 TEST_F(DayCycleFixture, NoSecondEveningWhileTheDialogIsOpen) {
     // A bite ending under the dialog restarts the pond; it reaches 21.xx again and must not nest.
     FishingAt(kMondayWeek1April2005At2059);
     dialogs.OnDayOver = [&] {
-        game.Weiher1.SetStep(true);
+        game.Weiher.SetStep(true);
         clock.Advance(5000);
     };
     clock.Advance(20);
@@ -215,30 +204,30 @@ TEST_F(DayCycleFixture, GarNichtDeclinedRunsThroughTheWinterBreakWithOneDialog) 
 
 TEST_F(DayCycleFixture, SpeedButtonsStayWithinTheirBoundsAndDriveThePond) {
     for (int i = 0; i < 5; ++i)
-        game.DayCycle.SpinButton1UpClick();
+        game.DayCycle.SpeedUpClick();
     EXPECT_EQ(game.State.sbSpeed, 200);
-    EXPECT_EQ(game.Weiher1.StepInterval(), 200);
+    EXPECT_EQ(game.Weiher.StepInterval(), 200);
     EXPECT_EQ(game.State.spInterval, 200);
     for (int i = 0; i < 12; ++i)
-        game.DayCycle.SpinButton1DownClick();
+        game.DayCycle.SpeedDownClick();
     EXPECT_EQ(game.State.sbSpeed, 1000);
-    EXPECT_EQ(game.Weiher1.StepInterval(), 1000);
+    EXPECT_EQ(game.Weiher.StepInterval(), 1000);
     game.DayCycle.spIntervalChangeText("70000");
-    EXPECT_EQ(game.Weiher1.StepInterval(), 70000 & 0xFFFF);
+    EXPECT_EQ(game.Weiher.StepInterval(), 70000 & 0xFFFF);
     game.DayCycle.spIntervalChangeText("zehn");
-    EXPECT_EQ(game.Weiher1.StepInterval(), 0) << "a non-number stops the ticks";
-    game.DayCycle.RadioGroup1Click(2);
-    EXPECT_EQ(game.Weiher1.FStepMinutes, 1440);
+    EXPECT_EQ(game.Weiher.StepInterval(), 0) << "a non-number stops the ticks";
+    game.DayCycle.StepUnitClick(2);
+    EXPECT_EQ(game.Weiher.FStepMinutes, 1440);
 }
 
 TEST_F(DayCycleFixture, TheHiddenGestureNeedsAllThreeModifiers) {
-    game.PaintBox1MouseUp(true, true, false);
+    game.ObserverSpotMouseUp(true, true, false);
     EXPECT_EQ(game.State.ActivePage, TGameState::kFishingPage);
-    EXPECT_FALSE(game.Weiher1.Picture().Displayed());
-    game.PaintBox1MouseUp(true, true, true);
+    EXPECT_FALSE(game.Weiher.Picture().Displayed());
+    game.ObserverSpotMouseUp(true, true, true);
     EXPECT_EQ(game.State.ActivePage, TGameState::kObserverPage);
-    EXPECT_TRUE(game.Weiher1.Picture().Displayed());
-    game.Button6Click();
+    EXPECT_TRUE(game.Weiher.Picture().Displayed());
+    game.AngelnClick();
     EXPECT_EQ(game.State.ActivePage, TGameState::kFishingPage);
-    EXPECT_FALSE(game.Weiher1.Picture().Displayed());
+    EXPECT_FALSE(game.Weiher.Picture().Displayed());
 }

@@ -1,6 +1,6 @@
 // Which panels a player finds open when the game comes back to the water after the evening.
 #include "core/common/Random.h"
-#include "fakes/FakeGame.h"
+#include "fakes/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +24,16 @@ struct TEvening {
 };
 
 TEvening ComeBack(std::int32_t start, int choice, const TPanels& before) {
-    TFakeGame fake;
-    TGame& game = fake.Game;
-    TScriptedGameDialogs& dialogs = fake.Dialogs;
-    TVirtualClock& clock = fake.Clock;
+    TGameFixture fixture;
+    TGame& game = fixture.game;
+    TScriptedGameDialogs& dialogs = fixture.dialogs;
+    TVirtualClock& clock = fixture.clock;
     SeedRandom(1234);
-    game.Weiher1.FMinutes = start;
-    game.Weiher1.AddFish(0, 0);
+    game.Weiher.FMinutes = start;
+    game.Weiher.AddFish(0, 0);
     game.State.Phase = TDayCycle::kPhaseFishing;
-    game.Weiher1.SetStepInterval(10);
-    game.Weiher1.SetStep(true);
+    game.Weiher.SetStepInterval(10);
+    game.Weiher.SetStep(true);
     game.State.MPanelVisible = before;
     TEvening seen;
     dialogs.OnDayOver = [&] {

@@ -1,8 +1,6 @@
 #include "core/common/Random.h"
 #include "core/common/TextLines.h"
-#include "core/common/VirtualClock.h"
-#include "core/game/TGame.h"
-#include "fakes/FakeGamePorts.h"
+#include "fakes/GameFixture.h"
 #include "fakes/WaveFolder.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +13,8 @@ using namespace sq;
 using namespace sq::test;
 
 namespace {
-struct GameFixture : ::testing::Test {
-    TVirtualClock clock;
-    TRecordingAudio audio;
-    TScriptedGameDialogs dialogs;
-    TNullAnglingDialogs anglingDialogs;
-    TGame game{clock, clock, audio, dialogs, anglingDialogs};
-    void SetUp() override {
-        game.FormCreate("/nonexistent/");
-        SeedRandom(99);
-    }
+struct GameFixture : ::testing::Test, TGameFixture {
+    void SetUp() override { SeedRandom(99); }
 };
 } // namespace
 
@@ -35,10 +25,10 @@ TEST_F(GameFixture, StartUpDefaults) {
         EXPECT_EQ(game.State.K[k].Enabled, k > 3) << k;
     EXPECT_TRUE(game.State.K[6].Checked);
     EXPECT_TRUE(game.State.P[0].Checked);
-    EXPECT_EQ(game.Weiher1.FPeacefulLifeYears, 7);
-    EXPECT_EQ(game.Weiher1.FPredatorBrood, 8);
-    EXPECT_EQ(game.Weiher1.FPeacefulBrood, 3);
-    EXPECT_EQ(game.Weiher1.StepInterval(), 10);
+    EXPECT_EQ(game.Weiher.FPeacefulLifeYears, 7);
+    EXPECT_EQ(game.Weiher.FPredatorBrood, 8);
+    EXPECT_EQ(game.Weiher.FPeacefulBrood, 3);
+    EXPECT_EQ(game.Weiher.StepInterval(), 10);
     EXPECT_FALSE(game.SoundTimer->Enabled());
     EXPECT_EQ(game.SoundTimer->Interval(), 3000);
 }
@@ -49,7 +39,7 @@ TEST_F(GameFixture, FirstStartMenuShowsNoResumeAndQuitClosesWithoutASecondQuesti
         EXPECT_FALSE(game.Intro.View.SpeichernVisible);
         EXPECT_TRUE(dialogs.OutOfSight);
         dialogs.QuitAnswer = true;
-        game.Intro.TransparentBtn7Click();
+        game.Intro.SpielBeendenClick();
     };
     game.FormActivate();
     EXPECT_EQ(dialogs.QuitQuestions, 1);
@@ -65,17 +55,17 @@ TEST_F(GameFixture, MenuDuringAGameOffersResumeAndAbbrechenRestartsThePond) {
     dialogs.OnIntro = [&] {
         EXPECT_TRUE(game.Intro.View.AbbrechenVisible);
         EXPECT_FALSE(game.SoundTimer->Enabled()) << "the menu silences the ambient sounds";
-        game.Intro.TransparentBtn1Click();
-        EXPECT_FALSE(game.Weiher1.Step());
+        game.Intro.NeuesSpielClick();
+        EXPECT_FALSE(game.Weiher.Step());
         EXPECT_FALSE(game.Intro.FormCloseQuery());
-        game.Intro.TransparentBtn4Click();
-        game.Intro.TransparentBtn9Click();
+        game.Intro.StoryBackClick();
+        game.Intro.AbbrechenClick();
     };
     game.State.Phase = TDayCycle::kPhaseFishing;
     game.MenuClick();
     EXPECT_EQ(game.State.Phase, TDayCycle::kPhaseFishing) << "backing out of a new game keeps the day";
-    EXPECT_EQ(game.Weiher1.StepInterval(), 300);
-    EXPECT_TRUE(game.Weiher1.Step());
+    EXPECT_EQ(game.Weiher.StepInterval(), 300);
+    EXPECT_TRUE(game.Weiher.Step());
     EXPECT_FALSE(dialogs.OutOfSight);
     dialogs.QuitAnswer = false;
     EXPECT_FALSE(game.FormCloseQuery());
@@ -91,7 +81,7 @@ TEST_F(GameFixture, QuitFromTheMenuDuringAGameAsksOnceAndTheWindowClosingAsksOnc
     EXPECT_EQ(dialogs.QuitQuestions, 1);
     dialogs.OnIntro = [&] {
         dialogs.QuitAnswer = true;
-        game.Intro.TransparentBtn7Click();
+        game.Intro.SpielBeendenClick();
     };
     game.MenuClick();
     EXPECT_EQ(dialogs.QuitQuestions, 2) << "one question in the menu, none more";
@@ -109,16 +99,16 @@ TEST_F(GameFixture, NewGameStocksByTheChoiceAndKeepsTheMoney) {
     game.State.Vermoegen = 321;
     game.State.Fangliste = {"a", "b", "c"};
     game.Intro.SetStockChoice(2);
-    game.Intro.TransparentBtn2Click();
-    EXPECT_EQ(game.Weiher1.FPredatorCount, 30);
-    EXPECT_EQ(game.Weiher1.FPeacefulCount, 150);
+    game.Intro.StockNextClick();
+    EXPECT_EQ(game.Weiher.FPredatorCount, 30);
+    EXPECT_EQ(game.Weiher.FPeacefulCount, 150);
     EXPECT_EQ(game.State.Vermoegen, 321);
     EXPECT_TRUE(game.State.Fangliste.empty());
     EXPECT_EQ(game.State.KoederVorrat, (TStringList{"0", "3", "3", "3", "3", "3", "999"}));
-    EXPECT_EQ(game.Weiher1.FStepMinutes, 40320);
-    EXPECT_EQ(game.Weiher1.FHungerPeriod, 2903040);
-    EXPECT_TRUE(game.Intro.View.TrackBar1Visible);
-    EXPECT_FALSE(game.Intro.View.Panel1Visible);
+    EXPECT_EQ(game.Weiher.FStepMinutes, 40320);
+    EXPECT_EQ(game.Weiher.FHungerPeriod, 2903040);
+    EXPECT_TRUE(game.Intro.View.RunInMeterVisible);
+    EXPECT_FALSE(game.Intro.View.StockOfferVisible);
     game.Intro.SetStockChoice(9);
     EXPECT_EQ(game.Intro.View.cbFisch, 4) << "only the five entries exist";
 }
@@ -204,26 +194,26 @@ TEST_F(GameFixture, SaveThenLoadThroughTheMenuAndAFailedLoadKeepsTheMenuOpen) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     game.State.ErsterStart = false;
-    game.Weiher1.Stock();
+    game.Weiher.Stock();
     game.State.Vermoegen = 42;
     dialogs.SaveFile = (folder / "Spiel.sav").string();
-    game.Intro.TransparentBtn8Click();
+    game.Intro.SpielSpeichernClick();
     EXPECT_EQ(dialogs.IntroEnds, 1);
     ASSERT_TRUE(dialogs.Errors.empty()) << dialogs.Errors.front();
 
     game.State.Vermoegen = 0;
     dialogs.OpenFile = (folder / "Fehlt.sav").string();
-    game.Intro.TransparentBtn6Click();
+    game.Intro.SpielLadenClick();
     EXPECT_EQ(dialogs.Errors.size(), 1u);
     EXPECT_EQ(dialogs.IntroEnds, 1) << "the menu stays open";
     EXPECT_TRUE(game.SoundTimer->Enabled());
     EXPECT_EQ(game.State.Vermoegen, 0);
 
     dialogs.OpenFile = (folder / "Spiel.sav").string();
-    game.Intro.TransparentBtn6Click();
+    game.Intro.SpielLadenClick();
     EXPECT_EQ(dialogs.IntroEnds, 2);
     EXPECT_EQ(game.State.Vermoegen, 42);
     EXPECT_EQ(game.State.Phase, TDayCycle::kPhaseFishing);
-    EXPECT_EQ(game.Weiher1.FFishCount, 60);
+    EXPECT_EQ(game.Weiher.FFishCount, 60);
     fs::remove_all(folder);
 }

@@ -24,11 +24,9 @@
 #include "core/common/Random.h"
 #include "core/common/RegularFile.h"
 #include "core/common/TextLines.h"
-#include "core/common/VirtualClock.h"
-#include "core/game/TGame.h"
 #include "core/savegame/TSaveGame.h"
 #include "fakes/FakeAnglingDialogs.h"
-#include "fakes/FakeGamePorts.h"
+#include "fakes/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -102,12 +100,7 @@ std::vector<std::string> FilesOf(const std::string& chosen) {
 }
 
 // One game as the windows run it: loaded from the command line, then played with the mouse.
-struct TTable {
-    TVirtualClock clock;
-    TRecordingAudio audio;
-    TScriptedGameDialogs dialogs;
-    TScriptedAnglingDialogs angling;
-    TGame game{clock, clock, audio, dialogs, angling};
+struct TTable : TGameFixtureOf<TScriptedAnglingDialogs> {
     fs::path folder;
 
     explicit TTable(const std::string& name) : folder(fs::temp_directory_path() / ("sq_moves_" + name)) {
@@ -133,7 +126,6 @@ struct TTable {
     }
 
     void Start(std::int32_t minutes) {
-        game.FormCreate("/nonexistent/");
         SeedRandom(2026);
         game.SetStartFile(Write("A", minutes, 10, {"5-5+200000_0#0"}, {}));
         game.FormActivate();
@@ -142,8 +134,8 @@ struct TTable {
 
     // A Rotauge of 200 g on the light float with maize: it takes the bait and holds the hook.
     void Bite() {
-        game.Weiher1.FBiteKind = 0;
-        game.Weiher1.FBiteAge = 200000;
+        game.Weiher.FBiteKind = 0;
+        game.Weiher.FBiteAge = 200000;
         const TFischArt& row = FischArten[kRotauge];
         game.State.FischArt = kRotauge;
         game.State.FischGewicht = 0.2;
@@ -180,8 +172,8 @@ struct TTable {
     }
 
     bool Evening(TMove move) {
-        game.Weiher1.FMinutes = game.Weiher1.FMinutes / TWeiher::kDay * TWeiher::kDay + kEvening;
-        game.Weiher1.FDateText = DateText(game.Weiher1.FMinutes);
+        game.Weiher.FMinutes = game.Weiher.FMinutes / TWeiher::kDay * TWeiher::kDay + kEvening;
+        game.Weiher.FDateText = DateText(game.Weiher.FMinutes);
         dialogs.OnDayOver = [this, move] {
             clock.Advance(20'000);
             TDayCycle& day = game.DayCycle;
@@ -214,31 +206,31 @@ struct TTable {
         case TMove::Load:
             Menu([&] {
                 dialogs.OpenFile = other;
-                game.Intro.TransparentBtn6Click();
+                game.Intro.SpielLadenClick();
             });
             break;
         case TMove::NewGame:
             Menu([&] {
-                game.Intro.TransparentBtn1Click();
+                game.Intro.NeuesSpielClick();
                 clock.Advance(800);
-                game.Intro.TransparentBtn5Click();
+                game.Intro.StoryNextClick();
                 clock.Advance(800);
                 game.Intro.SetStockChoice(0);
-                game.Intro.TransparentBtn2Click();
+                game.Intro.StockNextClick();
                 done = clock.AdvanceUntil([&] { return game.State.Phase == TDayCycle::kPhaseFishing; },
                                           120'000, 1);
                 EXPECT_TRUE(done) << "the run-in did not end in a fishing day";
             });
             break;
         case TMove::Abbrechen:
-            Menu([&] { game.Intro.TransparentBtn9Click(); });
+            Menu([&] { game.Intro.AbbrechenClick(); });
             break;
         case TMove::LoadFails:
             Menu([&] {
                 dialogs.OpenFile = Path("Fehlt.sav");
-                game.Intro.TransparentBtn6Click();
+                game.Intro.SpielLadenClick();
                 EXPECT_EQ(dialogs.Errors.size(), 1u) << "the missing file is told";
-                game.Intro.TransparentBtn9Click();
+                game.Intro.AbbrechenClick();
             });
             break;
         case TMove::CloseRefused:
@@ -248,11 +240,11 @@ struct TTable {
         case TMove::SaveLoad:
             Menu([&] {
                 dialogs.SaveFile = Path("Zwischen.sav");
-                game.Intro.TransparentBtn8Click();
+                game.Intro.SpielSpeichernClick();
             });
             Menu([&] {
                 dialogs.OpenFile = Path("Zwischen.sav");
-                game.Intro.TransparentBtn6Click();
+                game.Intro.SpielLadenClick();
             });
             break;
         default:
@@ -294,7 +286,7 @@ TEST(MomentsAndMoves, EveryMoveLeavesOneConsistentGame) {
                 t.Write("B", kApril2005 + 3 * TWeiher::kDay + 9 * 60, 77, {"135-2+200000_0#1"}, otherBook);
             t.Reach(moment);
             const TSnapshot before = SnapshotOf(t.game.State);
-            const std::size_t dialogsBefore = t.angling.Shown();
+            const std::size_t dialogsBefore = t.anglingDialogs.Shown();
             const std::int32_t angeltage = t.game.State.Fangbuch.Angeltage;
 
             if (!t.Play(move, other))
@@ -314,7 +306,7 @@ TEST(MomentsAndMoves, EveryMoveLeavesOneConsistentGame) {
             }
             if (Replaces(move)) {
                 // The bait came out of the water with the old game.
-                EXPECT_FALSE(t.game.Weiher1.IsFloatCell(350 / 5, 390 / 5));
+                EXPECT_FALSE(t.game.Weiher.IsFloatCell(350 / 5, 390 / 5));
                 EXPECT_EQ(s.gbrems, kBremseStart);
             }
             if (IsEvening(move)) {
@@ -347,7 +339,7 @@ TEST(MomentsAndMoves, EveryMoveLeavesOneConsistentGame) {
                 EXPECT_EQ(settled.Vermoegen, 77);
                 EXPECT_EQ(settled.KoederVorrat, (TStringList{"2", "5", "6", "7", "8", "9", "999"}));
                 EXPECT_EQ(settled.Fangliste.size(), 3u);
-                EXPECT_EQ(t.angling.Shown(), dialogsBefore);
+                EXPECT_EQ(t.anglingDialogs.Shown(), dialogsBefore);
                 break;
             }
             case TMove::NewGame: {
@@ -356,7 +348,7 @@ TEST(MomentsAndMoves, EveryMoveLeavesOneConsistentGame) {
                 EXPECT_EQ(settled.Fangbuch, book);
                 EXPECT_TRUE(settled.Fangliste.empty());
                 EXPECT_EQ(settled.KoederVorrat, (TStringList{"0", "3", "3", "3", "3", "3", "999"}));
-                EXPECT_EQ(t.angling.Shown(), dialogsBefore);
+                EXPECT_EQ(t.anglingDialogs.Shown(), dialogsBefore);
                 break;
             }
             case TMove::SaveLoad: {
@@ -365,7 +357,7 @@ TEST(MomentsAndMoves, EveryMoveLeavesOneConsistentGame) {
                 EXPECT_EQ(settled.Fangbuch, expected.Fangbuch);
                 EXPECT_EQ(settled.KoederVorrat, expected.KoederVorrat);
                 EXPECT_EQ(settled.Fangliste, expected.Fangliste);
-                EXPECT_EQ(t.angling.Shown(), dialogsBefore);
+                EXPECT_EQ(t.anglingDialogs.Shown(), dialogsBefore);
                 break;
             }
             case TMove::Abbrechen:
@@ -375,13 +367,13 @@ TEST(MomentsAndMoves, EveryMoveLeavesOneConsistentGame) {
                 // end, and the escape costs its bait; nothing else is counted.
                 EXPECT_EQ(settled.Fangliste, before.Fangliste);
                 if (moment == TMoment::Fight) {
-                    EXPECT_EQ(t.angling.Escapes.size(), dialogsBefore + 1);
+                    EXPECT_EQ(t.anglingDialogs.Escapes.size(), dialogsBefore + 1);
                     EXPECT_EQ(settled.Fangbuch.Arten[kRotauge].Gehakt, 1);
                     EXPECT_EQ(settled.Fangbuch.VerlorenGesamt(), 1);
                     EXPECT_EQ(s.BaitCount(kMais), std::stoi(before.KoederVorrat[kMais]) - 1);
                 } else {
                     EXPECT_EQ(settled.Fangbuch, before.Fangbuch);
-                    EXPECT_EQ(t.angling.Shown(), dialogsBefore);
+                    EXPECT_EQ(t.anglingDialogs.Shown(), dialogsBefore);
                     EXPECT_TRUE(s.Pose.Visible && s.AnhauenVisible) << "the float is still out there";
                 }
                 break;
@@ -391,7 +383,7 @@ TEST(MomentsAndMoves, EveryMoveLeavesOneConsistentGame) {
                 book.Angeltage = angeltage + 1;
                 EXPECT_EQ(settled.Fangbuch, book);
                 EXPECT_EQ(settled.Fangliste, before.Fangliste);
-                EXPECT_EQ(t.angling.Shown(), dialogsBefore);
+                EXPECT_EQ(t.anglingDialogs.Shown(), dialogsBefore);
                 TStringList baits = before.KoederVorrat;
                 auto spoil = [&](std::initializer_list<int> kinds) {
                     for (int k : kinds)
@@ -418,13 +410,13 @@ TEST(MomentsAndMoves, EveryMoveLeavesOneConsistentGame) {
             t.dialogs.Errors.clear();
             const std::string first = t.Path("Erst.sav");
             const std::string second = t.Path("Dann.sav");
-            SaveGame(first, t.game.Weiher1, s);
+            SaveGame(first, t.game.Weiher, s);
             if (!t.game.Intro.LoadChosenFile(first)) {
                 ADD_FAILURE() << "the saved game does not load: "
                               << ::testing::PrintToString(t.dialogs.Errors);
                 continue;
             }
-            SaveGame(second, t.game.Weiher1, s);
+            SaveGame(second, t.game.Weiher, s);
             std::vector<std::string> a1 = FilesOf(first);
             const std::vector<std::string> a2 = FilesOf(second);
             TStringList box = SplitLines(a1[2]);

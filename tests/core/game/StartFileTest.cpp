@@ -1,9 +1,7 @@
 #include "core/common/Random.h"
 #include "core/common/TextLines.h"
-#include "core/common/VirtualClock.h"
-#include "core/game/TGame.h"
 #include "core/savegame/TSaveGame.h"
-#include "fakes/FakeGamePorts.h"
+#include "fakes/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +16,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kLoadedDay = "08.00 Uhr Samstag    1.    Aprilwoche 2005";
 
-struct StartFileFixture : ::testing::Test {
-    TVirtualClock clock;
-    TRecordingAudio audio;
-    TScriptedGameDialogs dialogs;
-    TNullAnglingDialogs anglingDialogs;
-    TGame game{clock, clock, audio, dialogs, anglingDialogs};
+struct StartFileFixture : ::testing::Test, TGameFixture {
     // One folder per test: ctest runs them side by side.
     fs::path folder =
         fs::temp_directory_path() /
@@ -32,30 +25,29 @@ struct StartFileFixture : ::testing::Test {
     void SetUp() override {
         fs::remove_all(folder);
         fs::create_directories(folder);
-        game.FormCreate("/nonexistent/");
         SeedRandom(7);
     }
     void TearDown() override { fs::remove_all(folder); }
 
     // A good save of a stocked pond with some money, written as the game writes it.
     std::string WriteGoodSave(const std::string& name) {
-        TGame other{clock, clock, audio, dialogs, anglingDialogs};
-        other.FormCreate("/nonexistent/");
-        other.Weiher1.Stock();
-        other.Weiher1.FMinutes = 2540160 + 8 * 60;
+        TGameFixture otherFixture;
+        TGame& other = otherFixture.game;
+        other.Weiher.Stock();
+        other.Weiher.FMinutes = 2540160 + 8 * 60;
         other.State.Vermoegen = 42;
         const std::string file = (folder / name).string();
-        SaveGame(file, other.Weiher1, other.State);
+        SaveGame(file, other.Weiher, other.State);
         return file;
     }
 
     // What "Spiel laden" says about this file when it is chosen in the menu's open dialog.
     std::string MessageOfTheMenuLoad(const std::string& file) {
-        TScriptedGameDialogs menuDialogs;
-        TGame menuGame{clock, clock, audio, menuDialogs, anglingDialogs};
-        menuGame.FormCreate("/nonexistent/");
+        TGameFixture menu;
+        TGame& menuGame = menu.game;
+        TScriptedGameDialogs& menuDialogs = menu.dialogs;
         menuDialogs.OpenFile = file;
-        menuGame.Intro.TransparentBtn6Click();
+        menuGame.Intro.SpielLadenClick();
         return menuDialogs.Errors.empty() ? std::string() : menuDialogs.Errors.front();
     }
 };
@@ -71,7 +63,7 @@ TEST_F(StartFileFixture, AGoodSaveStartsTheFishingDayWithoutTheMenu) {
     EXPECT_FALSE(game.State.ErsterStart) << "a running game asks before the program ends";
     EXPECT_EQ(game.State.Phase, TDayCycle::kPhaseFishing);
     EXPECT_EQ(game.State.Vermoegen, 42);
-    EXPECT_EQ(game.Weiher1.FFishCount, 60);
+    EXPECT_EQ(game.Weiher.FFishCount, 60);
     EXPECT_TRUE(game.SoundTimer->Enabled()) << "as after a load from the menu";
     EXPECT_EQ(game.State.Datum, kLoadedDay) << "the loaded day shows before the pond has ticked";
 }
@@ -79,11 +71,11 @@ TEST_F(StartFileFixture, AGoodSaveStartsTheFishingDayWithoutTheMenu) {
 TEST_F(StartFileFixture, AMenuLoadShowsTheLoadedDayAtOnce) {
     // The pond is stopped at the first start until the first cast; the date is the loaded one.
     dialogs.OpenFile = WriteGoodSave("Spiel.sav");
-    dialogs.OnIntro = [&] { game.Intro.TransparentBtn6Click(); };
+    dialogs.OnIntro = [&] { game.Intro.SpielLadenClick(); };
     game.FormActivate();
-    EXPECT_FALSE(game.Weiher1.Step());
+    EXPECT_FALSE(game.Weiher.Step());
     EXPECT_EQ(game.State.Datum, kLoadedDay);
-    EXPECT_EQ(game.Weiher1.FDateText, kLoadedDay);
+    EXPECT_EQ(game.Weiher.FDateText, kLoadedDay);
 }
 
 TEST_F(StartFileFixture, ABadSaveTellsWhatTheMenuLoadTellsAndThenShowsTheMenu) {
@@ -100,9 +92,9 @@ TEST_F(StartFileFixture, ABadSaveTellsWhatTheMenuLoadTellsAndThenShowsTheMenu) {
                                  (folder / "Ordner.sav").string(), ""};
     for (const std::string& file : cases) {
         SCOPED_TRACE(file);
-        TScriptedGameDialogs startDialogs;
-        TGame startGame{clock, clock, audio, startDialogs, anglingDialogs};
-        startGame.FormCreate("/nonexistent/");
+        TGameFixture start;
+        TGame& startGame = start.game;
+        TScriptedGameDialogs& startDialogs = start.dialogs;
         const std::string expected = MessageOfTheMenuLoad(file);
         ASSERT_FALSE(expected.empty()) << "the menu's load refuses this file too";
         startDialogs.OnIntro = [&] {
@@ -110,7 +102,7 @@ TEST_F(StartFileFixture, ABadSaveTellsWhatTheMenuLoadTellsAndThenShowsTheMenu) {
             EXPECT_EQ(startDialogs.Errors.size(), 1u);
             EXPECT_FALSE(startGame.Intro.View.AbbrechenVisible);
             startDialogs.OpenFile = good;
-            startGame.Intro.TransparentBtn6Click();
+            startGame.Intro.SpielLadenClick();
         };
         startGame.SetStartFile(file);
         startGame.FormActivate();

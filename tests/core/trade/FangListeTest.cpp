@@ -58,9 +58,9 @@ TEST_F(FangListe, PricesWithIntegerArithmeticRemainderDropped) {
         state.AppendCatch("Datum", c.art, c.gewicht);
         ASSERT_TRUE(liste.GridMouseUp(1, 1)) << c.art;
         EXPECT_EQ(liste.Erloes(), c.erloes) << c.art;
-        EXPECT_EQ(liste.Verkaufen1().Caption, c.caption) << c.art;
-        EXPECT_EQ(liste.Verkaufen1().Enabled, c.enabled) << c.art;
-        EXPECT_TRUE(liste.Lschen1().Enabled);
+        EXPECT_EQ(liste.Verkaufen().Caption, c.caption) << c.art;
+        EXPECT_EQ(liste.Verkaufen().Enabled, c.enabled) << c.art;
+        EXPECT_TRUE(liste.Loeschen().Enabled);
     }
 }
 
@@ -70,7 +70,7 @@ TEST_F(FangListe, SellingTheMiddleOfThreeMovesTheThirdUp) {
     state.AppendCatch("d2", "Hecht", "2,345 Kg");
     state.AppendCatch("d3", "Brassen", "1,000 Kg");
     ASSERT_TRUE(liste.GridMouseUp(2, 2));
-    liste.Verkaufen1Click();
+    liste.VerkaufenClick();
     EXPECT_EQ(state.Vermoegen, 127);
     EXPECT_EQ(state.Fangliste, (TStringList{"d1", "Aal", "1,000 Kg", "d3", "Brassen", "1,000 Kg"}));
     EXPECT_EQ(liste.RowCount(), 3); // header and two catches
@@ -82,11 +82,11 @@ TEST_F(FangListe, DeletingGivesNoMoneyAndSellingForZeroStillRemoves) {
     state.AppendCatch("d1", "Hecht", "5,000 Kg");
     state.AppendCatch("d2", "Karpfen", "0,039 Kg");
     ASSERT_TRUE(liste.GridMouseUp(0, 1));
-    liste.Lschen1Click();
+    liste.LoeschenClick();
     EXPECT_EQ(state.Vermoegen, 10);
     EXPECT_EQ(state.Fangliste, (TStringList{"d2", "Karpfen", "0,039 Kg"}));
     ASSERT_TRUE(liste.GridMouseUp(0, 1));
-    liste.Verkaufen1Click();
+    liste.VerkaufenClick();
     EXPECT_EQ(state.Vermoegen, 10);
     EXPECT_TRUE(state.Fangliste.empty());
     EXPECT_EQ(liste.RowCount(), 1);
@@ -96,9 +96,9 @@ TEST_F(FangListe, FishNotForSaleCannotBeSoldButCanBeDeleted) {
     state.Vermoegen = 10;
     state.AppendCatch("d1", "Brassen", "3,000 Kg");
     ASSERT_TRUE(liste.GridMouseUp(0, 1));
-    liste.Verkaufen1Click();
+    liste.VerkaufenClick();
     EXPECT_EQ(state.CatchCount(), 1);
-    liste.Lschen1Click();
+    liste.LoeschenClick();
     EXPECT_EQ(state.CatchCount(), 0);
     EXPECT_EQ(state.Vermoegen, 10);
 }
@@ -131,9 +131,9 @@ TEST_F(FangListe, UnreadableWeightStopsPricingAndChangesNothing) {
         }
         EXPECT_EQ(liste.Zeile(), 1) << bad;
         EXPECT_EQ(liste.Erloes(), 117) << bad;
-        EXPECT_EQ(liste.Verkaufen1().Caption, "Verkaufen (117)") << bad;
+        EXPECT_EQ(liste.Verkaufen().Caption, "Verkaufen (117)") << bad;
     }
-    liste.Verkaufen1Click(); // the menu of row 1 is still what a sale would act on
+    liste.VerkaufenClick(); // the menu of row 1 is still what a sale would act on
     EXPECT_EQ(state.Vermoegen, 124);
     EXPECT_EQ(state.CatchCount(), 1);
 }
@@ -143,11 +143,11 @@ TEST_F(FangListe, TheRecordBookCountsTheProceedsOfSalesButNotOfThrowingAway) {
     state.AppendCatch("d2", "Brassen", "1,000 Kg");
     state.AppendCatch("d3", "Schleie", "12,500 Kg");
     ASSERT_TRUE(liste.GridMouseUp(1, 2));
-    liste.Verkaufen1Click(); // a bream is not for sale
+    liste.VerkaufenClick(); // a bream is not for sale
     ASSERT_TRUE(liste.GridMouseUp(1, 1));
-    liste.Verkaufen1Click();
+    liste.VerkaufenClick();
     ASSERT_TRUE(liste.GridMouseUp(1, 2));
-    liste.Lschen1Click();
+    liste.LoeschenClick();
     EXPECT_EQ(state.Fangbuch.Erloes, 117);
     EXPECT_EQ(state.Vermoegen, 117);
 }

@@ -13,7 +13,7 @@ struct KoederBox : ::testing::Test {
 
     void Buy(int zeile) {
         box.GridMouseUp(0, zeile);
-        box.Kaufen1Click();
+        box.KaufenClick();
     }
 };
 
@@ -51,8 +51,8 @@ TEST_F(KoederBox, OffersPerRowFollowTheMoney) {
     for (const auto& c : cases) {
         state.Vermoegen = c.vermoegen;
         box.GridMouseUp(1, c.zeile);
-        EXPECT_EQ(box.Kaufen1().Caption, c.caption) << c.zeile << " at " << c.vermoegen;
-        EXPECT_EQ(box.Kaufen1().Enabled, c.enabled) << c.zeile << " at " << c.vermoegen;
+        EXPECT_EQ(box.Kaufen().Caption, c.caption) << c.zeile << " at " << c.vermoegen;
+        EXPECT_EQ(box.Kaufen().Enabled, c.enabled) << c.zeile << " at " << c.vermoegen;
         EXPECT_EQ(box.Zeile(), c.zeile);
         EXPECT_EQ(box.Spalte(), 1);
     }
@@ -107,34 +107,34 @@ TEST_F(KoederBox, CornIsFreeUpToItsLimit) {
     Buy(7);
     EXPECT_EQ(state.KoederVorrat[6], "1099");
     box.GridMouseUp(0, 7);
-    EXPECT_EQ(box.Kaufen1().Caption, "Genug jetzt!");
-    EXPECT_FALSE(box.Kaufen1().Enabled);
-    box.Kaufen1Click();
+    EXPECT_EQ(box.Kaufen().Caption, "Genug jetzt!");
+    EXPECT_FALSE(box.Kaufen().Enabled);
+    box.KaufenClick();
     EXPECT_EQ(state.KoederVorrat[6], "1099");
 
     state.KoederVorrat[6] = "1000";
     box.GridMouseUp(0, 7);
-    EXPECT_EQ(box.Kaufen1().Caption, "100 Mais kaufen (0)");
-    EXPECT_TRUE(box.Kaufen1().Enabled);
-    box.Kaufen1Click();
+    EXPECT_EQ(box.Kaufen().Caption, "100 Mais kaufen (0)");
+    EXPECT_TRUE(box.Kaufen().Enabled);
+    box.KaufenClick();
     EXPECT_EQ(state.KoederVorrat[6], "1100");
     EXPECT_EQ(state.Vermoegen, 0);
 }
 
 TEST_F(KoederBox, HeaderRowKeepsTheLastOfferButBuysNothing) {
     // The header shows the previous caption, enabled even without money, and buys nothing.
-    EXPECT_EQ(box.Kaufen1().Caption, "&Kaufen");
+    EXPECT_EQ(box.Kaufen().Caption, "&Kaufen");
     state.Vermoegen = 30;
     box.GridMouseUp(0, 2);
-    EXPECT_FALSE(box.Kaufen1().Enabled);
+    EXPECT_FALSE(box.Kaufen().Enabled);
     box.GridMouseUp(1, 0);
-    EXPECT_EQ(box.Kaufen1().Caption, "10 Rotwurm kaufen (100)");
-    EXPECT_TRUE(box.Kaufen1().Enabled);
-    box.Kaufen1Click();
+    EXPECT_EQ(box.Kaufen().Caption, "10 Rotwurm kaufen (100)");
+    EXPECT_TRUE(box.Kaufen().Enabled);
+    box.KaufenClick();
     box.GridMouseUp(-1, -1);
     EXPECT_EQ(box.Zeile(), -1);
-    EXPECT_TRUE(box.Kaufen1().Enabled);
-    box.Kaufen1Click();
+    EXPECT_TRUE(box.Kaufen().Enabled);
+    box.KaufenClick();
     EXPECT_EQ(state.Vermoegen, 30);
     EXPECT_EQ(state.KoederVorrat, (TStringList{"0", "5", "5", "5", "5", "5", "999"}));
 }
@@ -144,7 +144,7 @@ TEST_F(KoederBox, UnreadableStockLineStopsWithoutChange) {
     state.Vermoegen = 500;
     state.KoederVorrat[2] = "viele";
     box.GridMouseUp(0, 3);
-    EXPECT_THROW(box.Kaufen1Click(), TConversionError);
+    EXPECT_THROW(box.KaufenClick(), TConversionError);
     EXPECT_EQ(state.Vermoegen, 500);
     EXPECT_EQ(state.KoederVorrat[2], "viele");
 
@@ -152,5 +152,5 @@ TEST_F(KoederBox, UnreadableStockLineStopsWithoutChange) {
     state.KoederVorrat[6] = "x";
     EXPECT_THROW(box.GridMouseUp(0, 7), TConversionError);
     EXPECT_EQ(box.Zeile(), 2);
-    EXPECT_EQ(box.Kaufen1().Caption, "10 Rotwurm kaufen (100)");
+    EXPECT_EQ(box.Kaufen().Caption, "10 Rotwurm kaufen (100)");
 }

@@ -2,6 +2,7 @@
 #include "core/angling/TFischArten.h"
 #include "core/common/VirtualClock.h"
 #include "core/pond/TWeiher.h"
+#include "ui/SeenLayout.h"
 #include "ui/angling/TQtAnglingDialogs.h"
 
 #include <QLabel>
@@ -32,7 +33,8 @@ class TestAnglingDialogs : public QObject {
     void escapeDialogLayoutAndResult() {
         TQtAnglingDialogs dialogs("/nonexistent/", nullptr);
         TLeerForm& form = dialogs.LeerForm();
-        QCOMPARE(form.size(), QSize(201, 142));
+        QVERIFY(test::FixedSize(form));
+        QCOMPARE(test::LayoutFaults(form).join("; "), QString());
         QCOMPARE(form.windowTitle(), QStringLiteral("Fisch ist entwischt !"));
         QCOMPARE(form.SchadeButton()->text(), QStringLiteral("      &Schade"));
         // Without its file the picture is painted, not left empty.
@@ -46,7 +48,7 @@ class TestAnglingDialogs : public QObject {
 
     void catchDialogLayout() {
         TFischForm form;
-        QCOMPARE(form.size(), QSize(314, 190));
+        QVERIFY(test::FixedSize(form));
         QCOMPARE(form.windowTitle(), QStringLiteral("Fisch gefangen !"));
         QVERIFY(!(form.windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(form.windowFlags() & Qt::WindowMinMaxButtonsHint));
@@ -54,13 +56,20 @@ class TestAnglingDialogs : public QObject {
         QCOMPARE(form.Reinsetzen()->text(), QStringLiteral("&Vorsichtig wieder reinsetzen"));
         QCOMPARE(form.Mitnehmen()->text(), QStringLiteral("&Töten und mitnehmen"));
         QCOMPARE(form.Koederbox()->text(), QStringLiteral("&In die Köderbox"));
-        QCOMPARE(form.Fischname()->font().pixelSize(), 16);
-        QCOMPARE(form.Label1()->font().pixelSize(), 16);
+        // The fish and its weight stand out in one type, larger than the buttons'.
+        QCOMPARE(form.Gewicht()->font(), form.Fischname()->font());
+        QVERIFY(form.Fischname()->font().pixelSize() > form.Reinsetzen()->font().pixelSize());
         for (QWidget* w : {static_cast<QWidget*>(form.Reinsetzen()), static_cast<QWidget*>(form.Mitnehmen()),
-                           static_cast<QWidget*>(form.Fischname()), static_cast<QWidget*>(form.Label1())})
+                           static_cast<QWidget*>(form.Fischname()), static_cast<QWidget*>(form.Gewicht())})
             QVERIFY2(form.rect().contains(w->geometry()), qPrintable(w->objectName()));
-        QVERIFY(form.Fischname()->geometry().right() < form.Label1()->geometry().left());
+        QVERIFY(form.Fischname()->geometry().right() < form.Gewicht()->geometry().left());
         QVERIFY(form.Reinsetzen()->geometry().right() < form.Mitnehmen()->geometry().left());
+        // Every species' name and the heaviest weight read whole, whichever buttons show.
+        for (int art = 0; art < kFischArtCount; ++art)
+            for (double kg : {0.05, 99.999}) {
+                form.Fuellen(Fang(art, kg));
+                QCOMPARE(test::LayoutFaults(form).join("; "), QString());
+            }
     }
 
     void catchDialogButtonRule_data() {
@@ -90,7 +99,7 @@ class TestAnglingDialogs : public QObject {
         QCOMPARE(form.Koederbox()->isVisibleTo(&form), baitBox);
         QVERIFY(form.Reinsetzen()->isVisibleTo(&form));
         QCOMPARE(form.Fischname()->text(), QString::fromStdString(FischArten[art].Name));
-        QCOMPARE(form.Label1()->text(), QString::fromStdString(WeightText(kg)));
+        QCOMPARE(form.Gewicht()->text(), QString::fromStdString(WeightText(kg)));
     }
 
     void catchDialogResults() {
@@ -137,7 +146,7 @@ class TestAnglingDialogs : public QObject {
             QVERIFY(form.rect().contains(rekord->geometry()));
             for (QWidget* w :
                  {static_cast<QWidget*>(form.Fischbild()), static_cast<QWidget*>(form.Fischname()),
-                  static_cast<QWidget*>(form.Label1()), static_cast<QWidget*>(form.Reinsetzen()),
+                  static_cast<QWidget*>(form.Gewicht()), static_cast<QWidget*>(form.Reinsetzen()),
                   static_cast<QWidget*>(form.Mitnehmen()), static_cast<QWidget*>(form.Koederbox())})
                 QVERIFY2(!rekord->geometry().intersects(w->geometry()), qPrintable(w->objectName()));
             // Its text fits the line it has.
@@ -158,7 +167,7 @@ class TestAnglingDialogs : public QObject {
         form.Fuellen(fang);
         QVERIFY(form.Fischbild()->pixmap().isNull());
         QCOMPARE(form.Fischname()->text(), QStringLiteral("Hecht"));
-        QCOMPARE(form.Label1()->text(), QStringLiteral("2,000 Kg"));
+        QCOMPARE(form.Gewicht()->text(), QStringLiteral("2,000 Kg"));
     }
 };
 

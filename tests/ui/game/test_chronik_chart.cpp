@@ -1,7 +1,6 @@
 #include "core/angling/IAnglingDialogs.h"
-#include "core/common/VirtualClock.h"
 #include "core/game/TGame.h"
-#include "fakes/FakeGamePorts.h"
+#include "fakes/GameFixture.h"
 #include "ui/chart/ChartModule.h"
 #include "ui/common/ModuleLoader.h"
 #include "ui/game/TChronikPane.h"
@@ -37,15 +36,11 @@ std::vector<TChronikRow> SwingingRows(int count) {
 } // namespace
 
 // The observer page's chart of the pond's years and its export; a virtual clock keeps time still.
-class TestChronikChart : public QObject {
+class TestChronikChart : public QObject, test::TGamePorts {
     Q_OBJECT
-    TVirtualClock clock;
-    test::TRecordingAudio audio;
-    test::TScriptedGameDialogs dialogs;
-    TNullAnglingDialogs anglingDialogs;
 
     static void OpenObserverPage(TGame& game, TMainWindow& window) {
-        game.PaintBox1MouseUp(true, true, true);
+        game.ObserverSpotMouseUp(true, true, true);
         window.Sync();
     }
 
@@ -58,7 +53,7 @@ class TestChronikChart : public QObject {
         QVERIFY(chart);
         QVERIFY2(!chart->Built(), "nobody has looked at the observer page yet");
 
-        TWeiher& pond = game.Weiher1;
+        TWeiher& pond = game.Weiher;
         pond.Clear();
         pond.Stock();
         pond.SetStepUnit(4);
@@ -118,7 +113,7 @@ class TestChronikChart : public QObject {
         std::vector<TChronikRow> rows = SwingingRows(5);
         rows[3].Peaceful = peaceful;
         rows[3].Capacity = capacity;
-        game.Weiher1.FChronik.Assign(rows);
+        game.Weiher.FChronik.Assign(rows);
         OpenObserverPage(game, window);
         auto* chart = window.findChild<TChronikPane*>("Chronik");
         QVERIFY(chart && chart->Built());
@@ -136,7 +131,7 @@ class TestChronikChart : public QObject {
         TMainWindow window(game, SUMPFQUELL_DATA_DIR "/");
         window.show();
         const std::vector<TChronikRow> rows = SwingingRows(5000);
-        TChronik& chronik = game.Weiher1.FChronik;
+        TChronik& chronik = game.Weiher.FChronik;
         chronik.Assign({rows.begin(), rows.begin() + 200});
         OpenObserverPage(game, window);
         auto* chart = window.findChild<TChronikPane*>("Chronik");
@@ -197,7 +192,7 @@ class TestChronikChart : public QObject {
     void exportWritesTheSimulatorsCsvAndTellsAFailureInGerman() {
         TGame game(clock, clock, audio, dialogs, anglingDialogs);
         TMainWindow window(game, SUMPFQUELL_DATA_DIR "/");
-        game.Weiher1.FChronik.Record(TChronikRow{2000, 40320, 250, 50, 300, 800, 0, 300});
+        game.Weiher.FChronik.Record(TChronikRow{2000, 40320, 250, 50, 300, 800, 0, 300});
         QTemporaryDir dir;
         const QString file = dir.filePath("Teich.csv");
         window.ExportChronik(file);

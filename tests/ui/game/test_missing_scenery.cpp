@@ -1,9 +1,8 @@
 // The pond's scenery is the one picture the main window cannot do without: when its file is
 // missing the player is told which file, and the window is built all the same.
 #include "core/angling/IAnglingDialogs.h"
-#include "core/common/VirtualClock.h"
 #include "core/game/TGame.h"
-#include "fakes/FakeGamePorts.h"
+#include "fakes/GameFixture.h"
 #include "ui/common/PictureFile.h"
 #include "ui/game/TMainWindow.h"
 
@@ -15,12 +14,8 @@
 
 using namespace sq;
 
-class TestMissingScenery : public QObject {
+class TestMissingScenery : public QObject, test::TGamePorts {
     Q_OBJECT
-    TVirtualClock clock;
-    test::TRecordingAudio audio;
-    test::TScriptedGameDialogs dialogs;
-    TNullAnglingDialogs anglingDialogs;
     QTemporaryDir folder; // a game folder without a single picture
 
   private slots:

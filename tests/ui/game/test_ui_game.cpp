@@ -59,8 +59,8 @@ class TestGameWindows : public QObject {
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, click));
         QVERIFY(game.State.Pose.Visible);
         QCOMPARE(game.State.Pose.Left, 130);
-        QCOMPARE(game.Weiher1.FFloatX, 20);
-        QCOMPARE(game.Weiher1.FFloatY, 40);
+        QCOMPARE(game.Weiher.FFloatX, 20);
+        QCOMPARE(game.Weiher.FFloatY, 40);
         QVERIFY(game.State.AnhauenVisible);
         if (!qEnvironmentVariableIsEmpty("SQ_SHOTS"))
             window.grab().save(qEnvironmentVariable("SQ_SHOTS") + "/main.png");
@@ -127,12 +127,12 @@ class TestGameWindows : public QObject {
         QCOMPARE(game.State.ActivePage, TGameState::kObserverPage);
         auto* pond = window.findChild<QWidget*>("Weiher1");
         QVERIFY(pond->isVisible());
-        game.Weiher1.Picture().DrawFish(10, 10, 1, 4838400, true); // a big red predator
+        game.Weiher.Picture().DrawFish(10, 10, 1, 4838400, true); // a big red predator
         window.Sync();
         QCOMPARE(pond->grab().toImage().pixelColor(53, 53), QColor(255, 0, 0));
         QTest::mouseClick(window.findChild<QWidget*>("Button6"), Qt::LeftButton);
         QCOMPARE(game.State.ActivePage, TGameState::kFishingPage);
-        game.PaintBox1MouseUp(true, true, true);
+        game.ObserverSpotMouseUp(true, true, true);
         window.Sync();
         QImage picture = pond->grab().toImage();
         QCOMPARE(picture.pixelColor(53, 53), QColor(255, 255, 255));
@@ -189,11 +189,11 @@ class TestGameWindows : public QObject {
         TGame game(clock, clock, audio, dialogs, realDialogs);
         game.FormCreate(SUMPFQUELL_DATA_DIR "/");
         game.State.Sound = false;
-        game.Weiher1.AddFish(0, 0);
+        game.Weiher.AddFish(0, 0);
         game.Angling.SeeMouseUp(300, 390); // ten pixels of line
-        game.Weiher1.FBiteKind = 0;
-        game.Weiher1.FBiteAge = 200000;
-        game.Angling.Weiher1Biss();
+        game.Weiher.FBiteKind = 0;
+        game.Weiher.FBiteAge = 200000;
+        game.Angling.WeiherBiss();
         game.State.FischArt = 8; // a Rotauge of 200 g takes maize and fits the small hook
         game.State.FischGewicht = 0.2;
         game.Angling.AnhauenClick();

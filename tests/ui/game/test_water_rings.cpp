@@ -1,7 +1,6 @@
 #include "core/angling/IAnglingDialogs.h"
-#include "core/common/VirtualClock.h"
 #include "core/game/TGame.h"
-#include "fakes/FakeGamePorts.h"
+#include "fakes/GameFixture.h"
 #include "ui/game/TMainWindow.h"
 #include "ui/game/TWaterRings.h"
 #include "ui/game/TWaterRingsView.h"
@@ -34,12 +33,8 @@ int Changed(const QImage& a, const QImage& b, const QRect& area) {
 
 // The float stirs the water when it moves, splashes when it lands, and takes its rings along when
 // it goes; the rings live only as long as they are drawn.
-class TestWaterRings : public QObject {
+class TestWaterRings : public QObject, test::TGamePorts {
     Q_OBJECT
-    TVirtualClock clock;
-    test::TRecordingAudio audio;
-    test::TScriptedGameDialogs dialogs;
-    TNullAnglingDialogs anglingDialogs;
 
   private slots:
     void theFloatsMovesMakeSplashesAndStirs() {
@@ -149,9 +144,9 @@ class TestWaterRings : public QObject {
         QVERIFY(Changed(still, splashing, rightOfFloat) > 0);
 
         // A bite works the float a pixel at a time; each step the window mirrors stirs the water.
-        game.Weiher1.FBiteKind = 1;
-        game.Weiher1.FBiteAge = 300000;
-        game.Angling.Weiher1Biss();
+        game.Weiher.FBiteKind = 1;
+        game.Weiher.FBiteAge = 300000;
+        game.Angling.WeiherBiss();
         int stirred = 0;
         for (int i = 0; i < 40 && game.Angling.BissTimer().Enabled(); ++i) {
             clock.Advance(game.Angling.BissTimer().Interval());

@@ -49,7 +49,7 @@ class SaveGameDialogsTest : public QObject {
         TSaveGameDialogs dialogs(prog.path() + "/");
         QFileDialog save;
         dialogs.PrepareSaveDialog(save);
-        QCOMPARE(save.objectName(), QString("SaveDialog1"));
+        QCOMPARE(save.objectName(), QString("SaveDialog"));
         QCOMPARE(save.nameFilters(), QStringList{"Speicherstand (*.sav)"});
         QCOMPARE(save.acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(save.defaultSuffix(), QString("sav"));
@@ -57,7 +57,7 @@ class SaveGameDialogsTest : public QObject {
         QCOMPARE(save.directory().absolutePath(), prog.path() + "/sav");
         QFileDialog open;
         dialogs.PrepareOpenDialog(open);
-        QCOMPARE(open.objectName(), QString("OpenDialog1"));
+        QCOMPARE(open.objectName(), QString("OpenDialog"));
         QCOMPARE(open.nameFilters(), QStringList{"Angelabspeicherung (*.sav)"});
         QCOMPARE(open.fileMode(), QFileDialog::ExistingFile);
         QCOMPARE(open.directory().absolutePath(), prog.path() + "/sav");

@@ -47,10 +47,10 @@ class TestCommandLine : public QObject {
     TShown StartWith(const std::string& startFile) {
         TQtGameDialogs dialogs;
         TGame game(clock, clock, audio, dialogs, anglingDialogs);
-        TMainWindow form1(game, SUMPFQUELL_DATA_DIR "/");
+        TMainWindow mainWindow(game, SUMPFQUELL_DATA_DIR "/");
         TIntroForm intro(game);
         TOverForm over(game);
-        dialogs.SetWindows(&form1, &intro, &over);
+        dialogs.SetWindows(&mainWindow, &intro, &over);
         TShown shown;
         std::function<void()> answer = [&] {
             QWidget* modal = QApplication::activeModalWidget();
@@ -63,15 +63,15 @@ class TestCommandLine : public QObject {
                 dialogs.EndIntro(TIntroResult::Quit);
                 return;
             }
-            QTimer::singleShot(10, &form1, answer);
+            QTimer::singleShot(10, &mainWindow, answer);
         };
-        QTimer::singleShot(10, &form1, answer);
+        QTimer::singleShot(10, &mainWindow, answer);
         game.SetStartFile(startFile);
-        form1.show();
-        form1.Activate();
+        mainWindow.show();
+        mainWindow.Activate();
         shown.ErsterStart = game.State.ErsterStart;
         shown.Vermoegen = game.State.Vermoegen;
-        if (auto* datum = form1.findChild<QLabel*>(QStringLiteral("Datum")))
+        if (auto* datum = mainWindow.findChild<QLabel*>(QStringLiteral("Datum")))
             shown.Datum = datum->text();
         return shown;
     }
@@ -80,10 +80,10 @@ class TestCommandLine : public QObject {
     void WriteGoodSave(const std::string& file) {
         test::TScriptedGameDialogs savedDialogs;
         TGame saved(clock, clock, audio, savedDialogs, anglingDialogs);
-        saved.Weiher1.Stock();
-        saved.Weiher1.FMinutes = kAprilAtEight;
+        saved.Weiher.Stock();
+        saved.Weiher.FMinutes = kAprilAtEight;
         saved.State.Vermoegen = 42;
-        SaveGame(file, saved.Weiher1, saved.State);
+        SaveGame(file, saved.Weiher, saved.State);
     }
     static constexpr std::int32_t kAprilAtEight = 2540160 + 8 * 60;
 
@@ -210,9 +210,9 @@ class TestCommandLine : public QObject {
         if (damage != "none" && damage != "folder") {
             test::TScriptedGameDialogs savedDialogs;
             TGame saved(clock, clock, audio, savedDialogs, anglingDialogs);
-            saved.Weiher1.Stock();
+            saved.Weiher.Stock();
             saved.State.Vermoegen = 42;
-            SaveGame(file, saved.Weiher1, saved.State);
+            SaveGame(file, saved.Weiher, saved.State);
         }
         if (damage == "box")
             SaveTextLines(base + "box", {"0", "3"});
@@ -226,7 +226,7 @@ class TestCommandLine : public QObject {
         TGame menuGame(clock, clock, audio, menuDialogs, anglingDialogs);
         menuGame.FormCreate(SUMPFQUELL_DATA_DIR "/");
         menuDialogs.OpenFile = file;
-        menuGame.Intro.TransparentBtn6Click();
+        menuGame.Intro.SpielLadenClick();
         QCOMPARE(menuDialogs.Errors.size(), size_t(1));
 
         const TShown shown = StartWith(file);

@@ -1,10 +1,12 @@
 #include "ui/trade/TBoxForm.h"
 
 #include "TradeGridAccess.h"
+#include "ui/SeenLayout.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -20,16 +22,30 @@ class TBoxFormTest : public QObject {
   private slots:
     void LayoutAndCaption() {
         TGameState state;
+        state.KoederVorrat[0] = "9999"; // a count wider than the box ever holds at the start
         TBoxForm form(state);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.windowTitle(), QStringLiteral("Köderbox"));
-        QCOMPARE(form.size(), QSize(186, 192));
+        QVERIFY(test::FixedSize(form));
         auto* grid = form.findChild<QTableWidget*>("Grid");
         QCOMPARE(grid->columnCount(), 2);
         QCOMPARE(test::RowsOf(form), 8);
-        QCOMPARE(grid->columnWidth(0), 142);
-        QCOMPARE(grid->columnWidth(1), 39);
-        QCOMPARE(grid->rowHeight(6), 18);
-        QCOMPARE(form.findChild<QAction*>("Kaufen1")->text(), QStringLiteral("&Kaufen"));
+        // Every bait and its count show whole, all eight rows at once, with nothing to scroll.
+        QVERIFY(!grid->verticalScrollBar()->isVisible());
+        QVERIFY(!grid->horizontalScrollBar()->isVisible());
+        const QFontMetrics metrics(grid->font());
+        for (int zeile = 0; zeile < test::RowsOf(form); ++zeile)
+            for (int spalte = 0; spalte < 2; ++spalte) {
+                const QString text = Cell(form, spalte, zeile);
+                QVERIFY2(metrics.horizontalAdvance(text) < grid->columnWidth(spalte), qPrintable(text));
+            }
+        int bottom = 0;
+        for (int zeile = 0; zeile < grid->rowCount(); ++zeile)
+            bottom += grid->rowHeight(zeile);
+        QVERIFY(bottom <= grid->viewport()->height());
+        QCOMPARE(test::LayoutFaults(form).join("; "), QString());
+        QCOMPARE(form.findChild<QAction*>("Kaufen")->text(), QStringLiteral("&Kaufen"));
     }
 
     void ShowingFillsGridAndMoney() {
@@ -56,8 +72,8 @@ class TBoxFormTest : public QObject {
         state.Vermoegen = 150;
         TBoxForm form(state);
         form.show();
-        auto* menu = form.findChild<QMenu*>("PopupMenu1");
-        auto* kaufen = form.findChild<QAction*>("Kaufen1");
+        auto* menu = form.findChild<QMenu*>("PopupMenu");
+        auto* kaufen = form.findChild<QAction*>("Kaufen");
 
         ClickCell(form, 0, 2);
         QVERIFY(menu->isVisible());
@@ -86,9 +102,9 @@ class TBoxFormTest : public QObject {
         state.Vermoegen = 20;
         TBoxForm form(state);
         form.show();
-        auto* kaufen = form.findChild<QAction*>("Kaufen1");
+        auto* kaufen = form.findChild<QAction*>("Kaufen");
         ClickCell(form, 0, 6);
-        form.findChild<QMenu*>("PopupMenu1")->hide();
+        form.findChild<QMenu*>("PopupMenu")->hide();
         ClickCell(form, 1, 0);
         QCOMPARE(kaufen->text(), QStringLiteral("5 Kartoffeln kaufen (100)"));
         QVERIFY(kaufen->isEnabled());
@@ -103,7 +119,7 @@ class TBoxFormTest : public QObject {
         TBoxForm form(state);
         form.show();
         ClickCell(form, 0, 7);
-        auto* kaufen = form.findChild<QAction*>("Kaufen1");
+        auto* kaufen = form.findChild<QAction*>("Kaufen");
         QCOMPARE(kaufen->text(), QStringLiteral("Genug jetzt!"));
         QVERIFY(!kaufen->isEnabled());
     }

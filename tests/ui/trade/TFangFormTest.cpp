@@ -1,6 +1,7 @@
 #include "ui/trade/TFangForm.h"
 
 #include "TradeGridAccess.h"
+#include "ui/SeenLayout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,7 +41,8 @@ class TFangFormTest : public QObject {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.windowTitle(), QStringLiteral("Bisheriger Fang"));
-        QCOMPARE(form.size(), QSize(379, 229));
+        QVERIFY(test::FixedSize(form));
+        QCOMPARE(test::LayoutFaults(form).join("; "), QString());
         auto* grid = form.findChild<QTableWidget*>("Grid");
         QCOMPARE(grid->columnCount(), 3);
         QVERIFY(grid->verticalScrollBar()->isVisible());
@@ -54,8 +56,8 @@ class TFangFormTest : public QObject {
         }
         QVERIFY2(right <= grid->viewport()->width(),
                  qPrintable(QStringLiteral("columns %1, room %2").arg(right).arg(grid->viewport()->width())));
-        QCOMPARE(form.findChild<QAction*>("Lschen1")->text(), QStringLiteral("Löschen"));
-        QVERIFY(!form.findChild<QAction*>("Verkaufen1")->isEnabled());
+        QCOMPARE(form.findChild<QAction*>("Loeschen")->text(), QStringLiteral("Löschen"));
+        QVERIFY(!form.findChild<QAction*>("Verkaufen")->isEnabled());
     }
 
     void TheHeaderStaysWhileTheCatchesScroll() {
@@ -96,8 +98,8 @@ class TFangFormTest : public QObject {
         FillThree(state);
         TFangForm form(state);
         form.show();
-        auto* menu = form.findChild<QMenu*>("PopupMenu1");
-        auto* verkaufen = form.findChild<QAction*>("Verkaufen1");
+        auto* menu = form.findChild<QMenu*>("PopupMenu");
+        auto* verkaufen = form.findChild<QAction*>("Verkaufen");
         ClickCell(form, 1, 2);
         QVERIFY(menu->isVisible());
         QCOMPARE(verkaufen->text(), QStringLiteral("Verkaufen (117)"));
@@ -113,8 +115,8 @@ class TFangFormTest : public QObject {
         ClickCell(form, 0, 2);
         QCOMPARE(verkaufen->text(), QStringLiteral("Verkaufen"));
         QVERIFY(!verkaufen->isEnabled());
-        QVERIFY(form.findChild<QAction*>("Lschen1")->isEnabled());
-        form.findChild<QAction*>("Lschen1")->trigger();
+        QVERIFY(form.findChild<QAction*>("Loeschen")->isEnabled());
+        form.findChild<QAction*>("Loeschen")->trigger();
         menu->hide();
         QCOMPARE(state.Vermoegen, 120);
         QCOMPARE(state.CatchCount(), 1);
@@ -125,7 +127,7 @@ class TFangFormTest : public QObject {
         TGameState state;
         TFangForm form(state);
         form.show();
-        auto* menu = form.findChild<QMenu*>("PopupMenu1");
+        auto* menu = form.findChild<QMenu*>("PopupMenu");
         ClickCell(form, 1, 0);
         QVERIFY(!menu->isVisible());
         state.AppendCatch("d", "Aal", "1,000 Kg");
@@ -153,7 +155,7 @@ class TFangFormTest : public QObject {
         });
         ClickCell(form, 2, 1);
         QVERIFY(message.contains(QStringLiteral("zwei Kilo")));
-        QVERIFY(!form.findChild<QMenu*>("PopupMenu1")->isVisible());
+        QVERIFY(!form.findChild<QMenu*>("PopupMenu")->isVisible());
         QCOMPARE(state.CatchCount(), 1);
         QCOMPARE(state.Vermoegen, 5);
     }

@@ -1,4 +1,4 @@
-#include "ui/help/ThelpForm.h"
+#include "ui/help/THilfeForm.h"
 
 #include "core/common/DataPath.h"
 #include "core/help/HelpTexts.h"
@@ -115,6 +115,16 @@ QPlainTextEdit* NewMemo(QWidget* parent, const char* name, const QFont& font, bo
     return memo;
 }
 
+// One of the two arrows beside the fish's picture that leaf through the encyclopedia.
+QToolButton* ArrowButton(QWidget* page, const char* name, Qt::ArrowType arrow, int top, const QString& tip) {
+    auto* button = new QToolButton(page);
+    button->setObjectName(QLatin1String(name));
+    button->setArrowType(arrow);
+    button->setGeometry(340, top, 31, 36);
+    button->setToolTip(tip);
+    return button;
+}
+
 void PaintSilver(QWidget* memo) {
     QPalette palette = memo->palette();
     palette.setColor(QPalette::Base, kSilver);
@@ -124,7 +134,7 @@ void PaintSilver(QWidget* memo) {
 
 } // namespace
 
-ThelpForm::ThelpForm(const TGameState& state, QWidget* parent) : QDialog(parent), FState(state) {
+THilfeForm::THilfeForm(const TGameState& state, QWidget* parent) : QDialog(parent), FState(state) {
     setObjectName(QStringLiteral("helpForm"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -133,148 +143,141 @@ ThelpForm::ThelpForm(const TGameState& state, QWidget* parent) : QDialog(parent)
     setFixedSize(kClientWidth, kClientHeight);
     SetPlacement(this, TPlacement::ScreenCentre);
 
-    auto* panel1 = new QFrame(this);
-    panel1->setObjectName(QStringLiteral("Panel1"));
-    panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel1->setGeometry(0, kClientHeight - kPanelHeight, kClientWidth, kPanelHeight);
-    auto* ok = new QPushButton(QStringLiteral("&OK"), panel1);
-    ok->setObjectName(QStringLiteral("ExplorerButton5"));
+    auto* buttonPanel = new QFrame(this);
+    buttonPanel->setObjectName(QStringLiteral("ButtonPanel"));
+    buttonPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    buttonPanel->setGeometry(0, kClientHeight - kPanelHeight, kClientWidth, kPanelHeight);
+    auto* ok = new QPushButton(QStringLiteral("&OK"), buttonPanel);
+    ok->setObjectName(QStringLiteral("OkButton"));
     ok->setGeometry(320, 7, 51, 25);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    TabbedNotebook1 = new QTabWidget(this);
-    TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
-    TabbedNotebook1->setGeometry(0, 0, kClientWidth, kClientHeight - kPanelHeight);
-    TabbedNotebook1->setDocumentMode(false);
-    QPalette tabPalette = TabbedNotebook1->palette();
+    Tabs = new QTabWidget(this);
+    Tabs->setObjectName(QStringLiteral("Tabs"));
+    Tabs->setGeometry(0, 0, kClientWidth, kClientHeight - kPanelHeight);
+    Tabs->setDocumentMode(false);
+    QPalette tabPalette = Tabs->palette();
     tabPalette.setColor(QPalette::WindowText, tabPalette.color(QPalette::ButtonText));
-    TabbedNotebook1->tabBar()->setPalette(tabPalette);
+    Tabs->tabBar()->setPalette(tabPalette);
 
     const QFont sans11 = SystemFont(QFontDatabase::GeneralFont, 11);
     const QFont sans12 = SystemFont(QFontDatabase::GeneralFont, 12);
 
     // The instructions carry their own line ends; folding them again leaves orphaned words.
-    Memo1 = NewMemo(nullptr, "Memo1", FontForLines(sans11, BedienungText(), 360), false);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Memo1->setTabStopDistance(TabStopPastNames(Memo1->font(), BedienungText()));
-    Memo1->setPlainText(MemoText(BedienungText()));
-    TabbedNotebook1->addTab(Memo1, QStringLiteral("Bedienung"));
+    BedienungMemo = NewMemo(nullptr, "BedienungMemo", FontForLines(sans11, BedienungText(), 360), false);
+    BedienungMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    BedienungMemo->setTabStopDistance(TabStopPastNames(BedienungMemo->font(), BedienungText()));
+    BedienungMemo->setPlainText(MemoText(BedienungText()));
+    Tabs->addTab(BedienungMemo, QStringLiteral("Bedienung"));
 
     auto* lexikonPage = new QWidget;
     lexikonPage->setObjectName(QStringLiteral("Fischlexikon"));
     BuildLexikonPage(lexikonPage);
-    TabbedNotebook1->addTab(lexikonPage, QStringLiteral("Fischlexikon"));
+    Tabs->addTab(lexikonPage, QStringLiteral("Fischlexikon"));
 
-    Memo2 = new QTextEdit;
-    Memo2->setObjectName(QStringLiteral("Memo2"));
-    Memo2->setFont(SystemFont(QFontDatabase::GeneralFont, 24));
-    Memo2->setPlainText(MemoText(AutorText()));
-    QTextCursor everything(Memo2->document());
+    AutorMemo = new QTextEdit;
+    AutorMemo->setObjectName(QStringLiteral("AutorMemo"));
+    AutorMemo->setFont(SystemFont(QFontDatabase::GeneralFont, 24));
+    AutorMemo->setPlainText(MemoText(AutorText()));
+    QTextCursor everything(AutorMemo->document());
     everything.select(QTextCursor::Document);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     everything.mergeBlockFormat(centred);
-    TabbedNotebook1->addTab(Memo2, QStringLiteral("Autor"));
+    Tabs->addTab(AutorMemo, QStringLiteral("Autor"));
 
     // The rules run the full width of the text beside its scroll bar, never under it.
     const int textWidth = kClientWidth - 2 * kPageFrame -
                           QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2 * kTextMargin;
-    Memo4 = NewMemo(nullptr, "Memo4", FontForLines(sans12, UnbrokenLines(UeberText()), textWidth, 6), true);
-    PaintSilver(Memo4);
-    Memo4->setPlainText(MemoText(UeberText()));
-    TabbedNotebook1->addTab(Memo4, QStringLiteral("Über"));
+    UeberMemo =
+        NewMemo(nullptr, "UeberMemo", FontForLines(sans12, UnbrokenLines(UeberText()), textWidth, 6), true);
+    PaintSilver(UeberMemo);
+    UeberMemo->setPlainText(MemoText(UeberText()));
+    Tabs->addTab(UeberMemo, QStringLiteral("Über"));
 
     LexikonZeigen(FLexikon.LexikonSeite());
 }
 
-void ThelpForm::BuildLexikonPage(QWidget* page) {
-    Image1 = new QLabel(page);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->move(25, 45);
+void THilfeForm::BuildLexikonPage(QWidget* page) {
+    FischBild = new QLabel(page);
+    FischBild->setObjectName(QStringLiteral("FischBild"));
+    FischBild->move(25, 45);
 
-    Label3 = new QLabel(page);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(30, 10, 301, 20);
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setFont(SystemFont(QFontDatabase::GeneralFont, 16, true));
+    TitelLabel = new QLabel(page);
+    TitelLabel->setObjectName(QStringLiteral("TitelLabel"));
+    TitelLabel->setGeometry(30, 10, 301, 20);
+    TitelLabel->setAlignment(Qt::AlignCenter);
+    TitelLabel->setFont(SystemFont(QFontDatabase::GeneralFont, 16, true));
 
-    ExplorerButton2 = new QToolButton(page);
-    ExplorerButton2->setObjectName(QStringLiteral("ExplorerButton2"));
-    ExplorerButton2->setArrowType(Qt::UpArrow);
-    ExplorerButton2->setGeometry(340, 55, 31, 36);
-    ExplorerButton2->setToolTip(QStringLiteral("Voriger Fisch"));
-    connect(ExplorerButton2, &QToolButton::clicked, this, &ThelpForm::ExplorerButton2Click);
+    VorigerFisch = ArrowButton(page, "VorigerFisch", Qt::UpArrow, 55, QStringLiteral("Voriger Fisch"));
+    connect(VorigerFisch, &QToolButton::clicked, this, &THilfeForm::VorigerFischClick);
+    NaechsterFisch = ArrowButton(page, "NaechsterFisch", Qt::DownArrow, 95, QStringLiteral("Nächster Fisch"));
+    connect(NaechsterFisch, &QToolButton::clicked, this, &THilfeForm::NaechsterFischClick);
 
-    ExplorerButton1 = new QToolButton(page);
-    ExplorerButton1->setObjectName(QStringLiteral("ExplorerButton1"));
-    ExplorerButton1->setArrowType(Qt::DownArrow);
-    ExplorerButton1->setGeometry(340, 95, 31, 36);
-    ExplorerButton1->setToolTip(QStringLiteral("Nächster Fisch"));
-    connect(ExplorerButton1, &QToolButton::clicked, this, &ThelpForm::ExplorerButton1Click);
-
-    Memo3 = NewMemo(page, "Memo3", SystemFont(QFontDatabase::FixedFont, 11), false);
-    Memo3->setGeometry(25, 160, 346, 131);
+    BlattMemo = NewMemo(page, "BlattMemo", SystemFont(QFontDatabase::FixedFont, 11), false);
+    BlattMemo->setGeometry(25, 160, 346, 131);
 
     MehrInfo = new QCheckBox(QStringLiteral("&Mehr Info"), page);
     MehrInfo->setObjectName(QStringLiteral("MehrInfo"));
     MehrInfo->setGeometry(300, 13, 77, 17);
     MehrInfo->setChecked(FLexikon.MehrInfo());
-    connect(MehrInfo, &QCheckBox::clicked, this, &ThelpForm::MehrInfoClick);
+    connect(MehrInfo, &QCheckBox::clicked, this, &THilfeForm::MehrInfoClick);
 
-    Memo5 = NewMemo(page, "Memo5",
-                    FontForLines(SystemFont(QFontDatabase::GeneralFont, 12), MehrInfoText(), 336), false);
-    Memo5->setGeometry(8, 40, 369, 251);
-    PaintSilver(Memo5);
-    Memo5->setPlainText(MemoText(MehrInfoText()));
-    Memo5->raise(); // lies over picture, sheet and arrows
-    Memo5->setVisible(FLexikon.MehrInfo());
+    MehrInfoMemo =
+        NewMemo(page, "MehrInfoMemo",
+                FontForLines(SystemFont(QFontDatabase::GeneralFont, 12), MehrInfoText(), 336), false);
+    MehrInfoMemo->setGeometry(8, 40, 369, 251);
+    PaintSilver(MehrInfoMemo);
+    MehrInfoMemo->setPlainText(MemoText(MehrInfoText()));
+    MehrInfoMemo->raise(); // lies over picture, sheet and arrows
+    MehrInfoMemo->setVisible(FLexikon.MehrInfo());
 }
 
-void ThelpForm::showEvent(QShowEvent* event) {
-    TabbedNotebook1->setCurrentIndex(kBedienung);
+void THilfeForm::showEvent(QShowEvent* event) {
+    Tabs->setCurrentIndex(kBedienung);
     QDialog::showEvent(event);
 }
 
-void ThelpForm::LexikonZeigen(int index) {
+void THilfeForm::LexikonZeigen(int index) {
     FLexikon.LexikonZeigen(index);
     // The whole sheet is drawn at once, not line by line.
-    Memo3->setUpdatesEnabled(false);
-    Memo3->setPlainText(MemoText(FLexikon.Blatt()));
-    Memo3->setUpdatesEnabled(true);
-    Label3->setText(QString::fromStdString(FLexikon.Titel()));
+    BlattMemo->setUpdatesEnabled(false);
+    BlattMemo->setPlainText(MemoText(FLexikon.Blatt()));
+    BlattMemo->setUpdatesEnabled(true);
+    TitelLabel->setText(QString::fromStdString(FLexikon.Titel()));
     LoadPicture();
 }
 
-void ThelpForm::LoadPicture() {
+void THilfeForm::LoadPicture() {
     const QPixmap picture =
         sq::LoadPicture(QString::fromStdString(ResolveDataPath(FState.ProgPfad, FLexikon.BildPfad())));
     FBildGeladen = !picture.isNull();
     if (FBildGeladen) {
-        Image1->setText(QString());
-        Image1->setPixmap(picture);
-        Image1->resize(picture.size());
+        FischBild->setText(QString());
+        FischBild->setPixmap(picture);
+        FischBild->resize(picture.size());
         return;
     }
     // Better a note than the previous fish's picture over this fish's sheet.
-    Image1->setPixmap(QPixmap());
-    Image1->setText(QStringLiteral("(Bild fehlt: %1)").arg(QString::fromStdString(FLexikon.BildPfad())));
-    Image1->adjustSize();
+    FischBild->setPixmap(QPixmap());
+    FischBild->setText(QStringLiteral("(Bild fehlt: %1)").arg(QString::fromStdString(FLexikon.BildPfad())));
+    FischBild->adjustSize();
 }
 
-void ThelpForm::ExplorerButton1Click() {
+void THilfeForm::NaechsterFischClick() {
     FLexikon.Naechster();
     LexikonZeigen(FLexikon.LexikonSeite());
 }
 
-void ThelpForm::ExplorerButton2Click() {
+void THilfeForm::VorigerFischClick() {
     FLexikon.Voriger();
     LexikonZeigen(FLexikon.LexikonSeite());
 }
 
-void ThelpForm::MehrInfoClick() {
+void THilfeForm::MehrInfoClick() {
     FLexikon.SetMehrInfo(MehrInfo->isChecked());
-    Memo5->setVisible(FLexikon.MehrInfo());
-    Label3->setVisible(!FLexikon.MehrInfo());
+    MehrInfoMemo->setVisible(FLexikon.MehrInfo());
+    TitelLabel->setVisible(!FLexikon.MehrInfo());
 }
 
 } // namespace sq

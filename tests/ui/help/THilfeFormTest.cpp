@@ -1,6 +1,7 @@
-#include "ui/help/ThelpForm.h"
+#include "ui/help/THilfeForm.h"
 #include "core/help/HelpTexts.h"
 #include "expected/HelpTexts.h"
+#include "ui/SeenLayout.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -13,7 +14,7 @@
 
 using namespace sq;
 
-class ThelpFormTest : public QObject {
+class THilfeFormTest : public QObject {
     Q_OBJECT
 
     static QStringList Lines(QPlainTextEdit* memo) { return memo->toPlainText().split(QLatin1Char('\n')); }
@@ -25,27 +26,30 @@ class ThelpFormTest : public QObject {
         return result;
     }
 
-    static void Click(ThelpForm& form, const char* button) {
+    static void Click(THilfeForm& form, const char* button) {
         QTest::mouseClick(form.findChild<QToolButton*>(button), Qt::LeftButton);
     }
 
   private slots:
     void LayoutPagesAndFixedTexts() {
         TGameState state;
-        ThelpForm form(state);
+        THilfeForm form(state);
         QCOMPARE(form.windowTitle(), QStringLiteral("Hilfe zu Sumpfquell 1.0"));
-        QCOMPARE(form.size(), QSize(392, 372));
-        auto* book = form.findChild<QTabWidget*>("TabbedNotebook1");
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(test::FixedSize(form));
+        QCOMPARE(test::LayoutFaults(form).join("; "), QString());
+        auto* book = form.findChild<QTabWidget*>("Tabs");
         QCOMPARE(book->count(), 4);
         const QStringList tabs = {"Bedienung", "Fischlexikon", "Autor", "Über"};
         for (int i = 0; i < 4; ++i)
             QCOMPARE(book->tabText(i), tabs[i]);
         // The text boxes hold the printed lines to the character: tabs and trailing blanks included.
-        QCOMPARE(Lines(form.findChild<QPlainTextEdit*>("Memo1")), ToQt(test::BedienungErwartet()));
-        QCOMPARE(Lines(form.findChild<QPlainTextEdit*>("Memo4")), ToQt(test::UeberErwartet()));
-        QCOMPARE(Lines(form.findChild<QPlainTextEdit*>("Memo3")), ToQt(test::AalBlattErwartet()));
+        QCOMPARE(Lines(form.findChild<QPlainTextEdit*>("BedienungMemo")), ToQt(test::BedienungErwartet()));
+        QCOMPARE(Lines(form.findChild<QPlainTextEdit*>("UeberMemo")), ToQt(test::UeberErwartet()));
+        QCOMPARE(Lines(form.findChild<QPlainTextEdit*>("BlattMemo")), ToQt(test::AalBlattErwartet()));
         // Past its first paragraph the longer text is our own wording: the box shows it as written.
-        const QStringList longer = Lines(form.findChild<QPlainTextEdit*>("Memo5"));
+        const QStringList longer = Lines(form.findChild<QPlainTextEdit*>("MehrInfoMemo"));
         QCOMPARE(longer, ToQt(MehrInfoText()));
         QCOMPARE(longer.size(), 50);
         QCOMPARE(longer.first(), QString());
@@ -54,37 +58,37 @@ class ThelpFormTest : public QObject {
 
     void EncyclopediaStartsOnTheEelAndWraps() {
         TGameState state;
-        ThelpForm form(state);
-        auto* title = form.findChild<QLabel*>("Label3");
-        auto* sheet = form.findChild<QPlainTextEdit*>("Memo3");
+        THilfeForm form(state);
+        auto* title = form.findChild<QLabel*>("TitelLabel");
+        auto* sheet = form.findChild<QPlainTextEdit*>("BlattMemo");
         QCOMPARE(title->text(), QStringLiteral("Der Aal"));
         QCOMPARE(Lines(sheet).size(), 32);
         QCOMPARE(Lines(sheet).first(), QStringLiteral("lateinisch:     Anguilla vulgaris"));
-        Click(form, "ExplorerButton2");
+        Click(form, "VorigerFisch");
         QCOMPARE(title->text(), QStringLiteral("Der Zander"));
         QCOMPARE(Lines(sheet).first(), QStringLiteral("lateinisch:     Lucioperca lucioperca"));
-        Click(form, "ExplorerButton1");
+        Click(form, "NaechsterFisch");
         QCOMPARE(title->text(), QStringLiteral("Der Aal"));
         for (int i = 0; i < 9; ++i)
-            Click(form, "ExplorerButton1");
+            Click(form, "NaechsterFisch");
         QCOMPARE(form.Lexikon().LexikonSeite(), 0);
-        Click(form, "ExplorerButton1");
+        Click(form, "NaechsterFisch");
         QCOMPARE(title->text(), QStringLiteral("Der Flußbarsch"));
         QCOMPARE(Lines(sheet).size(), 26);
     }
 
     void OpensOnBedienungAndKeepsEntryAndMehrInfo() {
         TGameState state;
-        ThelpForm form(state);
-        auto* book = form.findChild<QTabWidget*>("TabbedNotebook1");
+        THilfeForm form(state);
+        auto* book = form.findChild<QTabWidget*>("Tabs");
         auto* mehr = form.findChild<QCheckBox*>("MehrInfo");
-        auto* longer = form.findChild<QPlainTextEdit*>("Memo5");
-        auto* title = form.findChild<QLabel*>("Label3");
+        auto* longer = form.findChild<QPlainTextEdit*>("MehrInfoMemo");
+        auto* title = form.findChild<QLabel*>("TitelLabel");
         form.show();
         QCOMPARE(book->currentIndex(), 0);
         book->setCurrentIndex(1);
-        Click(form, "ExplorerButton1");
-        Click(form, "ExplorerButton1");
+        Click(form, "NaechsterFisch");
+        Click(form, "NaechsterFisch");
         QTest::mouseClick(mehr, Qt::LeftButton, {}, QPoint(5, mehr->height() / 2));
         QVERIFY(mehr->isChecked());
         QVERIFY(longer->isVisible());
@@ -112,21 +116,21 @@ class ThelpFormTest : public QObject {
         QVERIFY(picture.save(dir.filePath("pic/aal.bmp"), "BMP"));
         TGameState state;
         state.ProgPfad = dir.path().toStdString() + "/";
-        ThelpForm form(state);
-        auto* image = form.findChild<QLabel*>("Image1");
+        THilfeForm form(state);
+        auto* image = form.findChild<QLabel*>("FischBild");
         QVERIFY(form.BildGeladen());
         QCOMPARE(image->pixmap().size(), QSize(120, 60));
         QCOMPARE(image->size(), QSize(120, 60));
 
-        Click(form, "ExplorerButton1");
+        Click(form, "NaechsterFisch");
         QVERIFY(!form.BildGeladen());
         QVERIFY(image->pixmap().isNull());
-        QCOMPARE(form.findChild<QLabel*>("Label3")->text(), QStringLiteral("Der Flußbarsch"));
-        QCOMPARE(Lines(form.findChild<QPlainTextEdit*>("Memo3")).first(),
+        QCOMPARE(form.findChild<QLabel*>("TitelLabel")->text(), QStringLiteral("Der Flußbarsch"));
+        QCOMPARE(Lines(form.findChild<QPlainTextEdit*>("BlattMemo")).first(),
                  QStringLiteral("lateinisch:     Perca fluviatilis"));
         QCOMPARE(form.Lexikon().LexikonSeite(), 1);
     }
 };
 
-QTEST_MAIN(ThelpFormTest)
-#include "ThelpFormTest.moc"
+QTEST_MAIN(THilfeFormTest)
+#include "THilfeFormTest.moc"

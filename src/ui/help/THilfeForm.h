@@ -16,7 +16,7 @@ namespace sq {
 // "Hilfe zu Sumpfquell 1.0": instructions, the fish encyclopedia, the author and the history. Created
 // once and only shown and hidden, so the encyclopedia keeps its entry and "&Mehr Info" between
 // openings; every showing starts on "Bedienung".
-class ThelpForm : public QDialog {
+class THilfeForm : public QDialog {
     Q_OBJECT
   public:
     static constexpr int kClientWidth = 392;
@@ -24,7 +24,7 @@ class ThelpForm : public QDialog {
     enum TPage { kBedienung = 0, kFischlexikon = 1, kAutor = 2, kUeber = 3 };
 
     // Reads ProgPfad from the state whenever it loads a picture.
-    explicit ThelpForm(const TGameState& state, QWidget* parent = nullptr);
+    explicit THilfeForm(const TGameState& state, QWidget* parent = nullptr);
 
     void LexikonZeigen(int index);
     const TLexikon& Lexikon() const { return FLexikon; }
@@ -36,24 +36,24 @@ class ThelpForm : public QDialog {
 
   private:
     void BuildLexikonPage(QWidget* page);
-    void ExplorerButton1Click();
-    void ExplorerButton2Click();
+    void NaechsterFischClick();
+    void VorigerFischClick();
     void MehrInfoClick();
     void LoadPicture();
 
     const TGameState& FState;
     TLexikon FLexikon;
     bool FBildGeladen = false;
-    QTabWidget* TabbedNotebook1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QTextEdit* Memo2 = nullptr;
-    QPlainTextEdit* Memo3 = nullptr;
-    QPlainTextEdit* Memo4 = nullptr;
-    QPlainTextEdit* Memo5 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Image1 = nullptr;
-    QToolButton* ExplorerButton1 = nullptr;
-    QToolButton* ExplorerButton2 = nullptr;
+    QTabWidget* Tabs = nullptr;
+    QPlainTextEdit* BedienungMemo = nullptr;
+    QTextEdit* AutorMemo = nullptr;
+    QPlainTextEdit* BlattMemo = nullptr;
+    QPlainTextEdit* UeberMemo = nullptr;
+    QPlainTextEdit* MehrInfoMemo = nullptr;
+    QLabel* TitelLabel = nullptr;
+    QLabel* FischBild = nullptr;
+    QToolButton* NaechsterFisch = nullptr;
+    QToolButton* VorigerFisch = nullptr;
     QCheckBox* MehrInfo = nullptr;
 };
 
