@@ -6,6 +6,7 @@
 #include "ui/common/ModuleLoader.h"
 #include "ui/game/TChronikPane.h"
 #include "ui/game/TMainWindow.h"
+#include "ui/game/TObserverPage.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -197,10 +198,11 @@ class TestChronikChart : public QObject {
     void exportWritesTheSimulatorsCsvAndTellsAFailureInGerman() {
         TGame game(clock, clock, audio, dialogs, anglingDialogs);
         TMainWindow window(game, SUMPFQUELL_DATA_DIR "/");
+        auto* page = window.findChild<TObserverPage*>();
         game.Weiher1.FChronik.Record(TChronikRow{2000, 40320, 250, 50, 300, 800, 0, 300});
         QTemporaryDir dir;
         const QString file = dir.filePath("Teich.csv");
-        window.ExportChronik(file);
+        page->ExportChronik(file);
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), QByteArray("year,minutes,peaceful,predators,fish,capacity,meals,lines\n"
@@ -213,7 +215,7 @@ class TestChronikChart : public QObject {
                 box->close();
             }
         });
-        window.ExportChronik(dir.path()); // a folder
+        page->ExportChronik(dir.path()); // a folder
         QVERIFY2(told.startsWith("Die Chronik konnte nicht exportiert werden."), qPrintable(told));
     }
 };

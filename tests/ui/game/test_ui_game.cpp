@@ -73,10 +73,10 @@ class TestGameWindows : public QObject {
             const char* name;
             QRect geometry;
         } cases[] = {
-            {"See", {30, 72, 700, 400}},        {"PaintBox1", {730, 57, 13, 14}},
-            {"Pose", {752, 291, 33, 41}},       {"Weiher1", {40, 16, 702, 402}},
-            {"spInterval", {661, 429, 75, 22}}, {"Button6", {492, 429, 65, 25}},
-            {"Shape1", {0, 0, 800, 600}},
+            {"See", {30, 72, 700, 400}},        {"ObserverSwitch", {730, 57, 13, 14}},
+            {"Pose", {752, 291, 33, 41}},       {"Weiher", {40, 16, 702, 402}},
+            {"spInterval", {661, 429, 75, 22}}, {"Angeln", {492, 429, 65, 25}},
+            {"EveningCover", {0, 0, 800, 600}},
         };
         for (const auto& c : cases) {
             auto* widget = window.findChild<QWidget*>(c.name);
@@ -84,9 +84,9 @@ class TestGameWindows : public QObject {
             QCOMPARE(widget->geometry(), c.geometry);
         }
         QCOMPARE(window.findChild<QWidget*>("See")->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(window.findChild<QWidget*>("Shape1")->cursor().shape(), Qt::ForbiddenCursor);
-        QVERIFY(!window.findChild<QWidget*>("MPanel1")->isHidden());
-        for (const char* closed : {"MPanel2", "MPanel3", "MPanel4"})
+        QCOMPARE(window.findChild<QWidget*>("EveningCover")->cursor().shape(), Qt::ForbiddenCursor);
+        QVERIFY(!window.findChild<QWidget*>("Steuerung")->isHidden());
+        for (const char* closed : {"Koeder", "Kontrolle", "PoseUndVorfach"})
             QVERIFY(window.findChild<QWidget*>(closed)->isHidden());
     }
 
@@ -97,7 +97,7 @@ class TestGameWindows : public QObject {
         window.SetFangbuchForm(&book);
         auto* button = window.findChild<QPushButton*>("Fangbuch");
         QVERIFY(button);
-        QWidget* panel = window.findChild<QWidget*>("MPanel1");
+        QWidget* panel = window.findChild<QWidget*>("Steuerung");
         QCOMPARE(button->parentWidget(), panel);
         QVERIFY(panel->rect().contains(button->geometry()));
         for (QWidget* other : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -119,18 +119,19 @@ class TestGameWindows : public QObject {
         TGame game(clock, clock, audio, dialogs, anglingDialogs);
         TMainWindow window(game, SUMPFQUELL_DATA_DIR "/");
         window.show();
-        auto* paintBox = window.findChild<QWidget*>("PaintBox1");
-        QTest::mouseClick(paintBox, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, QPoint(5, 5));
-        QCOMPARE(game.State.ActivePage, TGameState::kFishingPage);
-        QTest::mouseClick(paintBox, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier,
+        auto* observerSwitch = window.findChild<QWidget*>("ObserverSwitch");
+        QTest::mouseClick(observerSwitch, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier,
                           QPoint(5, 5));
+        QCOMPARE(game.State.ActivePage, TGameState::kFishingPage);
+        QTest::mouseClick(observerSwitch, Qt::LeftButton,
+                          Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, QPoint(5, 5));
         QCOMPARE(game.State.ActivePage, TGameState::kObserverPage);
-        auto* pond = window.findChild<QWidget*>("Weiher1");
+        auto* pond = window.findChild<QWidget*>("Weiher");
         QVERIFY(pond->isVisible());
         game.Weiher1.Picture().DrawFish(10, 10, 1, 4838400, true); // a big red predator
         window.Sync();
         QCOMPARE(pond->grab().toImage().pixelColor(53, 53), QColor(255, 0, 0));
-        QTest::mouseClick(window.findChild<QWidget*>("Button6"), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QWidget*>("Angeln"), Qt::LeftButton);
         QCOMPARE(game.State.ActivePage, TGameState::kFishingPage);
         game.PaintBox1MouseUp(true, true, true);
         window.Sync();
