@@ -75,16 +75,16 @@ TFishingPage::TFishingPage(TGame& game, TGameAction act, TFishingControls::TOpen
 }
 
 void TFishingPage::BuildScenery() {
-    FScenery = new QLabel(this);
-    FScenery->setGeometry(-2, -8, 800, 600);
+    auto* picture = new QLabel(this);
+    picture->setGeometry(-2, -8, 800, 600);
     const std::string scenery = ResolveDataPath(FGame.State.ProgPfad, "pic\\Teich.bmp");
     const QPixmap sceneryPixmap = LoadPicture(Text(scenery));
     if (sceneryPixmap.isNull()) {
-        FScenery->setStyleSheet(QStringLiteral("background: #3b6e8f"));
+        picture->setStyleSheet(QStringLiteral("background: #3b6e8f"));
         ReportMissingPicture(window(), Text(scenery));
     } else {
-        FScenery->setPixmap(sceneryPixmap);
-        FScenery->resize(sceneryPixmap.size());
+        picture->setPixmap(sceneryPixmap);
+        picture->resize(sceneryPixmap.size());
     }
 }
 

@@ -30,7 +30,6 @@ class TFishingPage : public QWidget {
 
     TGame& FGame;
     TGameAction FAct;
-    QLabel* FScenery = nullptr;
     QLabel* FPose = nullptr;
     QLabel* FDatum = nullptr;
     TFishingControls* FControls = nullptr;
