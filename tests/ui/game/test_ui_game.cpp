@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
@@ -218,6 +219,53 @@ class TestGameWindows : public QObject {
         QCOMPARE(QString::fromStdString(game.State.Fangliste[1]), QString("Rotauge"));
         QCOMPARE(QString::fromStdString(game.State.Fangliste[2]), QString("0,200 Kg"));
         QVERIFY(!game.Angling.DrillTimer().Enabled());
+    }
+
+    void theFightKeysWorkReelAndBrakeOnlyWhereThePlayerCouldClickThem() {
+        // Plus and minus tighten and loosen the brake, the down arrow reels, the space bar strikes;
+        // a closed panel's arrows and a hidden strike button take no key, nor does the desktop's repeat.
+        const struct {
+            const char* what;
+            Qt::Key key;
+            bool autoRepeat;
+            bool kontrolleOpen;
+            int bremsChange; // the sign of the brake's change
+            int drillChange; // the sign of the line gauge's change
+            bool struck;
+        } cases[] = {
+            {"plus", Qt::Key_Plus, false, true, +1, 0, false},
+            {"minus", Qt::Key_Minus, false, true, -1, 0, false},
+            {"down", Qt::Key_Down, false, true, 0, -1, false},
+            {"plus, panel closed", Qt::Key_Plus, false, false, 0, 0, false},
+            {"down, panel closed", Qt::Key_Down, false, false, 0, 0, false},
+            {"plus repeated by the desktop", Qt::Key_Plus, true, true, 0, 0, false},
+            {"space, strike shown", Qt::Key_Space, false, true, 0, 0, true},
+        };
+        for (const auto& c : cases) {
+            TGame game(clock, clock, audio, dialogs, anglingDialogs);
+            TMainWindow window(game, SUMPFQUELL_DATA_DIR "/");
+            game.State.gbrems = 10;
+            game.State.gDrill = 200;
+            game.State.MPanelVisible[2] = c.kontrolleOpen;
+            game.State.AnhauenVisible = c.struck;
+            window.Sync();
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QPushButton* anhauen = nullptr;
+            for (auto* button : window.findChildren<QPushButton*>())
+                if (button->text() == "Anhauen")
+                    anhauen = button;
+            QVERIFY(anhauen);
+            QSignalSpy strikes(anhauen, &QPushButton::clicked);
+            QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, QString(), c.autoRepeat);
+            QApplication::sendEvent(&window, &press);
+            QKeyEvent release(QEvent::KeyRelease, c.key, Qt::NoModifier);
+            QApplication::sendEvent(&window, &release);
+            QVERIFY2(press.isAccepted(), c.what);
+            QVERIFY2((game.State.gbrems > 10) - (game.State.gbrems < 10) == c.bremsChange, c.what);
+            QVERIFY2((game.State.gDrill > 200) - (game.State.gDrill < 200) == c.drillChange, c.what);
+            QVERIFY2((strikes.count() == 1) == c.struck, c.what);
+        }
     }
 
     void largerSizesComeBackSmallerStay() {
