@@ -1,4 +1,5 @@
 #pragma once
+// The windows name their placements here, and dialogs ask for the window in front.
 #include "ui/common/TWindowPlacer.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/common/WindowStacking.h"
