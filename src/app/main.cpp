@@ -3,6 +3,7 @@
 #include "core/common/TDeferredAudio.h"
 #include "core/game/TGame.h"
 #include "ui/angling/TQtAnglingDialogs.h"
+#include "ui/common/AfterFirstPaint.h"
 #include "ui/common/Guard.h"
 #include "ui/common/ModuleLoader.h"
 #include "ui/common/SessionBus.h"

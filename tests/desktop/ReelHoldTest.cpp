@@ -109,7 +109,7 @@ class ReelHoldTest : public QObject {
     }
 
     QPoint ReelArrowOnScreen() {
-        auto* reel = Window->findChild<TSpinButton*>(QStringLiteral("sbDrill"));
+        auto* reel = Window->findChild<TSpinButton*>(QStringLiteral("Rolle"));
         QToolButton* arrow = reel->DownArrow();
         return arrow->mapToGlobal(arrow->rect().center());
     }

@@ -19,7 +19,7 @@ MAIN_FANG, MAIN_KOEDERBOX = (210, 568), (275, 568)
 MAIN_FANGBUCH = (405, 568)
 WATER = (400, 300)
 STEUERUNG_TAB = (4, 562)  # the open panel's tab, on the left of the bar
-OBSERVER_SPOT = (736, 63)  # the hidden way to the observer page, with Shift, Ctrl and Alt
+OBSERVER_SWITCH = (736, 63)  # the hidden way to the observer page, with Shift, Ctrl and Alt
 CHRONIK_EXPORT = (743, 528)
 NA_JA = (200, 274)  # "&Na ja, dann muß ich wohl"
 OVER_OK = (200, 274)  # "&OK" on the choice page
@@ -244,7 +244,7 @@ def case_tab_floats_at_the_release_point(desk, game, shots):
 def case_observer_page_shows_and_exports_the_chronicle(desk, game, shots):
     main = start_new_game(desk, game)
     cx, cy, _, _ = desk.client_rect(main)
-    desk.run("xdotool", "mousemove", "--sync", str(cx + OBSERVER_SPOT[0]), str(cy + OBSERVER_SPOT[1]))
+    desk.run("xdotool", "mousemove", "--sync", str(cx + OBSERVER_SWITCH[0]), str(cy + OBSERVER_SWITCH[1]))
     desk.run("xdotool", "keydown", "shift", "keydown", "ctrl", "keydown", "alt", "click", "1",
              "keyup", "alt", "keyup", "ctrl", "keyup", "shift")
     time.sleep(1.0)

@@ -2,8 +2,6 @@
 #include <functional>
 #include <memory>
 
-class QWidget;
-
 namespace sq {
 
 // A window that is made the first time it is needed and then kept for the rest of the run, so
@@ -25,9 +23,5 @@ template <typename T> class TLazyWindow {
     std::function<std::unique_ptr<T>()> FMake;
     std::unique_ptr<T> FWindow;
 };
-
-// Runs the action once, soon after the widget's first paint has gone to the screen: work the player
-// cannot see yet waits until the first window is up.
-void AfterFirstPaint(QWidget* widget, std::function<void()> action);
 
 } // namespace sq

@@ -1,35 +1,22 @@
 #pragma once
 #include "core/game/TGame.h"
+#include "ui/game/TFishingControls.h"
 
-#include <QPixmap>
 #include <QWidget>
 
-#include <array>
 #include <functional>
-#include <map>
 
-class QButtonGroup;
-class QCheckBox;
 class QDialog;
-class QLabel;
-class QPushButton;
-class QSpinBox;
 class QStackedWidget;
-class TMPanel;
-class TPanelManager;
 
 namespace sq {
 
-class TDbMeter;
-class TEveningCover;
-class THeldKey;
-class TSpinButton;
-class TPondView;
-class TChronikPane;
+class TFishingPage;
+class TObserverPage;
 
-// The main window "Sumpfquell 1.0": the fishing page with the scenery, the float and the panel bar,
-// and the hidden observer page with the pond at work. It forwards input to the game and mirrors
-// the game's state after every event.
+// The main window "Sumpfquell 1.0": the fishing page, and the hidden observer page with the pond at
+// work. It hands the pages' input to the game, opens the windows the player asks for, and brings
+// both pages in line with the game's state after every event.
 class TMainWindow : public QWidget {
     Q_OBJECT
   public:
@@ -56,8 +43,6 @@ class TMainWindow : public QWidget {
     // The first activation: the intro runs from here.
     void Activate();
     void MoveOutOfSight(bool outOfSight);
-    // Writes the pond's chronicle as CSV to the file; a failure is told in a message box.
-    void ExportChronik(const QString& fileName);
     // Closing with the question answered; the program ends with it.
     bool Closed() const { return FClosed; }
 
@@ -69,14 +54,8 @@ class TMainWindow : public QWidget {
 
   private:
     void Build();
-    void BuildObserverPage(QWidget* page);
-    void BuildFishingPage(QWidget* page);
-    void BuildPanels(QWidget* page);
-    void BuildChronik(QWidget* page);
-    void AskChronikExport();
     void Act(const std::function<void()>& action);
-    const QPixmap& FloatPixmap(TFloatIcon icon);
-    void ReleaseHeldKeys();
+    void Open(TFishingControls::TWindow window);
 
     TGame& FGame;
     bool FActivated = false;
@@ -87,37 +66,9 @@ class TMainWindow : public QWidget {
     TDialogGetter FHelpForm = [] { return nullptr; };
     TDialogGetter FFangbuchForm = [] { return nullptr; };
 
-    QStackedWidget* Book = nullptr;
-    QWidget* FObserverPage = nullptr;
-    QWidget* FFishingPage = nullptr;
-    // Observer page
-    TPondView* FPondView = nullptr;
-    QButtonGroup* RadioGroup1 = nullptr;
-    QSpinBox* spInterval = nullptr;
-    TChronikPane* FChronikChart = nullptr;
-    // Fishing page
-    QLabel* Image1 = nullptr;
-    QLabel* Pose = nullptr;
-    TEveningCover* Shape1 = nullptr;
-    QLabel* Datum = nullptr;
-    TPanelManager* PanelManager1 = nullptr;
-    std::array<TMPanel*, TGameState::kPanelCount> MPanel{};
-    QPushButton* Anhauen = nullptr;
-    QCheckBox* SoundBox = nullptr;
-    QCheckBox* MusikBox = nullptr;
-    TDbMeter* sbSpeed = nullptr;
-    TDbMeter* gDrill = nullptr;
-    TDbMeter* gbrems = nullptr;
-    TSpinButton* sbDrill = nullptr;
-    TSpinButton* sbBrems = nullptr;
-    THeldKey* FReelKey = nullptr;
-    THeldKey* FBrakeKey = nullptr;
-    std::array<QCheckBox*, TGameState::kBaitCount> K{};
-    std::array<QCheckBox*, TGameState::kFloatCount> P{};
-
-    std::map<TFloatIcon, QPixmap> FFloatPixmaps;
-    TFloatIcon FShownIcon = TFloatIcon::Light;
-    bool FIconShown = false;
+    QStackedWidget* FPages = nullptr;
+    TObserverPage* FObserverPage = nullptr;
+    TFishingPage* FFishingPage = nullptr;
 };
 
 } // namespace sq

@@ -2,9 +2,9 @@
 
 #include "core/common/DataPath.h"
 #include "core/game/TFangbuchTabelle.h"
+#include "ui/common/FixedDialog.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/TWindowPolicy.h"
-#include "ui/trade/TTradeGrid.h"
-#include "ui/trade/TTradeLayout.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -86,7 +86,7 @@ TFangbuchForm::TFangbuchForm(const TFangbuch& book, std::string progPfad, QWidge
     header->setHighlightSections(false);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->setFixedHeight(TTradeGrid::kRowHeight + 2);
+    header->setFixedHeight(kGridRowHeight + 2);
     FGrid->verticalHeader()->hide();
     FGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     FGrid->verticalHeader()->setDefaultSectionSize(kZeilenHoehe);

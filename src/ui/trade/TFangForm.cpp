@@ -1,4 +1,5 @@
 #include "ui/trade/TFangForm.h"
+#include "ui/common/FixedDialog.h"
 #include "ui/common/Guard.h"
 
 #include "ui/trade/TTradeGrid.h"

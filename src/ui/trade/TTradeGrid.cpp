@@ -1,6 +1,5 @@
 #include "ui/trade/TTradeGrid.h"
 
-#include <QFontDatabase>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -100,12 +99,6 @@ bool TTradeGrid::eventFilter(QObject* watched, QEvent* event) {
         emit GridMouseUp(spalte, spalte >= 0 ? 0 : -1, horizontalHeader()->viewport()->mapToGlobal(pos));
     }
     return QTableWidget::eventFilter(watched, event);
-}
-
-QFont SansFont(int pixelSize) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPixelSize(pixelSize);
-    return font;
 }
 
 } // namespace sq

@@ -1,4 +1,6 @@
 #pragma once
+#include "ui/common/FixedDialog.h"
+
 #include <QTableWidget>
 
 #include <functional>
@@ -14,7 +16,7 @@ namespace sq {
 class TTradeGrid : public QTableWidget {
     Q_OBJECT
   public:
-    static constexpr int kRowHeight = 18;
+    static constexpr int kRowHeight = kGridRowHeight;
 
     TTradeGrid(int columns, std::initializer_list<int> columnWidths, QWidget* parent);
 
@@ -33,8 +35,5 @@ class TTradeGrid : public QTableWidget {
     bool viewportEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
-
-// The system's sans-serif font at a pixel size; the dialogs were laid out for it.
-QFont SansFont(int pixelSize);
 
 } // namespace sq

@@ -1,8 +1,5 @@
 #include "ui/trade/TTradeLayout.h"
 
-#include "ui/common/TWindowPolicy.h"
-#include "ui/trade/TTradeGrid.h"
-
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -32,16 +29,6 @@ TCashPanel BuildCashPanel(QDialog* dialog, const QString& caption, int cashLeft,
     result.OkButton->setGeometry(buttonLeft, 7, 51, 25);
     QObject::connect(result.OkButton, &QPushButton::clicked, dialog, &QDialog::accept);
     return result;
-}
-
-void MakeFixedDialog(QDialog* dialog, const QString& caption, int clientWidth, int clientHeight) {
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint);
-    dialog->setWindowTitle(caption);
-    dialog->setFont(SansFont(11));
-    dialog->setFixedSize(clientWidth, clientHeight);
-    SetPlacement(dialog, TPlacement::ScreenCentre);
 }
 
 } // namespace sq

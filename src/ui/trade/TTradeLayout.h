@@ -17,7 +17,4 @@ inline constexpr int kCashPanelHeight = 37;
 
 TCashPanel BuildCashPanel(QDialog* dialog, const QString& caption, int cashLeft, int buttonLeft);
 
-// A fixed dialog border with only the close button, centred on the screen when shown.
-void MakeFixedDialog(QDialog* dialog, const QString& caption, int clientWidth, int clientHeight);
-
 } // namespace sq

@@ -1,3 +1,4 @@
+#include "ui/common/TFrameMemory.h"
 #include "ui/common/TWindowPolicy.h"
 
 #include <QApplication>
@@ -68,6 +69,22 @@ class TestWindowPolicy : public QObject {
         QFETCH(TPlacementInputs, inputs);
         QFETCH(QPoint, client);
         QCOMPARE(PlacedClient(inputs), client);
+    }
+
+    void aWindowExpectsTheFrameSeenOnItElseTheLastSeenOnAnyOther() {
+        // The offscreen platform states no frame and answers no question: all comes from memory.
+        const QMargins dialogFrame(2, 30, 2, 2);
+        TFrameMemory frames;
+        QWidget main, dialog, neverFramed;
+        QCOMPARE(frames.Expected(&neverFramed), QMargins()); // nothing seen yet: no frame
+        frames.Remember(&main, kFrame);
+        frames.Remember(&dialog, dialogFrame);
+        QCOMPARE(frames.Expected(&main), kFrame);
+        QCOMPARE(frames.Known(&main), kFrame);
+        QCOMPARE(frames.Expected(&neverFramed), dialogFrame);
+        QCOMPARE(frames.Known(&neverFramed), dialogFrame);
+        frames.Forget(&main); // a window gone leaves nothing of its own behind
+        QCOMPARE(frames.Expected(&main), dialogFrame);
     }
 
     void aDialogTakesTheLevelOfTheWindowItInterruptsAndIsPlainWithNone() {

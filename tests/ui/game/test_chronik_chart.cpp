@@ -5,6 +5,7 @@
 #include "ui/common/ModuleLoader.h"
 #include "ui/game/TChronikPane.h"
 #include "ui/game/TMainWindow.h"
+#include "ui/game/TObserverPage.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -192,10 +193,11 @@ class TestChronikChart : public QObject, test::TGamePorts {
     void exportWritesTheSimulatorsCsvAndTellsAFailureInGerman() {
         TGame game(clock, clock, audio, dialogs, anglingDialogs);
         TMainWindow window(game, SUMPFQUELL_DATA_DIR "/");
+        auto* page = window.findChild<TObserverPage*>();
         game.Weiher.FChronik.Record(TChronikRow{2000, 40320, 250, 50, 300, 800, 0, 300});
         QTemporaryDir dir;
         const QString file = dir.filePath("Teich.csv");
-        window.ExportChronik(file);
+        page->ExportChronik(file);
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), QByteArray("year,minutes,peaceful,predators,fish,capacity,meals,lines\n"
@@ -208,7 +210,7 @@ class TestChronikChart : public QObject, test::TGamePorts {
                 box->close();
             }
         });
-        window.ExportChronik(dir.path()); // a folder
+        page->ExportChronik(dir.path()); // a folder
         QVERIFY2(told.startsWith("Die Chronik konnte nicht exportiert werden."), qPrintable(told));
     }
 };

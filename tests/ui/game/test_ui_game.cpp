@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
@@ -73,10 +74,10 @@ class TestGameWindows : public QObject {
             const char* name;
             QRect geometry;
         } cases[] = {
-            {"See", {30, 72, 700, 400}},        {"PaintBox1", {730, 57, 13, 14}},
-            {"Pose", {752, 291, 33, 41}},       {"Weiher1", {40, 16, 702, 402}},
-            {"spInterval", {661, 429, 75, 22}}, {"Button6", {492, 429, 65, 25}},
-            {"Shape1", {0, 0, 800, 600}},
+            {"See", {30, 72, 700, 400}},        {"ObserverSwitch", {730, 57, 13, 14}},
+            {"Pose", {752, 291, 33, 41}},       {"Weiher", {40, 16, 702, 402}},
+            {"spInterval", {661, 429, 75, 22}}, {"Angeln", {492, 429, 65, 25}},
+            {"EveningCover", {0, 0, 800, 600}},
         };
         for (const auto& c : cases) {
             auto* widget = window.findChild<QWidget*>(c.name);
@@ -84,9 +85,9 @@ class TestGameWindows : public QObject {
             QCOMPARE(widget->geometry(), c.geometry);
         }
         QCOMPARE(window.findChild<QWidget*>("See")->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(window.findChild<QWidget*>("Shape1")->cursor().shape(), Qt::ForbiddenCursor);
-        QVERIFY(!window.findChild<QWidget*>("MPanel1")->isHidden());
-        for (const char* closed : {"MPanel2", "MPanel3", "MPanel4"})
+        QCOMPARE(window.findChild<QWidget*>("EveningCover")->cursor().shape(), Qt::ForbiddenCursor);
+        QVERIFY(!window.findChild<QWidget*>("Steuerung")->isHidden());
+        for (const char* closed : {"Koeder", "Kontrolle", "PoseUndVorfach"})
             QVERIFY(window.findChild<QWidget*>(closed)->isHidden());
     }
 
@@ -97,7 +98,7 @@ class TestGameWindows : public QObject {
         window.SetFangbuchForm(&book);
         auto* button = window.findChild<QPushButton*>("Fangbuch");
         QVERIFY(button);
-        QWidget* panel = window.findChild<QWidget*>("MPanel1");
+        QWidget* panel = window.findChild<QWidget*>("Steuerung");
         QCOMPARE(button->parentWidget(), panel);
         QVERIFY(panel->rect().contains(button->geometry()));
         for (QWidget* other : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -119,18 +120,19 @@ class TestGameWindows : public QObject {
         TGame game(clock, clock, audio, dialogs, anglingDialogs);
         TMainWindow window(game, SUMPFQUELL_DATA_DIR "/");
         window.show();
-        auto* paintBox = window.findChild<QWidget*>("PaintBox1");
-        QTest::mouseClick(paintBox, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, QPoint(5, 5));
-        QCOMPARE(game.State.ActivePage, TGameState::kFishingPage);
-        QTest::mouseClick(paintBox, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier,
+        auto* observerSwitch = window.findChild<QWidget*>("ObserverSwitch");
+        QTest::mouseClick(observerSwitch, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier,
                           QPoint(5, 5));
+        QCOMPARE(game.State.ActivePage, TGameState::kFishingPage);
+        QTest::mouseClick(observerSwitch, Qt::LeftButton,
+                          Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, QPoint(5, 5));
         QCOMPARE(game.State.ActivePage, TGameState::kObserverPage);
-        auto* pond = window.findChild<QWidget*>("Weiher1");
+        auto* pond = window.findChild<QWidget*>("Weiher");
         QVERIFY(pond->isVisible());
         game.Weiher.Picture().DrawFish(10, 10, 1, 4838400, true); // a big red predator
         window.Sync();
         QCOMPARE(pond->grab().toImage().pixelColor(53, 53), QColor(255, 0, 0));
-        QTest::mouseClick(window.findChild<QWidget*>("Button6"), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QWidget*>("Angeln"), Qt::LeftButton);
         QCOMPARE(game.State.ActivePage, TGameState::kFishingPage);
         game.ObserverSpotMouseUp(true, true, true);
         window.Sync();
@@ -217,6 +219,53 @@ class TestGameWindows : public QObject {
         QCOMPARE(QString::fromStdString(game.State.Fangliste[1]), QString("Rotauge"));
         QCOMPARE(QString::fromStdString(game.State.Fangliste[2]), QString("0,200 Kg"));
         QVERIFY(!game.Angling.DrillTimer().Enabled());
+    }
+
+    void theFightKeysWorkReelAndBrakeOnlyWhereThePlayerCouldClickThem() {
+        // Plus and minus tighten and loosen the brake, the down arrow reels, the space bar strikes;
+        // a closed panel's arrows and a hidden strike button take no key, nor does the desktop's repeat.
+        const struct {
+            const char* what;
+            Qt::Key key;
+            bool autoRepeat;
+            bool kontrolleOpen;
+            int bremsChange; // the sign of the brake's change
+            int drillChange; // the sign of the line gauge's change
+            bool struck;
+        } cases[] = {
+            {"plus", Qt::Key_Plus, false, true, +1, 0, false},
+            {"minus", Qt::Key_Minus, false, true, -1, 0, false},
+            {"down", Qt::Key_Down, false, true, 0, -1, false},
+            {"plus, panel closed", Qt::Key_Plus, false, false, 0, 0, false},
+            {"down, panel closed", Qt::Key_Down, false, false, 0, 0, false},
+            {"plus repeated by the desktop", Qt::Key_Plus, true, true, 0, 0, false},
+            {"space, strike shown", Qt::Key_Space, false, true, 0, 0, true},
+        };
+        for (const auto& c : cases) {
+            TGame game(clock, clock, audio, dialogs, anglingDialogs);
+            TMainWindow window(game, SUMPFQUELL_DATA_DIR "/");
+            game.State.gbrems = 10;
+            game.State.gDrill = 200;
+            game.State.MPanelVisible[2] = c.kontrolleOpen;
+            game.State.AnhauenVisible = c.struck;
+            window.Sync();
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QPushButton* anhauen = nullptr;
+            for (auto* button : window.findChildren<QPushButton*>())
+                if (button->text() == "Anhauen")
+                    anhauen = button;
+            QVERIFY(anhauen);
+            QSignalSpy strikes(anhauen, &QPushButton::clicked);
+            QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, QString(), c.autoRepeat);
+            QApplication::sendEvent(&window, &press);
+            QKeyEvent release(QEvent::KeyRelease, c.key, Qt::NoModifier);
+            QApplication::sendEvent(&window, &release);
+            QVERIFY2(press.isAccepted(), c.what);
+            QVERIFY2((game.State.gbrems > 10) - (game.State.gbrems < 10) == c.bremsChange, c.what);
+            QVERIFY2((game.State.gDrill > 200) - (game.State.gDrill < 200) == c.drillChange, c.what);
+            QVERIFY2((strikes.count() == 1) == c.struck, c.what);
+        }
     }
 
     void largerSizesComeBackSmallerStay() {

@@ -1,3 +1,4 @@
+#include "ui/common/AfterFirstPaint.h"
 #include "ui/common/PictureFile.h"
 #include "ui/common/TLazyWindow.h"
 

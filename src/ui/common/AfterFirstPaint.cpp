@@ -1,4 +1,4 @@
-#include "ui/common/TLazyWindow.h"
+#include "ui/common/AfterFirstPaint.h"
 
 #include <QEvent>
 #include <QPointer>

@@ -1,0 +1,12 @@
+#pragma once
+#include <functional>
+
+class QWidget;
+
+namespace sq {
+
+// Runs the action once, soon after the widget's first paint has gone to the screen: work the player
+// cannot see yet waits until the first window is up.
+void AfterFirstPaint(QWidget* widget, std::function<void()> action);
+
+} // namespace sq

@@ -1,0 +1,118 @@
+#include "ui/game/TFishingPage.h"
+
+#include "core/common/DataPath.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/PictureFile.h"
+#include "ui/game/TFishingWidgets.h"
+#include "ui/game/TWaterRingsView.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace sq {
+
+namespace {
+
+constexpr int kPageWidth = 800;
+constexpr int kPageHeight = 600;
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+TFishingPage::TFishingPage(TGame& game, TGameAction act, TFishingControls::TOpenWindow open, QWidget* parent)
+    : QWidget(parent), FGame(game), FAct(std::move(act)) {
+    resize(parent->size()); // the page's size from the start: the panel bar takes its width
+    BuildScenery();
+
+    auto* observerSwitch = new TClickArea(
+        [this](QMouseEvent* event) {
+            auto mods = event->modifiers();
+            FAct([&] {
+                FGame.ObserverSpotMouseUp(mods & Qt::ShiftModifier, mods & Qt::ControlModifier,
+                                       mods & Qt::AltModifier);
+            });
+        },
+        this);
+    observerSwitch->setGeometry(730, 57, 13, 14);
+    observerSwitch->setObjectName(QStringLiteral("ObserverSwitch"));
+
+    FPose = new QLabel(this);
+    FPose->setGeometry(752, 291, 33, 41);
+    FPose->setObjectName(QStringLiteral("Pose"));
+    FPose->setAttribute(Qt::WA_TranslucentBackground);
+    FPose->hide();
+    new TWaterRingsView(FPose, QRect(0, 0, kPageWidth, kPageHeight), this);
+
+    auto* see = new TClickArea(
+        [this](QMouseEvent* event) {
+            QPoint p = event->position().toPoint();
+            FAct([&] { FGame.Angling.SeeMouseUp(p.x(), p.y()); });
+        },
+        this);
+    see->setGeometry(kSeeLeft, kSeeTop, kSeeWidth, kSeeHeight);
+    see->setObjectName(QStringLiteral("See"));
+    see->setCursor(Qt::PointingHandCursor);
+
+    FDatum = new QLabel(QStringLiteral("Datum"), this);
+    FDatum->move(5, 5);
+    FDatum->setObjectName(QStringLiteral("Datum"));
+    FDatum->setFont(MonoFont(13));
+    // A faint shade behind the silver text keeps it readable over a bright summer sky.
+    FDatum->setStyleSheet(QStringLiteral(
+        "color: silver; background: rgba(0, 0, 0, 110); border-radius: 3px; padding: 1px 4px"));
+    FDatum->adjustSize();
+
+    FControls = new TFishingControls(FGame, FAct, std::move(open), this);
+
+    FEveningCover = new TEveningCover(this);
+    FEveningCover->setGeometry(0, 0, kPageWidth, kPageHeight); // aligned to fill its page
+    FEveningCover->hide();
+    FEveningCover->setObjectName(QStringLiteral("EveningCover"));
+    FDatum->raise();
+}
+
+void TFishingPage::BuildScenery() {
+    auto* picture = new QLabel(this);
+    picture->setGeometry(-2, -8, 800, 600);
+    const std::string scenery = ResolveDataPath(FGame.State.ProgPfad, "pic\\Teich.bmp");
+    const QPixmap sceneryPixmap = LoadPicture(Text(scenery));
+    if (sceneryPixmap.isNull()) {
+        picture->setStyleSheet(QStringLiteral("background: #3b6e8f"));
+        ReportMissingPicture(window(), Text(scenery));
+    } else {
+        picture->setPixmap(sceneryPixmap);
+        picture->resize(sceneryPixmap.size());
+    }
+}
+
+const QPixmap& TFishingPage::FloatPixmap(TFloatIcon icon) {
+    auto it = FFloatPixmaps.find(icon);
+    if (it == FFloatPixmaps.end()) {
+        QPixmap pixmap = LoadPicture(Text(ResolveDataPath(FGame.State.ProgPfad, PoseIconPfad(icon))));
+        it = FFloatPixmaps.emplace(icon, pixmap).first;
+    }
+    return it->second;
+}
+
+void TFishingPage::Sync(const TGameState& state) {
+    if (FDatum->text() != Text(state.Datum)) {
+        FDatum->setText(Text(state.Datum));
+        FDatum->adjustSize();
+    }
+    if (!FIconShown || FShownIcon != state.Pose.Icon) {
+        const QPixmap& pixmap = FloatPixmap(state.Pose.Icon);
+        if (!pixmap.isNull()) // a float icon that fails keeps the picture it had
+            FPose->setPixmap(pixmap);
+        FShownIcon = state.Pose.Icon;
+        FIconShown = true;
+    }
+    FPose->move(state.Pose.Left, state.Pose.Top);
+    FPose->setVisible(state.Pose.Visible);
+    FEveningCover->setVisible(state.EveningCoverVisible);
+    FControls->Sync(state);
+}
+
+} // namespace sq
