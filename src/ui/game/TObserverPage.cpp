@@ -102,8 +102,8 @@ void TObserverPage::Sync(const TGameState& state) {
         FWeiher->Refresh();
         FChronik->Refresh();
     }
-    if (FSchrittGroup->checkedId() != state.RadioGroup1)
-        if (auto* button = FSchrittGroup->button(state.RadioGroup1))
+    if (FSchrittGroup->checkedId() != state.StepUnit)
+        if (auto* button = FSchrittGroup->button(state.StepUnit))
             button->setChecked(true);
     if (FIntervalField->value() != state.spInterval && !FIntervalField->hasFocus()) {
         QSignalBlocker block(FIntervalField);
