@@ -18,10 +18,33 @@ std::int64_t FloorMod(std::int64_t a, std::int64_t b) {
     return a - FloorDiv(a, b) * b;
 }
 
-void AppendTwoDigits(std::string& text, std::int64_t value) {
-    if (value < 10)
-        text += '0';
-    text += std::to_string(value);
+// Writes the decimal digits of value at out; returns the end. Years run from -2439 to 6438.
+char* WriteNumber(char* out, std::int64_t value) {
+    if (value < 0) {
+        *out++ = '-';
+        value = -value;
+    }
+    char digits[20];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (count > 0)
+        *out++ = digits[--count];
+    return out;
+}
+
+char* WriteTwoDigits(char* out, std::int64_t value) {
+    *out++ = static_cast<char>('0' + value / 10);
+    *out++ = static_cast<char>('0' + value % 10);
+    return out;
+}
+
+char* WriteText(char* out, const char* text) {
+    while (*text != '\0')
+        *out++ = *text++;
+    return out;
 }
 
 } // namespace
@@ -30,7 +53,7 @@ std::int32_t CalendarYear(std::int32_t minutes) {
     return static_cast<std::int32_t>(FloorDiv(minutes, kYearMinutes) + 2000);
 }
 
-std::string DateText(std::int32_t minutes) {
+void AssignDateText(std::string& text, std::int32_t minutes) {
     static constexpr std::array<const char*, 7> weekdays = {
         "Samstag   ", "Sonntag   ", "Montag    ", "Dienstag  ", "Mittwoch  ", "Donnerstag", "Freitag   "};
     static constexpr std::array<const char*, 12> months = {
@@ -39,19 +62,25 @@ std::string DateText(std::int32_t minutes) {
     const std::int64_t m = minutes;
     const std::int64_t day = FloorDiv(m, kDayMinutes);
     const std::int64_t week = FloorDiv(day, 7);
+    char buffer[64];
+    char* out = buffer;
+    out = WriteTwoDigits(out, FloorMod(FloorDiv(m, kHourMinutes), 24));
+    *out++ = '.';
+    out = WriteTwoDigits(out, FloorMod(m, kHourMinutes));
+    out = WriteText(out, " Uhr ");
+    out = WriteText(out, weekdays[static_cast<std::size_t>(FloorMod(day, 7))]);
+    *out++ = ' ';
+    out = WriteNumber(out, FloorMod(week, 4) + 1);
+    *out++ = '.';
+    out = WriteText(out, months[static_cast<std::size_t>(FloorMod(FloorDiv(week, 4), 12))]);
+    out = WriteText(out, "woche ");
+    out = WriteNumber(out, CalendarYear(minutes));
+    text.assign(buffer, static_cast<std::size_t>(out - buffer));
+}
+
+std::string DateText(std::int32_t minutes) {
     std::string text;
-    text.reserve(48);
-    AppendTwoDigits(text, FloorMod(FloorDiv(m, kHourMinutes), 24));
-    text += '.';
-    AppendTwoDigits(text, FloorMod(m, kHourMinutes));
-    text += " Uhr ";
-    text += weekdays[static_cast<std::size_t>(FloorMod(day, 7))];
-    text += ' ';
-    text += std::to_string(FloorMod(week, 4) + 1);
-    text += '.';
-    text += months[static_cast<std::size_t>(FloorMod(FloorDiv(week, 4), 12))];
-    text += "woche ";
-    text += std::to_string(CalendarYear(minutes));
+    AssignDateText(text, minutes);
     return text;
 }
 

@@ -17,5 +17,7 @@ std::int32_t CalendarYear(std::int32_t minutes);
 
 // The pond's date text for a minute count, 42 characters for four-digit years.
 std::string DateText(std::int32_t minutes);
+// The same text written into text, whose storage is kept: the tick writes it every minute.
+void AssignDateText(std::string& text, std::int32_t minutes);
 
 } // namespace sq

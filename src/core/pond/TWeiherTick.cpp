@@ -141,7 +141,7 @@ void TWeiher::Tick() {
     // Wraps instead of overflowing; the clock would need four thousand game years to get there.
     FMinutes = static_cast<std::int32_t>(static_cast<std::uint32_t>(FMinutes) +
                                          static_cast<std::uint32_t>(FStepMinutes));
-    FDateText = DateText(FMinutes);
+    AssignDateText(FDateText, FMinutes);
     // The bound is taken once: young inserted below the current index push lines past it.
     TMinuteRules rules = MinuteRules();
     std::size_t size = FFishList.size();
