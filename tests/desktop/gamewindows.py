@@ -43,7 +43,9 @@ def wait_settled_frame(desk, wid):
 
 
 def open_intro(desk):
-    intro = desk.wait_window(CAPTION, INTRO_SIZE)
+    # A minute, as for every first window: kwin, started fresh beside another kwin's twenty games,
+    # has been seen to map nothing for over 30 s.
+    intro = desk.wait_window(CAPTION, INTRO_SIZE, 60)
     wait_settled_frame(desk, intro)
     return intro
 
@@ -69,6 +71,9 @@ def run_case_script(doc, cases, play):
                 desk.screenshot(os.path.join(shots, f"failed_{case}_{desk.wm}.png"))
             for game in games:
                 print(game.output())
+            # A window that never came is most often the window manager's story: tell it.
+            print(f"--- what {desk.wm} said:\n" + desk.wm_output()[-4000:])
+            print("--- the windows on the display:\n" + desk.run("xwininfo", "-root", "-tree", check=False)[-4000:])
             raise
     print(f"{case}: passed on {desk.wm} at {width}x{height} in {time.monotonic() - started:.0f} s")
     return 0
