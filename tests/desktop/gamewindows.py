@@ -5,6 +5,7 @@ Usage of a case script: SCRIPT PROGRAM CASE [SCREENSHOT_FOLDER]; SUMPFQUELL_DESK
 SUMPFQUELL_DESKTOP_SIZE (such as 1920x1080) choose the window manager and the screen.
 """
 import os
+import re
 import sys
 import time
 
@@ -43,8 +44,7 @@ def wait_settled_frame(desk, wid):
 
 
 def open_intro(desk):
-    # A minute, as for every first window: kwin, started fresh beside another kwin's twenty games,
-    # has been seen to map nothing for over 30 s.
+    # A minute, as for every first window on a busy machine.
     intro = desk.wait_window(CAPTION, INTRO_SIZE, 60)
     wait_settled_frame(desk, intro)
     return intro
@@ -62,18 +62,27 @@ def run_case_script(doc, cases, play):
         os.makedirs(shots, exist_ok=True)
     width, height = (int(v) for v in os.environ.get("SUMPFQUELL_DESKTOP_SIZE", "1024x768").split("x"))
     started = time.monotonic()
-    with Desktop(width, height) as desk:
-        games = []
-        try:
-            play(desk, program, case, shots, games)
-        except Exception:
-            if shots:
-                desk.screenshot(os.path.join(shots, f"failed_{case}_{desk.wm}.png"))
-            for game in games:
-                print(game.output())
-            # A window that never came is most often the window manager's story: tell it.
-            print(f"--- what {desk.wm} said:\n" + desk.wm_output()[-4000:])
-            print("--- the windows on the display:\n" + desk.run("xwininfo", "-root", "-tree", check=False)[-4000:])
-            raise
+    for attempt in (1, 2):
+        with Desktop(width, height) as desk:
+            games = []
+            try:
+                play(desk, program, case, shots, games)
+                break
+            except Exception:
+                if shots:
+                    desk.screenshot(os.path.join(shots, f"failed_{case}_{desk.wm}.png"))
+                for game in games:
+                    print(game.output())
+                # A window that never came is most often the window manager's story: tell it.
+                print(f"--- what {desk.wm} said:\n" + desk.wm_output()[-4000:])
+                tree = desk.run("xwininfo", "-root", "-tree", check=False)
+                print("--- the windows on the display:\n" + tree[-4000:])
+                # kwin, started fresh while another kwin is busy, has now and then left the game's
+                # first window unmapped for over a minute: its window built, nothing on screen. That
+                # is the desktop's fault, not the game's: such a case gets one fresh desktop more.
+                if attempt == 1 and desk.wm.startswith("kwin") and not desk.shown_any:
+                    print(f"--- {desk.wm} showed none of the game's windows: once more on a fresh desktop")
+                    continue
+                raise
     print(f"{case}: passed on {desk.wm} at {width}x{height} in {time.monotonic() - started:.0f} s")
     return 0

@@ -57,6 +57,7 @@ class Desktop:
             raise DesktopError(f"unknown window manager {self.wm!r}: one of {', '.join(WINDOW_MANAGERS)}")
         self.tmp = tempfile.mkdtemp(prefix="sq-desktop-")
         self.procs = []
+        self.shown_any = False  # whether a window we waited for ever came
         read_fd, write_fd = os.pipe()
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
@@ -211,7 +212,9 @@ class Desktop:
                 except DesktopError:
                     continue  # gone between the listing and the look: another window's business
             return None
-        return wait_for(f'a window "{title}"' + (f" of {size[0]} x {size[1]}" if size else ""), find, timeout)
+        found = wait_for(f'a window "{title}"' + (f" of {size[0]} x {size[1]}" if size else ""), find, timeout)
+        self.shown_any = True
+        return found
 
     def wait_gone(self, wid, timeout=30):
         wait_for(f"window {wid:#x} to close", lambda: wid not in self.stacking() or not self.is_viewable(wid),
