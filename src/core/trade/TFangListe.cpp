@@ -1,6 +1,5 @@
 #include "core/trade/TFangListe.h"
 
-#include "core/angling/TFischArten.h"
 #include "core/common/Convert.h"
 #include "core/records/GewichtText.h"
 
@@ -20,7 +19,7 @@ constexpr std::array<const char*, TFangListe::kColumnCount> kHeaders = {"Datum",
 
 } // namespace
 
-TFangListe::TFangListe(TGameState& state) : FState(state) {}
+TFangListe::TFangListe(TGameState& state, TPreis preis) : FState(state), FPreis(preis) {}
 
 int TFangListe::RowCount() const {
     return FState.CatchCount() + 1;
@@ -53,7 +52,7 @@ bool TFangListe::GridMouseUp(int spalte, int zeile) {
         Unreadable(gewicht);
     std::int32_t erloes = *gramm;
     TMenuItemState verkaufen{"Verkaufen", false};
-    if (const auto preis = VerkaufsPreis(Cell(1, zeile))) {
+    if (const auto preis = FPreis(Cell(1, zeile))) {
         erloes = static_cast<std::int32_t>(static_cast<std::int64_t>(erloes) * *preis / 1000);
         verkaufen = {"Verkaufen (" + std::to_string(erloes) + ")", true};
     } else {

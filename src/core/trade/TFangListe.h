@@ -3,7 +3,9 @@
 #include "core/trade/TMenuItemState.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace sq {
 
@@ -12,7 +14,11 @@ class TFangListe {
   public:
     static constexpr int kColumnCount = 3;
 
-    explicit TFangListe(TGameState& state);
+    // The price per kilogram of a species, none for a fish that does not sell. The species table
+    // knows it; the caller hands it in, so that trade keeps to the state alone.
+    using TPreis = std::optional<std::int32_t> (*)(std::string_view art);
+
+    TFangListe(TGameState& state, TPreis preis);
 
     // Row 0 is the header; row k + 1 shows catch k.
     int RowCount() const;
@@ -35,6 +41,7 @@ class TFangListe {
     void RemoveRow();
 
     TGameState& FState;
+    TPreis FPreis;
     int FSpalte = -1;
     int FZeile = -1;
     std::int32_t FErloes = 0;

@@ -1,4 +1,5 @@
 #include "ui/trade/TFangForm.h"
+#include "core/angling/TFischArten.h"
 #include "ui/common/FixedDialog.h"
 #include "ui/common/Guard.h"
 
@@ -14,7 +15,7 @@
 
 namespace sq {
 
-TFangForm::TFangForm(TGameState& state, QWidget* parent) : QDialog(parent), FListe(state) {
+TFangForm::TFangForm(TGameState& state, QWidget* parent) : QDialog(parent), FListe(state, &VerkaufsPreis) {
     setObjectName(QStringLiteral("FangForm"));
     MakeFixedDialog(this, QStringLiteral("Bisheriger Fang"), kClientWidth, kClientHeight);
 

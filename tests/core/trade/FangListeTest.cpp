@@ -1,3 +1,4 @@
+#include "core/angling/TFischArten.h"
 #include "core/common/Convert.h"
 #include "core/trade/TFangListe.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 struct FangListe : ::testing::Test {
     TGameState state;
-    TFangListe liste{state};
+    TFangListe liste{state, &VerkaufsPreis};
 };
 
 } // namespace
