@@ -90,6 +90,11 @@ class Desktop:
             # No compositing on a server without GL, and the KDE settings of a fresh user.
             env.update(KWIN_COMPOSE="N", KDE_FULL_SESSION="true", KDE_SESSION_VERSION="5",
                        XDG_CURRENT_DESKTOP="KDE")
+            # No crash handler: a kwin that lost its X server restarts itself by default, and the
+            # restarted one joined the next desktop that took the same display number, where it
+            # fought the window manager of that case (windows never mapped, openbox dialogs in
+            # kwin frames).
+            env.update(KDE_DEBUG="1", KCRASH_AUTO_RESTARTED="1")
         if self.wm == "kwin-undecorated":
             os.makedirs(os.path.join(self.tmp, ".config"), exist_ok=True)
             with open(os.path.join(self.tmp, ".config", "kwinrc"), "w") as rc:
