@@ -34,11 +34,19 @@ def assert_wholly_on_screen_at_top(desk, wid, how):
 
 
 def assert_centred(desk, wid, what):
-    x, y, w, h = desk.frame_rect(wid)
-    dx = x + w / 2 - desk.width / 2
-    dy = y + h / 2 - desk.height / 2
-    check(abs(dx) <= 2 and abs(dy) <= 2, f"{what} is not centred on the screen: frame {x},{y} {w}x{h}")
-    return (x, y)
+    seen = []
+
+    def centred():
+        x, y, w, h = desk.frame_rect(wid)
+        seen[:] = [(x, y, w, h)]
+        return abs(x + w / 2 - desk.width / 2) <= 2 and abs(y + h / 2 - desk.height / 2) <= 2
+    # The game puts a window again once its frame is stated, which a busy window manager does late.
+    try:
+        wait_for(f"{what} centred", centred, 3)
+    except DesktopError:
+        x, y, w, h = seen[0]
+        raise DesktopError(f"{what} is not centred on the screen: frame {x},{y} {w}x{h}") from None
+    return seen[0][:2]
 
 
 def assert_in_front(desk, wid, over, what):

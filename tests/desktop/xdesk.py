@@ -75,7 +75,9 @@ class Desktop:
                 number += chunk
         self.display = ":" + number.decode().strip()
         self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.tmp, HOME=self.tmp,
-                        QT_QPA_PLATFORM="xcb", LANG="de_DE.UTF-8")
+                        QT_QPA_PLATFORM="xcb", LANG="de_DE.UTF-8",
+                        # Where each window was put and why, printed should a case fail.
+                        QT_LOGGING_RULES="sumpfquell.placement.debug=true")
         self.env.pop("WAYLAND_DISPLAY", None)
         self.wm_log = open(os.path.join(self.tmp, "wm.log"), "w+")
         wm = subprocess.Popen(WINDOW_MANAGERS[self.wm], env=self.wm_env(), stdout=self.wm_log,

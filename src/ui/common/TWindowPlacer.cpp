@@ -3,7 +3,9 @@
 #include "ui/common/FrameExtents.h"
 #include "ui/common/WindowStacking.h"
 
+#include <QDebug>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QTimerEvent>
 #include <QWidget>
@@ -13,9 +15,13 @@ namespace sq {
 
 namespace {
 
+// The placement's story, for a desktop where a window came up elsewhere:
+// QT_LOGGING_RULES=sumpfquell.placement.debug=true
+Q_LOGGING_CATEGORY(lcPlacement, "sumpfquell.placement", QtWarningMsg)
+
 // A frame that turns out different is corrected this often per showing, no more: a window
 // manager that keeps changing its mind is not fought.
-constexpr int kCorrectionsPerShowing = 2;
+constexpr int kCorrectionsPerShowing = 3;
 // After its first exposure a window looks at its frame this often, this many times: some window
 // managers state the frame only a while after mapping, or state a bare one first (mutter). A
 // window whose frame is still unstated at the end has none (undecorated, or a window manager
@@ -68,6 +74,8 @@ void TWindowPlacer::BeforeShow(QWidget* window) {
     settling.Inputs = InputsFor(window, FFrames.Expected(window));
     settling.CorrectionsLeft = kCorrectionsPerShowing;
     PutAt(window, settling.Inputs);
+    qCDebug(lcPlacement) << window->metaObject()->className() << "before showing: frame expected" << settling.Inputs.Frame
+                         << "client put at" << window->geometry();
 }
 
 void TWindowPlacer::Watch(QWidget* window) {
@@ -123,10 +131,20 @@ void TWindowPlacer::LookAtFrame(QWidget* window, bool last) {
         FFrames.Remember(window, *frame);
     else if (last)
         frame = QMargins();
-    if (frame && *frame != settling->Inputs.Frame && settling->CorrectionsLeft > 0) {
+    qCDebug(lcPlacement) << window->metaObject()->className() << "look" << settling->Looks << "frame stated"
+                         << (frame ? *frame : QMargins(-1, -1, -1, -1)) << "client at" << window->geometry();
+    // A window manager busy framing the window may drop a move that came meanwhile (kwin starting
+    // up on a loaded machine): the window is then back where the move took it from. A player's
+    // drag never lands there exactly.
+    const bool moveDropped = settling->MovedFrom && window->geometry().topLeft() == *settling->MovedFrom &&
+                             *settling->MovedFrom != PlacedClient(settling->Inputs);
+    if (((frame && *frame != settling->Inputs.Frame) || moveDropped) && settling->CorrectionsLeft > 0) {
         --settling->CorrectionsLeft;
-        settling->Inputs.Frame = *frame;
+        if (frame)
+            settling->Inputs.Frame = *frame;
+        settling->MovedFrom = window->geometry().topLeft();
         PutAt(window, settling->Inputs);
+        qCDebug(lcPlacement) << window->metaObject()->className() << "put again at" << window->geometry();
     }
     if (last)
         EndSettling(window);

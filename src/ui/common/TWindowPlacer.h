@@ -4,6 +4,9 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPoint>
+
+#include <optional>
 
 class QWidget;
 
@@ -29,6 +32,8 @@ class TWindowPlacer : public QObject {
     struct TSettling {
         TPlacementInputs Inputs;
         int CorrectionsLeft = 0;
+        // Where the window was when last put again, to see a move the window manager dropped.
+        std::optional<QPoint> MovedFrom;
         int LookTimer = 0;
         int Looks = 0;
     };
