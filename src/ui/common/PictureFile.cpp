@@ -26,6 +26,12 @@ QPixmap LoadPicture(const QString& file, QSize shownSize, Qt::AspectRatioMode mo
         return QPixmap();
     if (shownSize.isValid() && image.size() != shownSize)
         image = image.scaled(shownSize, mode, Qt::SmoothTransformation);
+    // An opaque picture is kept in three bytes a pixel, not the screen's four: the same colours,
+    // and the scenery alone a half megabyte less.
+    if (!image.hasAlphaChannel() && image.depth() > 24) {
+        image.convertTo(QImage::Format_RGB888);
+        return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+    }
     return QPixmap::fromImage(std::move(image));
 }
 

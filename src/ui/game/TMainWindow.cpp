@@ -1,5 +1,7 @@
 #include "ui/game/TMainWindow.h"
 
+#include "ui/common/AfterFirstPaint.h"
+#include "ui/common/FreedMemory.h"
 #include "ui/common/Guard.h"
 #include "ui/common/TWindowPolicy.h"
 #include "ui/game/TFishingPage.h"
@@ -113,6 +115,9 @@ void TMainWindow::MoveOutOfSight(bool outOfSight) {
     show();
     raise();
     activateWindow();
+    // The menu's work is done (a run-in, a loaded game, the intro's pictures): what it freed goes
+    // back to the system once the day is on the screen.
+    AfterFirstPaint(this, ReturnFreedMemory);
 }
 
 void TMainWindow::keyPressEvent(QKeyEvent* event) {
