@@ -1,5 +1,7 @@
 #include "ui/common/FreedMemory.h"
 
+#include <cstdlib> // names the C library, __GLIBC__ among others
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
