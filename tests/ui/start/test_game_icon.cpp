@@ -73,6 +73,22 @@ class TestGameIcon : public QObject {
         QCOMPARE(icon.availableSizes(), expected);
         QVERIFY(GameIcon("/nonexistent/").isNull());
     }
+
+    // The window system gets each size as its file draws it, and a size between two from the
+    // larger one shrunk.
+    void theWindowIconGivesEachFilesPicture() {
+        const QIcon icon = GameIcon(DataDir);
+        for (int size : kIconSizes) {
+            const QImage own = QImage(IconFile(DataDir, size)).convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32), own);
+        }
+        const QImage between = icon.pixmap(QSize(40, 40)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage shrunk = QImage(IconFile(DataDir, 48))
+                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                  .scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(between, shrunk);
+    }
 };
 
 QTEST_MAIN(TestGameIcon)
