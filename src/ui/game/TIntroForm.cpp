@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace sq {
 
@@ -203,6 +204,12 @@ void TIntroForm::hideEvent(QHideEvent* event) {
                 picture.Label->clear();
             picture.Shown = false;
         }
+        // Nor for its native window, which holds a copy of the whole window: the next showing makes
+        // a new one, placed and stacked like the first.
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible())
+                destroy();
+        });
     }
     QDialog::hideEvent(event);
 }
