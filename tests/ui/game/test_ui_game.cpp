@@ -3,6 +3,7 @@
 #include "core/game/TGame.h"
 #include "fakes/FakeGamePorts.h"
 #include "ui/angling/TQtAnglingDialogs.h"
+#include "ui/common/TWindowPolicy.h"
 #include "ui/game/TIntroForm.h"
 #include "ui/game/TMainWindow.h"
 #include "ui/game/TOverForm.h"
@@ -275,6 +276,29 @@ class TestGameWindows : public QObject {
         QCOMPARE(window.size(), QSize(800, 600));
         window.resize(640, 480);
         QCOMPARE(window.size(), QSize(640, 480));
+    }
+
+    // The menu lets its native window go while hidden; shown again it is the same window: on top,
+    // placed where it stood, its picture read again. Last, since the game's window policy stays.
+    void theMenuComesBackWholeAfterItsWindowWasLetGo() {
+        TWindowPolicy::Install(*qApp);
+        TGame game(clock, clock, audio, dialogs, anglingDialogs);
+        game.FormCreate(SUMPFQUELL_DATA_DIR "/");
+        TIntroForm intro(game);
+        intro.Sync();
+        intro.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&intro));
+        const QRect placed = intro.geometry();
+        intro.hide();
+        QTRY_VERIFY(intro.windowHandle() == nullptr);
+        intro.Sync(); // as the menu's every run begins
+        intro.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&intro));
+        QVERIFY(intro.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(intro.geometry(), placed);
+        auto* picture = intro.findChild<QStackedWidget*>()->currentWidget()->findChild<QLabel*>();
+        QVERIFY(picture);
+        QCOMPARE(picture->pixmap().size(), QSize(260, 280));
     }
 };
 
