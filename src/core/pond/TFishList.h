@@ -30,6 +30,12 @@ class TFishList {
     }
 
     std::size_t size() const { return FEntries.size(); }
+    // Changes whenever a line goes in or out or turns from one kind into another (a fish, a text, a
+    // tombstone made anew); a line made a tombstone or dropped in its place leaves it as it was. Two
+    // lists with the same shape hold the same lines in the same places.
+    std::uint64_t Shape() const { return FShape; }
+    // The index of every line that is no tombstone, in order, into lines (whose storage is reused).
+    void StandingLines(std::vector<std::uint32_t>& lines) const;
     bool empty() const { return FEntries.empty(); }
     void clear();
 
@@ -61,9 +67,15 @@ class TFishList {
         TEntry& entry = FEntries[index];
         return entry.State == kFishState ? &entry.Fish : nullptr;
     }
-    void SetFish(std::size_t index, const TFishLine& fish) { FEntries[index] = Entry(fish); }
+    void SetFish(std::size_t index, const TFishLine& fish) {
+        FEntries[index] = Entry(fish);
+        Reshaped();
+    }
     void Insert(std::size_t index, const TFishLine& fish);
-    void PushBack(const TFishLine& fish) { FEntries.push_back(Entry(fish)); }
+    void PushBack(const TFishLine& fish) {
+        FEntries.push_back(Entry(fish));
+        Reshaped();
+    }
     void Erase(std::size_t index);
     // Takes the line out at the next Compact, for a loop that must not move the lines behind it.
     // Until then it keeps its place and counts in size(), is neither a fish nor a tombstone, and
@@ -96,9 +108,11 @@ class TFishList {
     bool ReadKeptLine(const TEntry& entry, TFishLine& fish) const;
     TEntry Entry(const std::string& text);
     void TakeOutDropped();
+    void Reshaped();
     std::vector<TEntry> FEntries;
     std::vector<std::string> FTexts;
     std::size_t FDropped = 0;
+    std::uint64_t FShape = 0;
 };
 
 } // namespace sq

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace sq {
 
@@ -114,6 +115,7 @@ class TWeiher {
         bool PeacefulSpawn;
         bool Quiet;                // no one spawns: the short path may be tried
         std::int64_t PeacefulLife; // the age past which a peaceful fish dies
+        std::int64_t Oldest[2];    // by kind, peaceful and predator: the oldest age the short path takes
     };
     TMinuteRules MinuteRules() const;
     // Where a fish swims this tick: its heading and the cell it leads to.
@@ -129,6 +131,8 @@ class TWeiher {
     };
     // Moves the fish of a record; is true where the list may have changed.
     bool MoveRecord(std::size_t index, TFishLine& fish, TMinuteRules& rules);
+    // Moves the fish of any line, a tombstone aside; is true where the list may have changed.
+    bool MoveLine(std::size_t index, TMinuteRules& rules);
     void MoveFish(std::size_t index, TMinuteRules& rules);
     // Everything after the course: the turn, the new cell, spawning, dying.
     void SwimOn(std::size_t index, TFishLine* record, const TFishLine& fish, TCourse course,
@@ -149,6 +153,8 @@ class TWeiher {
     bool FStep = false;
     std::uint16_t FStepInterval = 10;
     TPondPicture FPicture;
+    // The lines a tick finds standing, kept from tick to tick for their storage.
+    std::vector<std::uint32_t> FStandingLines;
 };
 
 } // namespace sq
