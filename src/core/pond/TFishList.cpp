@@ -21,17 +21,22 @@ std::atomic<std::uint64_t> gShapes{0};
 
 void TFishList::Reshaped() {
     FShape = gShapes.fetch_add(1, std::memory_order_relaxed) + 1;
+    FStandingKnown = false;
 }
 
-void TFishList::StandingLines(std::vector<std::uint32_t>& lines) const {
+const std::vector<std::uint32_t>& TFishList::StandingLines() {
+    if (FStandingKnown)
+        return FStanding;
     // Written without a branch: whether a line is a tombstone follows no pattern.
-    lines.resize(FEntries.size());
+    FStanding.resize(FEntries.size());
     std::size_t count = 0;
     for (std::size_t i = 0; i < FEntries.size(); ++i) {
-        lines[count] = static_cast<std::uint32_t>(i);
+        FStanding[count] = static_cast<std::uint32_t>(i);
         count += FEntries[i].State != kTombstoneState;
     }
-    lines.resize(count);
+    FStanding.resize(count);
+    FStandingKnown = true;
+    return FStanding;
 }
 
 TFishList::TEntry TFishList::Entry(const TFishLine& fish) {
@@ -130,9 +135,20 @@ void TFishList::Erase(std::size_t index) {
 }
 
 void TFishList::TakeOutDropped() {
-    std::erase_if(FEntries, [](const TEntry& entry) { return entry.State == kDroppedState; });
+    // One pass takes the dropped lines out and lists the lines standing for the next tick.
+    FStanding.resize(FEntries.size());
+    std::size_t kept = 0, standing = 0;
+    for (const TEntry& entry : FEntries) {
+        FEntries[kept] = entry;
+        FStanding[standing] = static_cast<std::uint32_t>(kept);
+        standing += entry.State != kTombstoneState && entry.State != kDroppedState;
+        kept += entry.State != kDroppedState;
+    }
+    FEntries.resize(kept);
+    FStanding.resize(standing);
     FDropped = 0;
     Reshaped();
+    FStandingKnown = true;
 }
 
 void TFishList::PurgeTombstones() {

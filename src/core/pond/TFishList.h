@@ -34,8 +34,9 @@ class TFishList {
     // tombstone made anew); a line made a tombstone or dropped in its place leaves it as it was. Two
     // lists with the same shape hold the same lines in the same places.
     std::uint64_t Shape() const { return FShape; }
-    // The index of every line that is no tombstone, in order, into lines (whose storage is reused).
-    void StandingLines(std::vector<std::uint32_t>& lines) const;
+    // The index of every line that is no tombstone, in order. Kept until the list changes its shape
+    // or makes a tombstone; valid until the next call.
+    const std::vector<std::uint32_t>& StandingLines();
     bool empty() const { return FEntries.empty(); }
     void clear();
 
@@ -49,7 +50,10 @@ class TFishList {
     TStringList ToLines() const;
 
     bool IsTombstone(std::size_t index) const { return FEntries[index].State == kTombstoneState; }
-    void SetTombstone(std::size_t index) { FEntries[index].State = kTombstoneState; }
+    void SetTombstone(std::size_t index) {
+        FEntries[index].State = kTombstoneState;
+        FStandingKnown = false;
+    }
     // The fish the line holds, read as ReadFishLine reads its text; nothing for any other line.
     std::optional<TFishLine> Fish(std::size_t index) const;
     bool ReadFish(std::size_t index, TFishLine& fish) const {
@@ -113,6 +117,8 @@ class TFishList {
     std::vector<std::string> FTexts;
     std::size_t FDropped = 0;
     std::uint64_t FShape = 0;
+    std::vector<std::uint32_t> FStanding;
+    bool FStandingKnown = false;
 };
 
 } // namespace sq

@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace sq {
 
@@ -153,8 +152,6 @@ class TWeiher {
     bool FStep = false;
     std::uint16_t FStepInterval = 10;
     TPondPicture FPicture;
-    // The lines a tick finds standing, kept from tick to tick for their storage.
-    std::vector<std::uint32_t> FStandingLines;
 };
 
 } // namespace sq

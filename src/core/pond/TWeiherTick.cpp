@@ -149,11 +149,13 @@ void TWeiher::Tick() {
     // place one could foresee: the lines standing are listed first, and while the list keeps its
     // shape only they are visited.
     const std::uint64_t shape = FFishList.Shape();
-    FFishList.StandingLines(FStandingLines);
+    const std::vector<std::uint32_t>& standing = FFishList.StandingLines();
     std::size_t i = 0;
-    for (std::size_t n = FStandingLines.size(); n-- > 0;) {
-        if (MoveLine(FStandingLines[n], rules) && FFishList.Shape() != shape) {
-            i = FStandingLines[n];
+    for (std::size_t n = standing.size(); n-- > 0;) {
+        // A new shape makes the standing lines anew: the line is taken before.
+        const std::size_t line = standing[n];
+        if (MoveLine(line, rules) && FFishList.Shape() != shape) {
+            i = line;
             break;
         }
     }
