@@ -30,9 +30,9 @@ class TFishList {
     }
 
     std::size_t size() const { return FEntries.size(); }
-    // Changes whenever a line goes in or out or turns from one kind into another (a fish, a text, a
-    // tombstone made anew); a line made a tombstone or dropped in its place leaves it as it was. Two
-    // lists with the same shape hold the same lines in the same places.
+    // Changes whenever a line goes in or out or is set anew (as a fish, a text or a tombstone); a
+    // record changed in place, a line made a tombstone or dropped leave it as it was. Two lists of
+    // the same shape hold the same kinds of line in the same places.
     std::uint64_t Shape() const { return FShape; }
     // The index of every line that is no tombstone, in order. Kept until the list changes its shape
     // or makes a tombstone; valid until the next call.
