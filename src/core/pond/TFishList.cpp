@@ -1,6 +1,7 @@
 #include "core/pond/TFishList.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace sq {
 
@@ -12,7 +13,31 @@ bool InGrid(const TFishLine& fish) {
     return static_cast<std::uint32_t>(fish.X) < 140 && static_cast<std::uint32_t>(fish.Y) < 80;
 }
 
+// Shapes are drawn from one count for all lists, so that a list assigned from another never takes
+// on a shape it had with other lines.
+std::atomic<std::uint64_t> gShapes{0};
+
 } // namespace
+
+void TFishList::Reshaped() {
+    FShape = gShapes.fetch_add(1, std::memory_order_relaxed) + 1;
+    FStandingKnown = false;
+}
+
+const std::vector<std::uint32_t>& TFishList::StandingLines() {
+    if (FStandingKnown)
+        return FStanding;
+    // Written without a branch: whether a line is a tombstone follows no pattern.
+    FStanding.resize(FEntries.size());
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < FEntries.size(); ++i) {
+        FStanding[count] = static_cast<std::uint32_t>(i);
+        count += FEntries[i].State != kTombstoneState;
+    }
+    FStanding.resize(count);
+    FStandingKnown = true;
+    return FStanding;
+}
 
 TFishList::TEntry TFishList::Entry(const TFishLine& fish) {
     // A fish off the grid reads back as no fish; its line stays text so the tick sees it as before.
@@ -31,6 +56,7 @@ TFishList::TEntry TFishList::Entry(const std::string& text) {
 }
 
 void TFishList::clear() {
+    Reshaped();
     FEntries.clear();
     FTexts.clear();
     FDropped = 0;
@@ -48,14 +74,17 @@ std::string TFishList::Text(std::size_t index) const {
 }
 
 void TFishList::SetText(std::size_t index, const std::string& text) {
+    Reshaped();
     FEntries[index] = Entry(text);
 }
 
 void TFishList::InsertText(std::size_t index, const std::string& text) {
+    Reshaped();
     FEntries.insert(FEntries.begin() + static_cast<std::ptrdiff_t>(index), Entry(text));
 }
 
 void TFishList::PushBackText(const std::string& text) {
+    Reshaped();
     FEntries.push_back(Entry(text));
 }
 
@@ -66,6 +95,7 @@ void TFishList::FromLines(const TStringList& lines) {
     for (const std::string& line : lines)
         fresh.FEntries.push_back(fresh.Entry(line));
     *this = std::move(fresh);
+    Reshaped();
 }
 
 TStringList TFishList::ToLines() const {
@@ -95,20 +125,35 @@ bool TFishList::ReadKeptLine(const TEntry& entry, TFishLine& fish) const {
 }
 
 void TFishList::Insert(std::size_t index, const TFishLine& fish) {
+    Reshaped();
     FEntries.insert(FEntries.begin() + static_cast<std::ptrdiff_t>(index), Entry(fish));
 }
 
 void TFishList::Erase(std::size_t index) {
+    Reshaped();
     FEntries.erase(FEntries.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void TFishList::TakeOutDropped() {
-    std::erase_if(FEntries, [](const TEntry& entry) { return entry.State == kDroppedState; });
+    // One pass takes the dropped lines out and lists the lines standing for the next tick.
+    FStanding.resize(FEntries.size());
+    std::size_t kept = 0, standing = 0;
+    for (const TEntry& entry : FEntries) {
+        FEntries[kept] = entry;
+        FStanding[standing] = static_cast<std::uint32_t>(kept);
+        standing += entry.State != kTombstoneState && entry.State != kDroppedState;
+        kept += entry.State != kDroppedState;
+    }
+    FEntries.resize(kept);
+    FStanding.resize(standing);
     FDropped = 0;
+    Reshaped();
+    FStandingKnown = true;
 }
 
 void TFishList::PurgeTombstones() {
     Compact();
+    Reshaped();
     std::erase_if(FEntries, [](const TEntry& entry) { return entry.State == kTombstoneState; });
     // Texts the tick has turned into tombstones are kept until no text line is left.
     if (!FTexts.empty() &&

@@ -30,6 +30,13 @@ class TFishList {
     }
 
     std::size_t size() const { return FEntries.size(); }
+    // Changes whenever a line goes in or out or is set anew (as a fish, a text or a tombstone); a
+    // record changed in place, a line made a tombstone or dropped leave it as it was. Two lists of
+    // the same shape hold the same kinds of line in the same places.
+    std::uint64_t Shape() const { return FShape; }
+    // The index of every line that is no tombstone, in order. Kept until the list changes its shape
+    // or makes a tombstone; valid until the next call.
+    const std::vector<std::uint32_t>& StandingLines();
     bool empty() const { return FEntries.empty(); }
     void clear();
 
@@ -43,7 +50,10 @@ class TFishList {
     TStringList ToLines() const;
 
     bool IsTombstone(std::size_t index) const { return FEntries[index].State == kTombstoneState; }
-    void SetTombstone(std::size_t index) { FEntries[index].State = kTombstoneState; }
+    void SetTombstone(std::size_t index) {
+        FEntries[index].State = kTombstoneState;
+        FStandingKnown = false;
+    }
     // The fish the line holds, read as ReadFishLine reads its text; nothing for any other line.
     std::optional<TFishLine> Fish(std::size_t index) const;
     bool ReadFish(std::size_t index, TFishLine& fish) const {
@@ -61,9 +71,15 @@ class TFishList {
         TEntry& entry = FEntries[index];
         return entry.State == kFishState ? &entry.Fish : nullptr;
     }
-    void SetFish(std::size_t index, const TFishLine& fish) { FEntries[index] = Entry(fish); }
+    void SetFish(std::size_t index, const TFishLine& fish) {
+        FEntries[index] = Entry(fish);
+        Reshaped();
+    }
     void Insert(std::size_t index, const TFishLine& fish);
-    void PushBack(const TFishLine& fish) { FEntries.push_back(Entry(fish)); }
+    void PushBack(const TFishLine& fish) {
+        FEntries.push_back(Entry(fish));
+        Reshaped();
+    }
     void Erase(std::size_t index);
     // Takes the line out at the next Compact, for a loop that must not move the lines behind it.
     // Until then it keeps its place and counts in size(), is neither a fish nor a tombstone, and
@@ -96,9 +112,13 @@ class TFishList {
     bool ReadKeptLine(const TEntry& entry, TFishLine& fish) const;
     TEntry Entry(const std::string& text);
     void TakeOutDropped();
+    void Reshaped();
     std::vector<TEntry> FEntries;
     std::vector<std::string> FTexts;
     std::size_t FDropped = 0;
+    std::uint64_t FShape = 0;
+    std::vector<std::uint32_t> FStanding;
+    bool FStandingKnown = false;
 };
 
 } // namespace sq

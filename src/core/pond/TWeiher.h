@@ -114,6 +114,7 @@ class TWeiher {
         bool PeacefulSpawn;
         bool Quiet;                // no one spawns: the short path may be tried
         std::int64_t PeacefulLife; // the age past which a peaceful fish dies
+        std::int64_t Oldest[2];    // by kind, peaceful and predator: the oldest age the short path takes
     };
     TMinuteRules MinuteRules() const;
     // Where a fish swims this tick: its heading and the cell it leads to.
@@ -129,6 +130,8 @@ class TWeiher {
     };
     // Moves the fish of a record; is true where the list may have changed.
     bool MoveRecord(std::size_t index, TFishLine& fish, TMinuteRules& rules);
+    // Moves the fish of any line, a tombstone aside; is true where the list may have changed.
+    bool MoveLine(std::size_t index, TMinuteRules& rules);
     void MoveFish(std::size_t index, TMinuteRules& rules);
     // Everything after the course: the turn, the new cell, spawning, dying.
     void SwimOn(std::size_t index, TFishLine* record, const TFishLine& fish, TCourse course,

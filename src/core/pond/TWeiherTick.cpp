@@ -43,17 +43,18 @@ bool Inside(std::int32_t x, std::int32_t y) {
 
 // A predator now and then takes a new heading at random; a peaceful fish now and then veers by
 // one step, and a veer past either end wraps as it always has (7 to 0, -1 to 6).
+// Predators and peaceful fish come in no order: the first draw takes its range without a branch.
 [[gnu::always_inline]] inline std::int32_t Turned(std::int32_t kind, std::int32_t direction) {
-    if (kind == 1) {
-        if (Random(15) == 3)
-            direction = Random(7);
-    } else if (Random(5) == 3) {
-        direction += Random(2) - 1;
-        if (direction > 7)
-            direction = 0;
-        else if (direction < 0)
-            direction = 6;
-    }
+    const bool predator = kind == 1;
+    if (Random(predator ? 15 : 5) != 3) [[likely]]
+        return direction;
+    if (predator)
+        return Random(7);
+    direction += Random(2) - 1;
+    if (direction > 7)
+        direction = 0;
+    else if (direction < 0)
+        direction = 6;
     return direction;
 }
 
@@ -68,6 +69,8 @@ TWeiher::TMinuteRules TWeiher::MinuteRules() const {
     rules.PeacefulSpawn = IsPeacefulSpawnMinute(minuteOfYear);
     rules.Quiet = !rules.PredatorSpawn && !rules.PeacefulSpawn;
     rules.PeacefulLife = static_cast<std::int64_t>(FPeacefulLifeYears) * kYear;
+    rules.Oldest[0] = rules.PeacefulLife;
+    rules.Oldest[1] = kPredatorDeathAge - 1;
     return rules;
 }
 
@@ -110,9 +113,8 @@ TWeiher::TCourse TWeiher::HeadAnew(const TFishLine& fish) {
     const std::int32_t x = fish.X, y = fish.Y, age = fish.Age, kind = fish.Kind;
     const TCourse course = HeadFor(fish);
     // A predator of the top class neither moves nor outlives the tick; a peaceful fish may die.
-    const std::int64_t oldest = kind == 1   ? kPredatorDeathAge - 1
-                                : kind == 0 ? rules.PeacefulLife
-                                            : std::numeric_limits<std::int64_t>::max();
+    const std::int64_t oldest = static_cast<std::uint32_t>(kind) <= 1 ? rules.Oldest[kind]
+                                                                      : std::numeric_limits<std::int64_t>::max();
     const int sizeClass = rules.Displayed ? TPondPicture::SizeClass(kind, age) : 0;
     if (!rules.Quiet || age > oldest || IsFloatCell(course.X, course.Y) ||
         (rules.Displayed && FPicture.RedRing(course.X, course.Y, sizeClass))) [[unlikely]] {
@@ -142,21 +144,27 @@ void TWeiher::Tick() {
     FMinutes = static_cast<std::int32_t>(static_cast<std::uint32_t>(FMinutes) +
                                          static_cast<std::uint32_t>(FStepMinutes));
     AssignDateText(FDateText, FMinutes);
-    // The bound is taken once: young inserted below the current index push lines past it.
     TMinuteRules rules = MinuteRules();
-    std::size_t size = FFishList.size();
-    for (std::size_t i = size; i-- > 0;) {
-        if (i >= size)
-            continue;
-        if (TFishLine* fish = FFishList.Record(i)) {
-            if (!MoveRecord(i, *fish, rules))
-                continue;
-        } else if (FFishList.IsTombstone(i)) {
-            continue;
-        } else {
-            MoveFish(i, rules);
+    // The lines are taken from the last to the first. A fifth of them may be tombstones, at no
+    // place one could foresee: the lines standing are listed first, and while the list keeps its
+    // shape only they are visited.
+    const std::uint64_t shape = FFishList.Shape();
+    const std::vector<std::uint32_t>& standing = FFishList.StandingLines();
+    std::size_t i = 0;
+    for (std::size_t n = standing.size(); n-- > 0;) {
+        // A new shape makes the standing lines anew: the line is taken before.
+        const std::size_t line = standing[n];
+        if (MoveLine(line, rules) && FFishList.Shape() != shape) {
+            i = line;
+            break;
         }
-        size = FFishList.size();
+    }
+    // Once lines went in or out, every line below the last one moved is taken as it now stands.
+    // The bound is taken once: young inserted below the current index push lines past it.
+    std::size_t size = FFishList.size();
+    while (i-- > 0) {
+        if (i < size && MoveLine(i, rules))
+            size = FFishList.size();
     }
     FFishList.Compact();
     if (FMinutes != 0 && FHungerPeriod != 0 && FMinutes % FHungerPeriod == 0)
@@ -165,6 +173,15 @@ void TWeiher::Tick() {
         DrawCapacity();
         DoYear();
     }
+}
+
+[[gnu::always_inline]] inline bool TWeiher::MoveLine(std::size_t index, TMinuteRules& rules) {
+    if (TFishLine* fish = FFishList.Record(index))
+        return MoveRecord(index, *fish, rules);
+    if (FFishList.IsTombstone(index))
+        return false;
+    MoveFish(index, rules);
+    return true;
 }
 
 void TWeiher::MoveFish(std::size_t index, TMinuteRules& rules) {
