@@ -5,6 +5,7 @@ The window manager is openbox unless a desktop is asked for with another, or the
 variable SUMPFQUELL_DESKTOP_WM names one of WINDOW_MANAGERS.
 """
 import os
+import random
 import re
 import shutil
 import signal
@@ -47,6 +48,35 @@ def wait_for(what, condition, timeout=20.0, interval=0.05):
         time.sleep(interval)
 
 
+def group_alive(pgid):
+    try:
+        os.killpg(pgid, 0)
+        return True
+    except ProcessLookupError:
+        return False
+    except PermissionError:
+        return True
+
+
+def end_group(proc):
+    """Ends a process started in a session of its own, with everything it started there, even where
+    it has itself gone already."""
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        try:
+            os.killpg(proc.pid, sig)
+        except ProcessLookupError:
+            return
+        try:
+            proc.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            continue
+        deadline = time.monotonic() + 5
+        while group_alive(proc.pid) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        if not group_alive(proc.pid):
+            return
+
+
 class Desktop:
     """Xvfb with a window manager (openbox unless told otherwise) on a display of its own."""
 
@@ -58,22 +88,14 @@ class Desktop:
         self.tmp = tempfile.mkdtemp(prefix="sq-desktop-")
         self.procs = []
         self.shown_any = False  # whether a window we waited for ever came
-        read_fd, write_fd = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
-             "-noreset"], pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            start_new_session=True)
-        self.procs.append(xvfb)
-        os.close(write_fd)
-        number = b""
-        with os.fdopen(read_fd, "rb") as pipe:
-            while not number.endswith(b"\n"):
-                chunk = pipe.read(1)
-                if not chunk:
-                    self.close()
-                    raise DesktopError("Xvfb did not start")
-                number += chunk
-        self.display = ":" + number.decode().strip()
+        for attempt in range(10):
+            number = self.start_xvfb(random.randrange(100, 30000))
+            if number:
+                break
+        else:
+            self.close()
+            raise DesktopError("Xvfb did not start")
+        self.display = ":" + number
         self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.tmp, HOME=self.tmp,
                         QT_QPA_PLATFORM="xcb", LANG="de_DE.UTF-8",
                         # Where each window was put and why, printed should a case fail.
@@ -85,6 +107,27 @@ class Desktop:
         self.procs.append(wm)
         wait_for(f"the window manager {self.wm}", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.xprop_root(
             "_NET_SUPPORTING_WM_CHECK"), 30)
+
+    def start_xvfb(self, number):
+        """Starts Xvfb on display number, which a window manager of an earlier case is most unlikely to
+        know (kwin restarts itself after a crash and takes whatever display then has its old number).
+        Returns the number once the server is ready, or None where another server had it."""
+        read_fd, write_fd = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", f":{number}", "-displayfd", str(write_fd), "-screen", "0",
+             f"{self.width}x{self.height}x24", "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        os.close(write_fd)
+        said = b""
+        with os.fdopen(read_fd, "rb") as pipe:
+            while not said.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    xvfb.wait()
+                    return None
+                said += chunk
+        self.procs.append(xvfb)
+        return said.decode().strip()
 
     def wm_env(self):
         env = dict(self.env)
@@ -110,17 +153,10 @@ class Desktop:
             return log.read()
 
     def close(self):
+        # Each process group is ended whole and waited for before the next, the X server last: a
+        # window manager that outlived its server would take the display of a later case.
         for proc in reversed(self.procs):
-            if proc.poll() is None:
-                try:
-                    os.killpg(proc.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-                try:
-                    proc.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    os.killpg(proc.pid, signal.SIGKILL)
-                    proc.wait()
+            end_group(proc)
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     def __enter__(self):
