@@ -88,7 +88,7 @@ class Desktop:
         self.tmp = tempfile.mkdtemp(prefix="sq-desktop-")
         self.procs = []
         self.shown_any = False  # whether a window we waited for ever came
-        for attempt in range(10):
+        for _ in range(10):
             number = self.start_xvfb(random.randrange(100, 30000))
             if number:
                 break

@@ -7,6 +7,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -26,14 +28,14 @@ class TIconFiles : public QIconEngine {
     explicit TIconFiles(std::vector<TFile> files) : FFiles(std::move(files)) {}
 
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-        // The smallest picture as large as asked, else the largest there is, shrunk to the size.
-        const TFile* best = nullptr;
-        for (const TFile& file : FFiles)
-            if (best == nullptr || (best->Size < size.width() ? file.Size > best->Size
-                                                              : file.Size >= size.width() && file.Size < best->Size))
-                best = &file;
-        if (best == nullptr)
+        // The smallest picture as large as asked (the files go from small to large), else the
+        // largest there is, shrunk to the size.
+        if (FFiles.empty())
             return QPixmap();
+        auto best = std::find_if(FFiles.begin(), FFiles.end(),
+                                 [&](const TFile& file) { return file.Size >= size.width(); });
+        if (best == FFiles.end())
+            best = std::prev(FFiles.end());
         QPixmap picture = QPixmap::fromImage(QImageReader(best->Path).read());
         if (!picture.isNull() && picture.size() != size)
             picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
