@@ -20,10 +20,15 @@ QColor WithAlpha(QColor c, int alpha) {
     return c;
 }
 
-QImage Canvas(int width, int height, const QColor& fill) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage Canvas(int width, int height, const QColor& fill, int scale) {
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
+}
+
+int ScaleOf(const QImage& image) {
+    return static_cast<int>(std::lround(image.devicePixelRatio()));
 }
 
 void Prepare(QPainter& p) {
@@ -108,6 +113,7 @@ void BlurPass(QImage& img, int radius, bool horizontal) {
 void Blur(QImage& image, int radius) {
     if (radius < 1)
         return;
+    radius *= ScaleOf(image);
     for (int pass = 0; pass < 3; ++pass) {
         BlurPass(image, radius, true);
         BlurPass(image, radius, false);
