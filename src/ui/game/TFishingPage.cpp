@@ -76,6 +76,7 @@ TFishingPage::TFishingPage(TGame& game, TGameAction act, TFishingControls::TOpen
 
 void TFishingPage::BuildScenery() {
     FScenery = new QLabel(this);
+    FScenery->setObjectName(QStringLiteral("Teich"));
     FScenery->setGeometry(-2, -8, 800, 600);
     ShowScenery(true);
     // On a screen of another ratio the scenery and the float are read again at its scale.
