@@ -61,9 +61,10 @@ void PaintFisch(QPainter& p, int art, const QRectF& box) {
     const QSizeF size(fish.width() * scale, fish.height() * scale);
     const QRectF target(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2,
                         size.width(), size.height());
-    // Scaled straight from the large layer to the pixels the painter's canvas has for it.
+    // Scaled straight from the large layer to the pixels the painter's canvas has for it; in whole
+    // picture pixels first, so that the fish is as large at every scale.
     const int pixels = static_cast<int>(std::lround(p.device()->devicePixelRatio()));
-    QImage small = fish.scaled((size * pixels).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage small = fish.scaled(size.toSize() * pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     small.setDevicePixelRatio(pixels);
     // A soft shadow below the fish lifts it off the background.
     QImage shadow(small.size() + QSize(16, 16) * pixels, QImage::Format_ARGB32_Premultiplied);

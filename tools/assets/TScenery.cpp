@@ -4,14 +4,20 @@
 #include <QLinearGradient>
 
 #include <cmath>
+#include <vector>
 
 namespace assets {
 
 namespace {
 
-// The far bank on its own layer, so the water can mirror it.
-QImage FarBank(const QImage& target, const TPondLook& look, TRandom& rng, int width, int height, double shoreY) {
-    const int pixels = ScaleOf(target);
+// Which snowflakes on the crowns landed on a tree, in the order they were drawn.
+using TSnowOnTrees = std::vector<bool>;
+
+// The far bank on its own layer, so the water can mirror it. Snow lands where the crowns are: at
+// the scale of 1 that is read from the layer itself (into landed); at a larger scale it is read
+// from landed, so that the generator takes the same turns and the picture stays the same.
+QImage FarBank(int pixels, const TPondLook& look, TRandom& rng, int width, int height, double shoreY,
+               TSnowOnTrees& landed) {
     QImage bank = Canvas(width, height, Qt::transparent, pixels);
     QPainter p(&bank);
     Prepare(p);
@@ -45,8 +51,10 @@ QImage FarBank(const QImage& target, const TPondLook& look, TRandom& rng, int wi
         // Snow caught on the crowns, brightest on top.
         for (int i = 0; i < 220; ++i) {
             const QPointF c(rng.Uniform() * width, shoreY - rng.Range(5, 70) * scale);
-            if (qAlpha(bank.pixel(std::clamp(static_cast<int>(c.x()), 0, width - 1) * pixels,
-                                  std::clamp(static_cast<int>(c.y()), 0, height - 1) * pixels)) > 200)
+            if (pixels == 1)
+                landed.push_back(qAlpha(bank.pixel(std::clamp(static_cast<int>(c.x()), 0, width - 1),
+                                                   std::clamp(static_cast<int>(c.y()), 0, height - 1))) > 200);
+            if (landed[static_cast<std::size_t>(i)])
                 SoftBlob(p, c, rng.Range(3, 7) * scale, rng.Range(1.5, 3) * scale,
                          QColor(250, 252, 255, 200));
         }
@@ -173,8 +181,14 @@ void PaintMist(QPainter& p, const TPondLook& look, TRandom& rng, int width, doub
 } // namespace
 
 void PaintPond(QImage& image, const TPondLook& look, TRandom& rng, double shoreY, double nearBankY) {
-    const int width = image.width() / ScaleOf(image), height = image.height() / ScaleOf(image);
-    QImage bank = FarBank(image, look, rng, width, height, shoreY);
+    const int pixels = ScaleOf(image);
+    const int width = image.width() / pixels, height = image.height() / pixels;
+    TSnowOnTrees landed;
+    if (pixels > 1 && look.Snow) {
+        TRandom probe = rng;
+        FarBank(1, look, probe, width, height, shoreY, landed);
+    }
+    QImage bank = FarBank(pixels, look, rng, width, height, shoreY, landed);
     QPainter p(&image);
     Prepare(p);
     PaintSky(p, look, rng, width, shoreY, height);
