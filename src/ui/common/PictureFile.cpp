@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 #include <QImageReader>
+#include <QScreen>
 #include <QMessageBox>
 
 #include <utility>
@@ -27,7 +28,11 @@ QString SharpPictureFile(const QString& file) {
 }
 
 qreal ScreenRatio(const QWidget* widget) {
-    return widget ? widget->devicePixelRatioF() : qApp->devicePixelRatio();
+    if (!widget)
+        return qApp->devicePixelRatio();
+    if (const QScreen* screen = widget->screen())
+        return screen->devicePixelRatio();
+    return widget->devicePixelRatioF();
 }
 
 QPixmap LoadPicture(const QString& file, QSize shownSize, Qt::AspectRatioMode mode, qreal screenRatio) {

@@ -22,8 +22,8 @@ QPixmap LoadPicture(const QString& file, QSize shownSize = QSize(),
 // The picture painted at twice the scale beside file: pic/Teich.bmp -> pic/Teich@2x.png.
 QString SharpPictureFile(const QString& file);
 
-// The pixels per point of the screen widget is shown on (before it is shown: the largest of all
-// screens, so a picture read early is never too coarse).
+// The pixels per point of the screen widget is shown on (before it is shown: the screen its window
+// is to come up on).
 qreal ScreenRatio(const QWidget* widget);
 
 // Calls reload whenever widget's window moves to a screen of another ratio, so its pictures can be

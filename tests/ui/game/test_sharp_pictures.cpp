@@ -77,7 +77,32 @@ class TestSharpPictures : public QObject, test::TGamePorts {
     void initTestCase() {
         // A scale that did not take would let every check below pass at 1.
         ratio = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
-        QCOMPARE(qApp->devicePixelRatio(), ratio);
+        QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), ratio);
+    }
+
+    // A window moved to a screen of another ratio reads its pictures again for that screen.
+    void theSceneryFollowsItsWindowToAScreenOfAnotherRatio() {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() < 2)
+            QSKIP("needs the two screens of test_sharp_pictures_between_screens");
+        QCOMPARE(screens[0]->devicePixelRatio(), 1.0);
+        QCOMPARE(screens[1]->devicePixelRatio(), 2.0);
+        TGame game(clock, clock, audio, dialogs, anglingDialogs);
+        TMainWindow window(game, SUMPFQUELL_DATA_DIR "/");
+        window.move(screens[0]->geometry().topLeft() + QPoint(20, 20));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* teich = window.findChild<QLabel*>(QStringLiteral("Teich"));
+        QCOMPARE(teich->pixmap().devicePixelRatio(), 1.0);
+        QString fault = SamePixels(teich, Expected(QStringLiteral("Teich.bmp"), 1.0), QImage::Format_RGB32);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+        window.move(screens[1]->geometry().topLeft() + QPoint(20, 20));
+        QTRY_COMPARE(window.screen(), screens[1]);
+        QTRY_COMPARE(teich->pixmap().devicePixelRatio(), 2.0);
+        fault = SamePixels(teich, Expected(QStringLiteral("Teich.bmp"), 2.0), QImage::Format_RGB32);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(teich->size(), QSize(800, 600));
     }
 
     void theSceneryAndTheFloatShowTheirPixelsForTheScreen() {
