@@ -121,15 +121,25 @@ void Blur(QImage& image, int radius) {
 }
 
 void Grain(QImage& image, TRandom& rng, int amount) {
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int a = qAlpha(row[x]);
+    // One grain a picture pixel, at every scale: the same texture, and a sharp picture that packs
+    // as small as it can.
+    const int scale = ScaleOf(image);
+    for (int y = 0; y < image.height(); y += scale) {
+        for (int x = 0; x < image.width(); x += scale) {
+            const int a = qAlpha(image.pixel(x, y));
             if (a == 0)
                 continue;
             const int d = static_cast<int>((rng.Uniform() - 0.5) * 2.0 * amount) * a / 255;
-            row[x] = qRgba(std::clamp(qRed(row[x]) + d, 0, a), std::clamp(qGreen(row[x]) + d, 0, a),
-                           std::clamp(qBlue(row[x]) + d, 0, a), a);
+            for (int dy = 0; dy < scale && y + dy < image.height(); ++dy) {
+                QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y + dy));
+                for (int dx = 0; dx < scale && x + dx < image.width(); ++dx) {
+                    const QRgb c = row[x + dx];
+                    const int ca = qAlpha(c);
+                    const int cd = scale == 1 ? d : d * ca / std::max(a, 1);
+                    row[x + dx] = qRgba(std::clamp(qRed(c) + cd, 0, ca), std::clamp(qGreen(c) + cd, 0, ca),
+                                        std::clamp(qBlue(c) + cd, 0, ca), ca);
+                }
+            }
         }
     }
 }
