@@ -155,7 +155,8 @@ void PaintPose(QPainter& p, int kind) {
 }
 
 QImage Pose(int kind, int scale) {
-    QImage big = Canvas(PoseBreite * static_cast<int>(S), PoseHoehe * static_cast<int>(S), Qt::transparent, scale);
+    QImage big =
+        Canvas(PoseBreite * static_cast<int>(S), PoseHoehe * static_cast<int>(S), Qt::transparent, scale);
     QPainter p(&big);
     Prepare(p);
     PaintPose(p, kind);

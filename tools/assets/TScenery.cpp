@@ -53,7 +53,8 @@ QImage FarBank(int pixels, const TPondLook& look, TRandom& rng, int width, int h
             const QPointF c(rng.Uniform() * width, shoreY - rng.Range(5, 70) * scale);
             if (pixels == 1)
                 landed.push_back(qAlpha(bank.pixel(std::clamp(static_cast<int>(c.x()), 0, width - 1),
-                                                   std::clamp(static_cast<int>(c.y()), 0, height - 1))) > 200);
+                                                   std::clamp(static_cast<int>(c.y()), 0, height - 1))) >
+                                 200);
             if (landed[static_cast<std::size_t>(i)])
                 SoftBlob(p, c, rng.Range(3, 7) * scale, rng.Range(1.5, 3) * scale,
                          QColor(250, 252, 255, 200));
@@ -111,13 +112,14 @@ void PaintWater(QPainter& p, const TPondLook& look, TRandom& rng, const QImage& 
     const int scale = ScaleOf(bank);
     const int reflectHeight = static_cast<int>(shoreY * 0.9);
     QImage flipped = bank.copy(0, 0, width * scale, static_cast<int>(shoreY) * scale).mirrored(false, true);
-    flipped = flipped.scaled(width * scale, reflectHeight * scale, Qt::IgnoreAspectRatio,
-                             Qt::SmoothTransformation);
+    flipped =
+        flipped.scaled(width * scale, reflectHeight * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage wavy = Canvas(width, reflectHeight, Qt::transparent, scale);
     for (int y = 0; y < reflectHeight * scale; ++y) {
         const int row = y / scale;
         const int shift =
-            static_cast<int>(std::lround(2.5 * std::sin(row * 0.9) + 1.5 * std::sin(row * 0.37 + 1.0))) * scale;
+            static_cast<int>(std::lround(2.5 * std::sin(row * 0.9) + 1.5 * std::sin(row * 0.37 + 1.0))) *
+            scale;
         for (int x = 0; x < width * scale; ++x)
             wavy.setPixel(x, y, flipped.pixel(std::clamp(x + shift, 0, width * scale - 1), y));
     }

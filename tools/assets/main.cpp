@@ -24,9 +24,10 @@ bool WriteAllPictures(const QString& picDir, QString& failed) {
     auto both = [&](const QString& name, const std::function<QImage(int scale)>& paint) {
         if (!failed.isEmpty())
             return;
-        const bool written = name.endsWith(QStringLiteral(".ico"))
-                                 ? WriteIco(picDir + "/" + name, paint(1))
-                                 : paint(1).convertToFormat(QImage::Format_RGB888).save(picDir + "/" + name, "BMP");
+        const bool written =
+            name.endsWith(QStringLiteral(".ico"))
+                ? WriteIco(picDir + "/" + name, paint(1))
+                : paint(1).convertToFormat(QImage::Format_RGB888).save(picDir + "/" + name, "BMP");
         if (!written)
             failed = name;
         else if (!paint(2).save(picDir + "/" + SharpName(name), "PNG"))

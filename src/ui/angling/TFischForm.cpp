@@ -97,7 +97,8 @@ void TFischForm::Fuellen(const TFangAnzeige& fang) {
         if (shown.width() > kClientWidth || shown.height() > kBildHoeheMax) {
             shown.scale(kClientWidth, kBildHoeheMax, Qt::KeepAspectRatio);
             const qreal ratio = bild.devicePixelRatio();
-            bild = bild.scaled((QSizeF(shown) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            bild = bild.scaled((QSizeF(shown) * ratio).toSize(), Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation);
             bild.setDevicePixelRatio(ratio);
         }
         FFischbild->setPixmap(bild);

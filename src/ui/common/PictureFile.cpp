@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
-#include <QWidget>
 #include <QImageReader>
-#include <QScreen>
 #include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
 
 #include <utility>
 
@@ -102,7 +102,6 @@ class TScreenRatioWatch : public QObject {
 void OnScreenRatioChange(QWidget* widget, std::function<void()> reload) {
     new TScreenRatioWatch(widget, std::move(reload));
 }
-
 
 void ReportMissingPicture(QWidget* parent, const QString& file) {
     if (const auto& report = MissingPictureReport()) {

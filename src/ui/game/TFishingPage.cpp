@@ -90,7 +90,8 @@ void TFishingPage::BuildScenery() {
 
 void TFishingPage::ShowScenery(bool reportMissing) {
     const std::string scenery = ResolveDataPath(FGame.State.ProgPfad, "pic\\Teich.bmp");
-    const QPixmap sceneryPixmap = LoadPicture(Text(scenery), QSize(), Qt::IgnoreAspectRatio, ScreenRatio(this));
+    const QPixmap sceneryPixmap =
+        LoadPicture(Text(scenery), QSize(), Qt::IgnoreAspectRatio, ScreenRatio(this));
     if (sceneryPixmap.isNull()) {
         FScenery->setStyleSheet(QStringLiteral("background: #3b6e8f"));
         if (reportMissing)

@@ -250,8 +250,8 @@ void THilfeForm::LexikonZeigen(int index) {
 
 void THilfeForm::LoadPicture() {
     const QPixmap picture =
-        sq::LoadPicture(QString::fromStdString(ResolveDataPath(FState.ProgPfad, FLexikon.BildPfad())), QSize(),
-                        Qt::IgnoreAspectRatio, sq::ScreenRatio(FischBild));
+        sq::LoadPicture(QString::fromStdString(ResolveDataPath(FState.ProgPfad, FLexikon.BildPfad())),
+                        QSize(), Qt::IgnoreAspectRatio, sq::ScreenRatio(FischBild));
     FBildGeladen = !picture.isNull();
     if (FBildGeladen) {
         FischBild->setText(QString());

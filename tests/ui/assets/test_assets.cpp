@@ -172,8 +172,8 @@ class TestAssets : public QObject {
 
     void SharpPicturesAreTheSamePicturesAtTwiceTheScale_data() {
         QTest::addColumn<QString>("name");
-        for (const char* name : {"Teich.bmp", "intro.bmp", "intro1.bmp", "intro2.bmp", "over.bmp", "winter.bmp",
-                                 "entwischt.bmp", "pose.ico", "pose1.ico", "pose2.ico"})
+        for (const char* name : {"Teich.bmp", "intro.bmp", "intro1.bmp", "intro2.bmp", "over.bmp",
+                                 "winter.bmp", "entwischt.bmp", "pose.ico", "pose1.ico", "pose2.ico"})
             QTest::newRow(name) << QString::fromLatin1(name);
         for (const sq::TFischArt& art : sq::FischArten)
             QTest::newRow(art.Name) << QString::fromLatin1(art.Bild).mid(4);
@@ -201,10 +201,13 @@ class TestAssets : public QObject {
                 for (int y = by; y < std::min(by + Block, small.height()); ++y)
                     for (int x = bx; x < std::min(bx + Block, small.width()); ++x) {
                         const QRgb four[] = {sharp.pixel(2 * x, 2 * y), sharp.pixel(2 * x + 1, 2 * y),
-                                             sharp.pixel(2 * x, 2 * y + 1), sharp.pixel(2 * x + 1, 2 * y + 1)};
+                                             sharp.pixel(2 * x, 2 * y + 1),
+                                             sharp.pixel(2 * x + 1, 2 * y + 1)};
                         const QRgb one = small.pixel(x, y);
                         auto mean = [&](int (*channel)(QRgb)) {
-                            return (channel(four[0]) + channel(four[1]) + channel(four[2]) + channel(four[3])) / 4.0;
+                            return (channel(four[0]) + channel(four[1]) + channel(four[2]) +
+                                    channel(four[3])) /
+                                   4.0;
                         };
                         sum += std::abs(mean(qRed) - qRed(one)) + std::abs(mean(qGreen) - qGreen(one)) +
                                std::abs(mean(qBlue) - qBlue(one)) + std::abs(mean(qAlpha) - qAlpha(one));
@@ -218,9 +221,9 @@ class TestAssets : public QObject {
         qInfo("%s: worst block at %d, %d differs by %.1f", qPrintable(name), worstAt.x(), worstAt.y(), worst);
         // Fine scales and spots differ a little; a part out of place differs by hundreds.
         QVERIFY2(worst < 64, qPrintable(QStringLiteral("block at %1, %2 differs by %3")
-                                             .arg(worstAt.x())
-                                             .arg(worstAt.y())
-                                             .arg(worst)));
+                                            .arg(worstAt.x())
+                                            .arg(worstAt.y())
+                                            .arg(worst)));
     }
 
     void EncyclopediaNamesResolveIgnoringCase() {

@@ -178,7 +178,7 @@ class TestSharpPictures : public QObject, test::TGamePorts {
             int X, Y, Kind;
         };
         // Neighbours in odd and even columns and rows, the corners, and a predator of each size.
-        const TFishAt fish[] = {{0, 0, 1},    {1, 0, 0},  {2, 0, 1},  {0, 1, 0},   {1, 1, 1},
+        const TFishAt fish[] = {{0, 0, 1},    {1, 0, 0},    {2, 0, 1},   {0, 1, 0},   {1, 1, 1},
                                 {139, 79, 1}, {138, 79, 0}, {70, 41, 1}, {71, 41, 0}, {33, 20, 1}};
         const int ages[] = {5000000, 3000000, 1000000, 500000, 100};
         int i = 0;
