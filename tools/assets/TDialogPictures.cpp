@@ -59,9 +59,9 @@ void SmallFloat(QPainter& p, QPointF waterline, double size) {
 
 } // namespace
 
-QImage IntroMenue() {
+QImage IntroMenue(int scale) {
     TRandom rng(20);
-    QImage image = Canvas(260, 280, Qt::black);
+    QImage image = Canvas(260, 280, Qt::black, scale);
     PaintPond(image, Dawn(), rng, 118, 236);
     QPainter p(&image);
     Prepare(p);
@@ -74,9 +74,9 @@ QImage IntroMenue() {
     return Finish(image, 21);
 }
 
-QImage IntroGeschichte() {
+QImage IntroGeschichte(int scale) {
     TRandom rng(30);
-    QImage image = Canvas(380, 200, Qt::black);
+    QImage image = Canvas(380, 200, Qt::black, scale);
     TPondLook look = SummerDay();
     look.SunAt = {0.2, 0.05};
     PaintPond(image, look, rng, 92, 176);
@@ -122,9 +122,9 @@ QImage IntroGeschichte() {
     return Finish(image, 31);
 }
 
-QImage IntroBesatz() {
+QImage IntroBesatz(int scale) {
     TRandom rng(40);
-    QImage image = Canvas(380, 160, Qt::black);
+    QImage image = Canvas(380, 160, Qt::black, scale);
     QPainter p(&image);
     Prepare(p);
     // Under the surface: the fish we are about to put into the pond.
@@ -184,9 +184,9 @@ QImage IntroBesatz() {
     return Finish(image, 41);
 }
 
-QImage Feierabend() {
+QImage Feierabend(int scale) {
     TRandom rng(50);
-    QImage image = Canvas(380, 220, Qt::black);
+    QImage image = Canvas(380, 220, Qt::black, scale);
     PaintPond(image, Sunset(), rng, 104, 188);
     QPainter p(&image);
     Prepare(p);
@@ -213,9 +213,9 @@ QImage Feierabend() {
     return Finish(image, 51);
 }
 
-QImage Winter() {
+QImage Winter(int scale) {
     TRandom rng(60);
-    QImage image = Canvas(380, 220, Qt::black);
+    QImage image = Canvas(380, 220, Qt::black, scale);
     PaintPond(image, WinterDay(), rng, 100, 186);
     QPainter p(&image);
     Prepare(p);
@@ -236,10 +236,10 @@ QImage Winter() {
     return Finish(image, 61);
 }
 
-QImage Entwischt() {
+QImage Entwischt(int scale) {
     TRandom rng(70);
     constexpr int W = 185, H = 92;
-    QImage image = Canvas(W, H, Qt::black);
+    QImage image = Canvas(W, H, Qt::black, scale);
     QPainter p(&image);
     Prepare(p);
     QLinearGradient g(0, 0, 0, H);

@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace assets {
@@ -60,9 +61,15 @@ void PaintFisch(QPainter& p, int art, const QRectF& box) {
     const QSizeF size(fish.width() * scale, fish.height() * scale);
     const QRectF target(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2,
                         size.width(), size.height());
-    QImage small = fish.scaled(size.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Scaled straight from the large layer to the pixels the painter's canvas has for it; in whole
+    // picture pixels first, so that the fish is as large at every scale.
+    const int pixels = static_cast<int>(std::lround(p.device()->devicePixelRatio()));
+    QImage small = fish.scaled(size.toSize() * pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    small.setDevicePixelRatio(pixels);
     // A soft shadow below the fish lifts it off the background.
-    QImage shadow = Canvas(small.width() + 16, small.height() + 16);
+    QImage shadow(small.size() + QSize(16, 16) * pixels, QImage::Format_ARGB32_Premultiplied);
+    shadow.setDevicePixelRatio(pixels);
+    shadow.fill(Qt::transparent);
     {
         QPainter s(&shadow);
         s.drawImage(8, 8, small);
@@ -74,8 +81,8 @@ void PaintFisch(QPainter& p, int art, const QRectF& box) {
     p.drawImage(target.topLeft(), small);
 }
 
-QImage Fischbild(int art) {
-    QImage image = Canvas(BildBreite, BildHoehe, Qt::white);
+QImage Fischbild(int art, int scale) {
+    QImage image = Canvas(BildBreite, BildHoehe, Qt::white, scale);
     QPainter p(&image);
     Prepare(p);
     // Pale, clear water with light from above and a sandy hint at the bottom.

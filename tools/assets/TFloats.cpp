@@ -154,13 +154,14 @@ void PaintPose(QPainter& p, int kind) {
     }
 }
 
-QImage Pose(int kind) {
-    QImage big = Canvas(PoseBreite * static_cast<int>(S), PoseHoehe * static_cast<int>(S));
+QImage Pose(int kind, int scale) {
+    QImage big =
+        Canvas(PoseBreite * static_cast<int>(S), PoseHoehe * static_cast<int>(S), Qt::transparent, scale);
     QPainter p(&big);
     Prepare(p);
     PaintPose(p, kind);
     p.end();
-    return big.scaled(PoseBreite, PoseHoehe, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    return big.scaled(PoseBreite * scale, PoseHoehe * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32);
 }
 

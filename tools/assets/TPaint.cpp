@@ -20,10 +20,15 @@ QColor WithAlpha(QColor c, int alpha) {
     return c;
 }
 
-QImage Canvas(int width, int height, const QColor& fill) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage Canvas(int width, int height, const QColor& fill, int scale) {
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
+}
+
+int ScaleOf(const QImage& image) {
+    return static_cast<int>(std::lround(image.devicePixelRatio()));
 }
 
 void Prepare(QPainter& p) {
@@ -108,6 +113,7 @@ void BlurPass(QImage& img, int radius, bool horizontal) {
 void Blur(QImage& image, int radius) {
     if (radius < 1)
         return;
+    radius *= ScaleOf(image);
     for (int pass = 0; pass < 3; ++pass) {
         BlurPass(image, radius, true);
         BlurPass(image, radius, false);
@@ -115,15 +121,25 @@ void Blur(QImage& image, int radius) {
 }
 
 void Grain(QImage& image, TRandom& rng, int amount) {
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int a = qAlpha(row[x]);
+    // One grain a picture pixel, at every scale: the same texture, and a sharp picture that packs
+    // as small as it can.
+    const int scale = ScaleOf(image);
+    for (int y = 0; y < image.height(); y += scale) {
+        for (int x = 0; x < image.width(); x += scale) {
+            const int a = qAlpha(image.pixel(x, y));
             if (a == 0)
                 continue;
             const int d = static_cast<int>((rng.Uniform() - 0.5) * 2.0 * amount) * a / 255;
-            row[x] = qRgba(std::clamp(qRed(row[x]) + d, 0, a), std::clamp(qGreen(row[x]) + d, 0, a),
-                           std::clamp(qBlue(row[x]) + d, 0, a), a);
+            for (int dy = 0; dy < scale && y + dy < image.height(); ++dy) {
+                QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y + dy));
+                for (int dx = 0; dx < scale && x + dx < image.width(); ++dx) {
+                    const QRgb c = row[x + dx];
+                    const int ca = qAlpha(c);
+                    const int cd = scale == 1 ? d : d * ca / std::max(a, 1);
+                    row[x + dx] = qRgba(std::clamp(qRed(c) + cd, 0, ca), std::clamp(qGreen(c) + cd, 0, ca),
+                                        std::clamp(qBlue(c) + cd, 0, ca), ca);
+                }
+            }
         }
     }
 }

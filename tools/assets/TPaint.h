@@ -15,8 +15,11 @@ namespace assets {
 QColor Mix(const QColor& a, const QColor& b, double t);
 QColor WithAlpha(QColor c, int alpha);
 
-// A transparent canvas that paints antialiased.
-QImage Canvas(int width, int height, const QColor& fill = Qt::transparent);
+// A transparent canvas that paints antialiased. At a scale of 2 it holds twice the pixels each way
+// and a painter on it still draws in the picture's own coordinates, so every curve is drawn sharp.
+QImage Canvas(int width, int height, const QColor& fill = Qt::transparent, int scale = 1);
+// The scale a canvas was made at: its pixels per picture pixel.
+int ScaleOf(const QImage& image);
 void Prepare(QPainter& p);
 
 // A round glow that fades to nothing at its rim.
@@ -25,7 +28,8 @@ void SoftBlob(QPainter& p, QPointF centre, double rx, double ry, const QColor& c
 // A closed or open smooth curve through the points (Catmull-Rom).
 QPainterPath SmoothPath(const std::vector<QPointF>& points, bool closed);
 
-// A box blur repeated three times, close enough to a gaussian for soft edges.
+// A box blur repeated three times, close enough to a gaussian for soft edges; the radius is in
+// picture pixels, so a canvas at twice the scale is blurred twice as far in its own pixels.
 void Blur(QImage& image, int radius);
 
 // Fine grain breaks up flat gradients that would otherwise look like plastic.

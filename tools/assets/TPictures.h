@@ -29,24 +29,26 @@ TPondLook Dawn();
 TPondLook Sunset();
 TPondLook WinterDay();
 
+// Every picture is painted at a scale of 1 or 2: the same picture, with twice the pixels each way.
+
 // Sky, far bank with its trees, and water from shoreY down; the near bank from nearBankY on, if any.
 void PaintPond(QImage& image, const TPondLook& look, TRandom& rng, double shoreY, double nearBankY);
 
-QImage Teich();
-QImage IntroMenue();      // intro.bmp
-QImage IntroBesatz();     // intro1.bmp
-QImage IntroGeschichte(); // intro2.bmp
-QImage Feierabend();      // over.bmp
-QImage Winter();          // winter.bmp
-QImage Entwischt();       // the escape dialog's picture
+QImage Teich(int scale = 1);
+QImage IntroMenue(int scale = 1);      // intro.bmp
+QImage IntroBesatz(int scale = 1);     // intro1.bmp
+QImage IntroGeschichte(int scale = 1); // intro2.bmp
+QImage Feierabend(int scale = 1);      // over.bmp
+QImage Winter(int scale = 1);          // winter.bmp
+QImage Entwischt(int scale = 1);       // the escape dialog's picture
 
 // Species as numbered in the game's table: 0 Hecht ... 9 Brassen.
-QImage Fischbild(int art);
+QImage Fischbild(int art, int scale = 1);
 // Draws one fish of the species into a painter, nose to the left, fitting the rectangle.
 void PaintFisch(class QPainter& p, int art, const class QRectF& box);
 
 // Floats: 0 light quill, 1 medium float, 2 the big water ball.
-QImage Pose(int kind);
+QImage Pose(int kind, int scale = 1);
 // Paints a float four times the icon size, its axis at x 66 and its waterline at y 116.
 void PaintPose(class QPainter& p, int kind);
 QImage AppIcon();
@@ -55,6 +57,8 @@ QImage AppIcon();
 QString FischDatei(int art);
 
 bool WriteAllPictures(const QString& picDir, QString& failed);
+// The twice-scaled picture's file name beside name: Teich.bmp -> Teich@2x.png.
+QString SharpName(const QString& name);
 // An icon file around a 32-bit image with its alpha, written by hand so it never depends on a plugin.
 bool WriteIco(const QString& path, const QImage& image);
 

@@ -4,14 +4,21 @@
 #include <QLinearGradient>
 
 #include <cmath>
+#include <vector>
 
 namespace assets {
 
 namespace {
 
-// The far bank on its own layer, so the water can mirror it.
-QImage FarBank(const TPondLook& look, TRandom& rng, int width, int height, double shoreY) {
-    QImage bank = Canvas(width, height);
+// Which snowflakes on the crowns landed on a tree, in the order they were drawn.
+using TSnowOnTrees = std::vector<bool>;
+
+// The far bank on its own layer, so the water can mirror it. Snow lands where the crowns are: at
+// the scale of 1 that is read from the layer itself (into landed); at a larger scale it is read
+// from landed, so that the generator takes the same turns and the picture stays the same.
+QImage FarBank(int pixels, const TPondLook& look, TRandom& rng, int width, int height, double shoreY,
+               TSnowOnTrees& landed) {
+    QImage bank = Canvas(width, height, Qt::transparent, pixels);
     QPainter p(&bank);
     Prepare(p);
     const double scale = std::max(0.5, shoreY / 120.0);
@@ -44,8 +51,11 @@ QImage FarBank(const TPondLook& look, TRandom& rng, int width, int height, doubl
         // Snow caught on the crowns, brightest on top.
         for (int i = 0; i < 220; ++i) {
             const QPointF c(rng.Uniform() * width, shoreY - rng.Range(5, 70) * scale);
-            if (qAlpha(bank.pixel(std::clamp(static_cast<int>(c.x()), 0, width - 1),
-                                  std::clamp(static_cast<int>(c.y()), 0, height - 1))) > 200)
+            if (pixels == 1)
+                landed.push_back(qAlpha(bank.pixel(std::clamp(static_cast<int>(c.x()), 0, width - 1),
+                                                   std::clamp(static_cast<int>(c.y()), 0, height - 1))) >
+                                 200);
+            if (landed[static_cast<std::size_t>(i)])
                 SoftBlob(p, c, rng.Range(3, 7) * scale, rng.Range(1.5, 3) * scale,
                          QColor(250, 252, 255, 200));
         }
@@ -98,15 +108,20 @@ void PaintWater(QPainter& p, const TPondLook& look, TRandom& rng, const QImage& 
         return;
     }
     // The far bank mirrored, squashed, softened and broken up by the ripples.
+    // Worked in the bank's own pixels: each picture row keeps its one sideways shift at any scale.
+    const int scale = ScaleOf(bank);
     const int reflectHeight = static_cast<int>(shoreY * 0.9);
-    QImage flipped = bank.copy(0, 0, width, static_cast<int>(shoreY)).mirrored(false, true);
-    flipped = flipped.scaled(width, reflectHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImage wavy = Canvas(width, reflectHeight);
-    for (int y = 0; y < reflectHeight; ++y) {
+    QImage flipped = bank.copy(0, 0, width * scale, static_cast<int>(shoreY) * scale).mirrored(false, true);
+    flipped =
+        flipped.scaled(width * scale, reflectHeight * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage wavy = Canvas(width, reflectHeight, Qt::transparent, scale);
+    for (int y = 0; y < reflectHeight * scale; ++y) {
+        const int row = y / scale;
         const int shift =
-            static_cast<int>(std::lround(2.5 * std::sin(y * 0.9) + 1.5 * std::sin(y * 0.37 + 1.0)));
-        for (int x = 0; x < width; ++x)
-            wavy.setPixel(x, y, flipped.pixel(std::clamp(x + shift, 0, width - 1), y));
+            static_cast<int>(std::lround(2.5 * std::sin(row * 0.9) + 1.5 * std::sin(row * 0.37 + 1.0))) *
+            scale;
+        for (int x = 0; x < width * scale; ++x)
+            wavy.setPixel(x, y, flipped.pixel(std::clamp(x + shift, 0, width * scale - 1), y));
     }
     Blur(wavy, 1);
     p.save();
@@ -168,8 +183,14 @@ void PaintMist(QPainter& p, const TPondLook& look, TRandom& rng, int width, doub
 } // namespace
 
 void PaintPond(QImage& image, const TPondLook& look, TRandom& rng, double shoreY, double nearBankY) {
-    const int width = image.width(), height = image.height();
-    QImage bank = FarBank(look, rng, width, height, shoreY);
+    const int pixels = ScaleOf(image);
+    const int width = image.width() / pixels, height = image.height() / pixels;
+    TSnowOnTrees landed;
+    if (pixels > 1 && look.Snow) {
+        TRandom probe = rng;
+        FarBank(1, look, probe, width, height, shoreY, landed);
+    }
+    QImage bank = FarBank(pixels, look, rng, width, height, shoreY, landed);
     QPainter p(&image);
     Prepare(p);
     PaintSky(p, look, rng, width, shoreY, height);
@@ -197,12 +218,12 @@ void PaintPond(QImage& image, const TPondLook& look, TRandom& rng, double shoreY
     }
 }
 
-QImage Teich() {
+QImage Teich(int scale) {
     constexpr int W = 800, H = 600;
     // The fishing water covers 32..732 x 80..480 of this picture (the window shows it shifted by 2, 8).
     constexpr double ShoreY = 74;
     TRandom rng(1);
-    QImage image = Canvas(W, H, Qt::black);
+    QImage image = Canvas(W, H, Qt::black, scale);
     const TPondLook look = SummerDay();
     PaintPond(image, look, rng, ShoreY, 530);
     QPainter p(&image);
@@ -262,13 +283,13 @@ QImage Teich() {
     sideBank(false);
     // Two old trees frame the picture; the left one keeps the date legible on its dark leaves.
     // Their leaves thin out before the fishing water, so every cast lands on open water.
-    QImage trees = Canvas(W, H);
+    QImage trees = Canvas(W, H, Qt::transparent, scale);
     {
         QPainter t(&trees);
         Prepare(t);
         Tree(t, rng, QPointF(4, 150), 190, 150, QColor(16, 44, 22), QColor(90, 140, 54));
         Tree(t, rng, QPointF(794, 160), 200, 150, QColor(16, 44, 22), QColor(100, 150, 60));
-        QImage mask = Canvas(W, H);
+        QImage mask = Canvas(W, H, Qt::transparent, scale);
         QPainter m(&mask);
         m.fillRect(QRect(40, 86, 684, 388), Qt::black);
         m.end();

@@ -9,29 +9,42 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <functional>
 
 namespace assets {
 
+QString SharpName(const QString& name) {
+    return name.left(name.lastIndexOf('.')) + QStringLiteral("@2x.png");
+}
+
 bool WriteAllPictures(const QString& picDir, QString& failed) {
     QDir().mkpath(picDir);
-    auto bmp = [&](const QString& name, const QImage& image) {
-        if (failed.isEmpty() &&
-            !image.convertToFormat(QImage::Format_RGB888).save(picDir + "/" + name, "BMP"))
+    // Each picture twice: the file the game has always read, and beside it the same picture painted
+    // at twice the scale for screens with more pixels, as a PNG that keeps a float's transparency.
+    auto both = [&](const QString& name, const std::function<QImage(int scale)>& paint) {
+        if (!failed.isEmpty())
+            return;
+        const bool written =
+            name.endsWith(QStringLiteral(".ico"))
+                ? WriteIco(picDir + "/" + name, paint(1))
+                : paint(1).convertToFormat(QImage::Format_RGB888).save(picDir + "/" + name, "BMP");
+        if (!written)
             failed = name;
+        else if (!paint(2).save(picDir + "/" + SharpName(name), "PNG"))
+            failed = SharpName(name);
     };
-    bmp("Teich.bmp", Teich());
-    bmp("intro.bmp", IntroMenue());
-    bmp("intro1.bmp", IntroBesatz());
-    bmp("intro2.bmp", IntroGeschichte());
-    bmp("over.bmp", Feierabend());
-    bmp("winter.bmp", Winter());
-    bmp("entwischt.bmp", Entwischt());
+    both("Teich.bmp", Teich);
+    both("intro.bmp", IntroMenue);
+    both("intro1.bmp", IntroBesatz);
+    both("intro2.bmp", IntroGeschichte);
+    both("over.bmp", Feierabend);
+    both("winter.bmp", Winter);
+    both("entwischt.bmp", Entwischt);
     for (int art = 0; art < 10; ++art)
-        bmp(FischDatei(art), Fischbild(art));
+        both(FischDatei(art), [art](int scale) { return Fischbild(art, scale); });
     const char* const floats[] = {"pose.ico", "pose1.ico", "pose2.ico"};
     for (int kind = 0; kind < 3; ++kind)
-        if (failed.isEmpty() && !WriteIco(picDir + "/" + floats[kind], Pose(kind)))
-            failed = floats[kind];
+        both(floats[kind], [kind](int scale) { return Pose(kind, scale); });
     if (failed.isEmpty() && !AppIcon().save(picDir + "/sumpfquell.png", "PNG"))
         failed = "sumpfquell.png";
     return failed.isEmpty();

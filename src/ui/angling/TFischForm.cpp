@@ -86,16 +86,23 @@ TFischForm::TFischForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TFischForm::Fuellen(const TFangAnzeige& fang) {
-    QPixmap bild = LoadPicture(QString::fromStdString(fang.BildPfad));
+    QPixmap bild = LoadPicture(QString::fromStdString(fang.BildPfad), QSize(), Qt::IgnoreAspectRatio,
+                               ScreenRatio(FFischbild));
     if (bild.isNull()) {
         // The picture is missing: the dialog still weighs and decides, only without a likeness.
         FFischbild->clear();
         FFischbild->setGeometry(0, 0, kClientWidth, kBildHoeheMax);
     } else {
-        if (bild.width() > kClientWidth || bild.height() > kBildHoeheMax)
-            bild = bild.scaled(kClientWidth, kBildHoeheMax, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QSize shown = bild.deviceIndependentSize().toSize();
+        if (shown.width() > kClientWidth || shown.height() > kBildHoeheMax) {
+            shown.scale(kClientWidth, kBildHoeheMax, Qt::KeepAspectRatio);
+            const qreal ratio = bild.devicePixelRatio();
+            bild = bild.scaled((QSizeF(shown) * ratio).toSize(), Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation);
+            bild.setDevicePixelRatio(ratio);
+        }
         FFischbild->setPixmap(bild);
-        FFischbild->setGeometry(0, 0, bild.width(), bild.height());
+        FFischbild->setGeometry(0, 0, shown.width(), shown.height());
     }
     FFischname->setText(QString::fromStdString(fang.Fischname));
     FGewicht->setText(QString::fromStdString(fang.Gewicht));

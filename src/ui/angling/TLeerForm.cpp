@@ -33,13 +33,17 @@ TLeerForm::TLeerForm(const std::string& progPfad, QWidget* parent) : QDialog(par
     FImage->setObjectName(QStringLiteral("Bild"));
     FImage->setGeometry(0, 0, kClientWidth, kBildHoehe);
     FImage->setAlignment(Qt::AlignCenter);
-    QPixmap bild = LoadPicture(QString::fromStdString(ResolveDataPath(progPfad, kBildPfad)));
+    const QSize shown(kClientWidth, kBildHoehe);
+    QPixmap bild = LoadPicture(QString::fromStdString(ResolveDataPath(progPfad, kBildPfad)), shown,
+                               Qt::KeepAspectRatioByExpanding, ScreenRatio(FImage));
     // Without its file the dialog paints its own picture rather than showing a hole.
     if (bild.isNull())
         bild = GemaltesBild(kClientWidth, kBildHoehe);
-    FImage->setPixmap(
-        bild.scaled(kClientWidth, kBildHoehe, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
-            .copy(0, 0, kClientWidth, kBildHoehe));
+    // Cut in the picture's own pixels, as many as the screen has for the shown size.
+    const qreal ratio = bild.devicePixelRatio();
+    QPixmap cut = bild.copy(QRect(QPoint(0, 0), (QSizeF(shown) * ratio).toSize()));
+    cut.setDevicePixelRatio(ratio);
+    FImage->setPixmap(cut);
 
     // The message is the dialog's caption; it also stands on the picture, so a player whose window
     // manager shows no title still reads why the fish is gone.

@@ -1,8 +1,12 @@
 #include "ui/common/PictureFile.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QImage>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
 
 #include <utility>
 
@@ -17,15 +21,45 @@ TMissingPictureReport& MissingPictureReport() {
 
 } // namespace
 
-QPixmap LoadPicture(const QString& file, QSize shownSize, Qt::AspectRatioMode mode) {
+QString SharpPictureFile(const QString& file) {
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
+    return (dot > slash ? file.left(dot) : file) + QStringLiteral("@2x.png");
+}
+
+qreal ScreenRatio(const QWidget* widget) {
+    if (!widget)
+        return qApp->devicePixelRatio();
+    if (const QScreen* screen = widget->screen())
+        return screen->devicePixelRatio();
+    return widget->devicePixelRatioF();
+}
+
+QPixmap LoadPicture(const QString& file, QSize shownSize, Qt::AspectRatioMode mode, qreal screenRatio) {
     // QPixmap's own loading would also put the file's picture into the pixmap cache, so a scaled
     // picture would be held twice.
-    QImageReader reader(file);
-    QImage image = reader.read();
-    if (image.isNull())
-        return QPixmap();
-    if (shownSize.isValid() && image.size() != shownSize)
-        image = image.scaled(shownSize, mode, Qt::SmoothTransformation);
+    QImage image;
+    qreal ratio = 1.0;
+    if (screenRatio > 1.0) {
+        // A screen of 1.5 gets the sharp picture drawn down once here, not at every paint.
+        image = QImageReader(SharpPictureFile(file)).read();
+        if (!image.isNull()) {
+            ratio = screenRatio;
+            const QSize points = shownSize.isValid() ? shownSize : image.size() / 2;
+            const QSize pixels = (QSizeF(points) * ratio).toSize();
+            if (image.size() != pixels)
+                image = image.scaled(pixels, mode, Qt::SmoothTransformation);
+        }
+    }
+    if (image.isNull()) {
+        QImageReader reader(file);
+        image = reader.read();
+        if (image.isNull())
+            return QPixmap();
+        if (shownSize.isValid() && image.size() != shownSize)
+            image = image.scaled(shownSize, mode, Qt::SmoothTransformation);
+    }
+    image.setDevicePixelRatio(ratio);
     // An opaque picture is kept in three bytes a pixel, not the screen's four: the same colours,
     // and the scenery alone a half megabyte less.
     if (!image.hasAlphaChannel() && image.depth() > 24) {
@@ -33,6 +67,40 @@ QPixmap LoadPicture(const QString& file, QSize shownSize, Qt::AspectRatioMode mo
         return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     }
     return QPixmap::fromImage(std::move(image));
+}
+
+namespace {
+
+// Watches one widget for its window reaching a screen of another ratio.
+class TScreenRatioWatch : public QObject {
+  public:
+    TScreenRatioWatch(QWidget* widget, std::function<void()> reload)
+        : QObject(widget), FWidget(widget), FRatio(ScreenRatio(widget)), FReload(std::move(reload)) {
+        widget->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == FWidget && event->type() == QEvent::ScreenChangeInternal) {
+            const qreal ratio = ScreenRatio(FWidget);
+            if (ratio != FRatio) {
+                FRatio = ratio;
+                FReload();
+            }
+        }
+        return false;
+    }
+
+  private:
+    QWidget* FWidget;
+    qreal FRatio;
+    std::function<void()> FReload;
+};
+
+} // namespace
+
+void OnScreenRatioChange(QWidget* widget, std::function<void()> reload) {
+    new TScreenRatioWatch(widget, std::move(reload));
 }
 
 void ReportMissingPicture(QWidget* parent, const QString& file) {

@@ -12,8 +12,23 @@ namespace sq {
 // Reads a picture file and keeps it once, at the size it is shown: no second copy of the file's
 // own size stays behind in a cache. A size left empty keeps the file's size; a file that cannot be
 // read gives a null pixmap.
+// On a screen of more than one pixel per point (screenRatio > 1) it reads the picture painted at
+// twice the scale beside the file (SharpPictureFile), made as large as the screen has pixels for the
+// shown size and marked with that ratio, so the pixmap's size in points is the same as at 1. Without
+// that file it falls back to the file itself.
 QPixmap LoadPicture(const QString& file, QSize shownSize = QSize(),
-                    Qt::AspectRatioMode mode = Qt::IgnoreAspectRatio);
+                    Qt::AspectRatioMode mode = Qt::IgnoreAspectRatio, qreal screenRatio = 1.0);
+
+// The picture painted at twice the scale beside file: pic/Teich.bmp -> pic/Teich@2x.png.
+QString SharpPictureFile(const QString& file);
+
+// The pixels per point of the screen widget is shown on (before it is shown: the screen its window
+// is to come up on).
+qreal ScreenRatio(const QWidget* widget);
+
+// Calls reload whenever widget's window moves to a screen of another ratio, so its pictures can be
+// read again for that screen.
+void OnScreenRatioChange(QWidget* widget, std::function<void()> reload);
 
 // A picture the game cannot do without is missing: the player is told in a message box over
 // parent, and the game goes on without it. A test program puts a report of its own here that fails

@@ -75,23 +75,38 @@ TFishingPage::TFishingPage(TGame& game, TGameAction act, TFishingControls::TOpen
 }
 
 void TFishingPage::BuildScenery() {
-    auto* picture = new QLabel(this);
-    picture->setGeometry(-2, -8, 800, 600);
+    FScenery = new QLabel(this);
+    FScenery->setObjectName(QStringLiteral("Teich"));
+    FScenery->setGeometry(-2, -8, 800, 600);
+    ShowScenery(true);
+    // On a screen of another ratio the scenery and the float are read again at its scale.
+    OnScreenRatioChange(this, [this] {
+        ShowScenery(false);
+        FFloatPixmaps.clear();
+        if (FIconShown)
+            FPose->setPixmap(FloatPixmap(FShownIcon));
+    });
+}
+
+void TFishingPage::ShowScenery(bool reportMissing) {
     const std::string scenery = ResolveDataPath(FGame.State.ProgPfad, "pic\\Teich.bmp");
-    const QPixmap sceneryPixmap = LoadPicture(Text(scenery));
+    const QPixmap sceneryPixmap =
+        LoadPicture(Text(scenery), QSize(), Qt::IgnoreAspectRatio, ScreenRatio(this));
     if (sceneryPixmap.isNull()) {
-        picture->setStyleSheet(QStringLiteral("background: #3b6e8f"));
-        ReportMissingPicture(window(), Text(scenery));
+        FScenery->setStyleSheet(QStringLiteral("background: #3b6e8f"));
+        if (reportMissing)
+            ReportMissingPicture(window(), Text(scenery));
     } else {
-        picture->setPixmap(sceneryPixmap);
-        picture->resize(sceneryPixmap.size());
+        FScenery->setPixmap(sceneryPixmap);
+        FScenery->resize(sceneryPixmap.deviceIndependentSize().toSize());
     }
 }
 
 const QPixmap& TFishingPage::FloatPixmap(TFloatIcon icon) {
     auto it = FFloatPixmaps.find(icon);
     if (it == FFloatPixmaps.end()) {
-        QPixmap pixmap = LoadPicture(Text(ResolveDataPath(FGame.State.ProgPfad, PoseIconPfad(icon))));
+        QPixmap pixmap = LoadPicture(Text(ResolveDataPath(FGame.State.ProgPfad, PoseIconPfad(icon))), QSize(),
+                                     Qt::IgnoreAspectRatio, ScreenRatio(this));
         it = FFloatPixmaps.emplace(icon, pixmap).first;
     }
     return it->second;

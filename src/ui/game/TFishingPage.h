@@ -26,10 +26,12 @@ class TFishingPage : public QWidget {
 
   private:
     void BuildScenery();
+    void ShowScenery(bool reportMissing);
     const QPixmap& FloatPixmap(TFloatIcon icon);
 
     TGame& FGame;
     TGameAction FAct;
+    QLabel* FScenery = nullptr;
     QLabel* FPose = nullptr;
     QLabel* FDatum = nullptr;
     TFishingControls* FControls = nullptr;

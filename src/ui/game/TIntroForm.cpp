@@ -189,8 +189,9 @@ void TIntroForm::ShowPicture(int page) {
     if (picture.Shown)
         return;
     picture.Shown = true;
-    const QPixmap pixmap = LoadPicture(
-        QString::fromStdString(ResolveDataPath(FGame.State.ProgPfad, picture.File)), picture.Label->size());
+    const QPixmap pixmap =
+        LoadPicture(QString::fromStdString(ResolveDataPath(FGame.State.ProgPfad, picture.File)),
+                    picture.Label->size(), Qt::IgnoreAspectRatio, ScreenRatio(picture.Label));
     if (!pixmap.isNull())
         picture.Label->setPixmap(pixmap);
 }

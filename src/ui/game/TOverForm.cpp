@@ -28,7 +28,7 @@ QWidget* PicturePage(const std::string& progPfad, const char* file) {
     picture->setGeometry(0, 0, kWidth, kButtonTop - 6);
     picture->setAlignment(Qt::AlignCenter);
     QPixmap pixmap = LoadPicture(QString::fromStdString(ResolveDataPath(progPfad, file)), picture->size(),
-                                 Qt::KeepAspectRatioByExpanding);
+                                 Qt::KeepAspectRatioByExpanding, ScreenRatio(picture));
     if (!pixmap.isNull())
         picture->setPixmap(pixmap);
     return page;

@@ -1,7 +1,9 @@
 #pragma once
+#include <QImage>
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
 namespace sq {
 
@@ -18,8 +20,13 @@ class TPondView : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // The picture at a ratio between whole numbers, one screen pixel for each.
+    const QImage& OnScreenPixels(const std::vector<std::uint32_t>& pixels, qreal ratio);
+
     const TPondPicture& FPicture;
     std::uint64_t FShownRevision = ~std::uint64_t{0};
+    QImage FScreen;
+    std::vector<int> FColumns, FRows; // the picture's column and row under each screen pixel
 };
 
 } // namespace sq

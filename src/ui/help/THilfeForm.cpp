@@ -250,12 +250,13 @@ void THilfeForm::LexikonZeigen(int index) {
 
 void THilfeForm::LoadPicture() {
     const QPixmap picture =
-        sq::LoadPicture(QString::fromStdString(ResolveDataPath(FState.ProgPfad, FLexikon.BildPfad())));
+        sq::LoadPicture(QString::fromStdString(ResolveDataPath(FState.ProgPfad, FLexikon.BildPfad())),
+                        QSize(), Qt::IgnoreAspectRatio, sq::ScreenRatio(FischBild));
     FBildGeladen = !picture.isNull();
     if (FBildGeladen) {
         FischBild->setText(QString());
         FischBild->setPixmap(picture);
-        FischBild->resize(picture.size());
+        FischBild->resize(picture.deviceIndependentSize().toSize());
         return;
     }
     // Better a note than the previous fish's picture over this fish's sheet.

@@ -4,6 +4,7 @@
 #include "core/game/TFangbuchTabelle.h"
 #include "ui/common/FixedDialog.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/PictureFile.h"
 #include "ui/common/TWindowPolicy.h"
 
 #include <QFrame>
@@ -182,9 +183,13 @@ void TFangbuchForm::FormShow() {
     for (int zeile = 0; zeile < static_cast<int>(zeilen.size()); ++zeile) {
         const TFangbuchZeile& z = zeilen[static_cast<std::size_t>(zeile)];
         auto* bild = static_cast<QLabel*>(FGrid->cellWidget(zeile, kBild));
-        QPixmap pixmap(Text(ResolveDataPath(FProgPfad, z.Bild)));
-        if (!pixmap.isNull())
-            pixmap = pixmap.scaledToHeight(kBildHoehe, Qt::SmoothTransformation);
+        QPixmap pixmap = LoadPicture(Text(ResolveDataPath(FProgPfad, z.Bild)), QSize(), Qt::IgnoreAspectRatio,
+                                     ScreenRatio(bild));
+        if (!pixmap.isNull()) {
+            const qreal ratio = pixmap.devicePixelRatio();
+            pixmap = pixmap.scaledToHeight(qRound(kBildHoehe * ratio), Qt::SmoothTransformation);
+            pixmap.setDevicePixelRatio(ratio);
+        }
         bild->setPixmap(pixmap); // a missing picture leaves the cell empty; the row still counts
         bild->setAlignment(Qt::AlignCenter);
         bild->setToolTip(Text(z.Name));

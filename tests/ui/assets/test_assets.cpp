@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -167,6 +168,62 @@ class TestAssets : public QObject {
             for (int x = 0; x < image.width(); x += 7)
                 colours.insert(image.pixel(x, y));
         QVERIFY(colours.size() > 50);
+    }
+
+    void SharpPicturesAreTheSamePicturesAtTwiceTheScale_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"Teich.bmp", "intro.bmp", "intro1.bmp", "intro2.bmp", "over.bmp",
+                                 "winter.bmp", "entwischt.bmp", "pose.ico", "pose1.ico", "pose2.ico"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+        for (const sq::TFischArt& art : sq::FischArten)
+            QTest::newRow(art.Name) << QString::fromLatin1(art.Bild).mid(4);
+    }
+
+    // Painted again at twice the scale, not blown up: the same picture, so that each square of four
+    // of its pixels, taken together, comes close to the small picture's pixel everywhere.
+    void SharpPicturesAreTheSamePicturesAtTwiceTheScale() {
+        QFETCH(QString, name);
+        const QString path = DataDir + "/pic/" + name;
+        const QString sharpPath = DataDir + "/pic/" + name.left(name.lastIndexOf('.')) + "@2x.png";
+        const QImage small = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage sharp = QImage(sharpPath).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY2(!small.isNull() && !sharp.isNull(), qPrintable(sharpPath));
+        QCOMPARE(sharp.size(), small.size() * 2);
+        // Compared in blocks of 10 x 10 small pixels, so that a part painted at the wrong place or
+        // size shows even where the rest of the picture is right.
+        constexpr int Block = 10;
+        double worst = 0;
+        QPoint worstAt;
+        for (int by = 0; by < small.height(); by += Block)
+            for (int bx = 0; bx < small.width(); bx += Block) {
+                double sum = 0;
+                int count = 0;
+                for (int y = by; y < std::min(by + Block, small.height()); ++y)
+                    for (int x = bx; x < std::min(bx + Block, small.width()); ++x) {
+                        const QRgb four[] = {sharp.pixel(2 * x, 2 * y), sharp.pixel(2 * x + 1, 2 * y),
+                                             sharp.pixel(2 * x, 2 * y + 1),
+                                             sharp.pixel(2 * x + 1, 2 * y + 1)};
+                        const QRgb one = small.pixel(x, y);
+                        auto mean = [&](int (*channel)(QRgb)) {
+                            return (channel(four[0]) + channel(four[1]) + channel(four[2]) +
+                                    channel(four[3])) /
+                                   4.0;
+                        };
+                        sum += std::abs(mean(qRed) - qRed(one)) + std::abs(mean(qGreen) - qGreen(one)) +
+                               std::abs(mean(qBlue) - qBlue(one)) + std::abs(mean(qAlpha) - qAlpha(one));
+                        ++count;
+                    }
+                if (sum / count > worst) {
+                    worst = sum / count;
+                    worstAt = QPoint(bx, by);
+                }
+            }
+        qInfo("%s: worst block at %d, %d differs by %.1f", qPrintable(name), worstAt.x(), worstAt.y(), worst);
+        // Fine scales and spots differ a little; a part out of place differs by hundreds.
+        QVERIFY2(worst < 64, qPrintable(QStringLiteral("block at %1, %2 differs by %3")
+                                            .arg(worstAt.x())
+                                            .arg(worstAt.y())
+                                            .arg(worst)));
     }
 
     void EncyclopediaNamesResolveIgnoringCase() {
