@@ -34,14 +34,11 @@ class TPondPicture {
     }
     // The same for a fish whose size class is known.
     void DrawFishOfClass(std::int32_t x, std::int32_t y, std::int32_t kind, int sizeClass, bool draw);
-    // Whether CellColour would be predator red, for a shown picture and a cell on the grid.
-    bool RedRing(std::int32_t x, std::int32_t y, int ring) const {
-        return ((FCells[CellIndex(x, y)] >> (2 * ring)) & 3) == kRingRed;
-    }
-    // DrawFishOfClass erasing the fish's old cell, then drawing it in its new one; for a shown
-    // picture and two cells on the grid.
-    void SwimFish(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,
-                  std::int32_t kind, int sizeClass);
+    // DrawFishOfClass erasing the fish's old cell, then drawing it in its new one, unless CellColour
+    // of the new cell at the fish's size is predator red: then nothing is drawn and the answer is
+    // false. For a shown picture and two different cells on the grid; the new cell is read once.
+    bool SwimFishUnlessRed(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,
+                           std::int32_t kind, int sizeClass);
     std::uint32_t Pixel(int px, int py) const;
     // Pixel(5 x + 1 + ring, 5 y + 1): ring 0..4 of the cell at column x, row y; no colour for a
     // cell off the grid or a ring past the cell.
@@ -84,7 +81,9 @@ class TPondPicture {
         const TCell colour = kind == 1 ? kRingRed : kRingGreen;
         return static_cast<TCell>((cell & ~rings) | (colour * kEachRing & rings) | kChanged);
     }
-    static TCell Erased(TCell cell) { return static_cast<TCell>((cell & ~kAllRings) | kChanged); }
+    // Rubbing a fish out paints its whole cell white; a cell holds nothing but its rings and the mark,
+    // so the erased cell need not be read first.
+    static constexpr TCell kErased = kChanged;
     void PaintCell(std::size_t cell) const;
     void Release();
 
@@ -110,16 +109,21 @@ inline void TPondPicture::DrawFishOfClass(std::int32_t x, std::int32_t y, std::i
     if (static_cast<std::uint32_t>(x) >= kColumns || static_cast<std::uint32_t>(y) >= kRows)
         return; // off the grid there is no cell to paint
     TCell& cell = FCells[CellIndex(x, y)];
-    cell = draw ? Drawn(cell, kind, sizeClass) : Erased(cell);
+    cell = draw ? Drawn(cell, kind, sizeClass) : kErased;
     ++FRevision;
 }
 
-inline void TPondPicture::SwimFish(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,
-                                   std::int32_t kind, int sizeClass) {
+inline bool TPondPicture::SwimFishUnlessRed(std::int32_t fromX, std::int32_t fromY, std::int32_t toX,
+                                             std::int32_t toY, std::int32_t kind, int sizeClass) {
     TCell* const cells = FCells.data();
-    cells[CellIndex(fromX, fromY)] = Erased(cells[CellIndex(fromX, fromY)]);
-    cells[CellIndex(toX, toY)] = Drawn(cells[CellIndex(toX, toY)], kind, sizeClass);
+    TCell* const to = cells + CellIndex(toX, toY);
+    const TCell cell = *to;
+    if (((cell >> (2 * sizeClass)) & 3) == kRingRed) [[unlikely]]
+        return false;
+    cells[CellIndex(fromX, fromY)] = kErased;
+    *to = Drawn(cell, kind, sizeClass);
     FRevision += 2;
+    return true;
 }
 
 inline std::uint32_t TPondPicture::Pixel(int px, int py) const {

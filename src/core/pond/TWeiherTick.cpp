@@ -117,7 +117,7 @@ TWeiher::TCourse TWeiher::HeadAnew(const TFishLine& fish) {
                                                                       : std::numeric_limits<std::int64_t>::max();
     const int sizeClass = rules.Displayed ? TPondPicture::SizeClass(kind, age) : 0;
     if (!rules.Quiet || age > oldest || IsFloatCell(course.X, course.Y) ||
-        (rules.Displayed && FPicture.RedRing(course.X, course.Y, sizeClass))) [[unlikely]] {
+        (rules.Displayed && !FPicture.SwimFishUnlessRed(x, y, course.X, course.Y, kind, sizeClass))) [[unlikely]] {
         if (rules.Displayed)
             FPicture.DrawFishOfClass(x, y, kind, sizeClass, false);
         // The rules write the record back while they still read the fish as it was.
@@ -125,8 +125,6 @@ TWeiher::TCourse TWeiher::HeadAnew(const TFishLine& fish) {
         SwimOn(index, &fish, old, course, rules);
         return true;
     }
-    if (rules.Displayed)
-        FPicture.SwimFish(x, y, course.X, course.Y, kind, sizeClass);
     fish.X = course.X;
     fish.Y = course.Y;
     fish.Age = Clamp32(static_cast<std::int64_t>(age) + FStepMinutes);
