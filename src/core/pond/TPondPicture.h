@@ -68,18 +68,20 @@ class TPondPicture {
     static constexpr TCell kRingWhite = 0;
     static constexpr TCell kRingRed = 1;
     static constexpr TCell kRingGreen = 2;
-    static constexpr TCell kAllRings = 0x3FF;
-    static constexpr TCell kEachRing = 0x155; // 01 in all five rings
 
     static std::uint32_t RingColour(TCell cell, int ring) { return kRingColours[(cell >> (2 * ring)) & 3]; }
     static std::size_t CellIndex(std::int32_t x, std::int32_t y) {
         return static_cast<std::size_t>(y) * kColumns + static_cast<std::size_t>(x);
     }
+    // A square of k + 1 pixels covers rings 0 to k and leaves the outer ones as they were: by size
+    // class, the rings it covers, and the same in the fish's colour (red for predators, green for
+    // every other kind) with the mark.
+    static constexpr TCell kCovered[5] = {0x3, 0xF, 0x3F, 0xFF, 0x3FF};
+    static constexpr TCell kSquares[2][5] = {
+        {kChanged | 0x2, kChanged | 0xA, kChanged | 0x2A, kChanged | 0xAA, kChanged | 0x2AA},
+        {kChanged | 0x1, kChanged | 0x5, kChanged | 0x15, kChanged | 0x55, kChanged | 0x155}};
     static TCell Drawn(TCell cell, std::int32_t kind, int sizeClass) {
-        // A square of k + 1 pixels covers rings 0 to k and leaves the outer ones as they were.
-        const TCell rings = static_cast<TCell>((1u << (2 * (sizeClass + 1))) - 1);
-        const TCell colour = kind == 1 ? kRingRed : kRingGreen;
-        return static_cast<TCell>((cell & ~rings) | (colour * kEachRing & rings) | kChanged);
+        return static_cast<TCell>((cell & ~kCovered[sizeClass]) | kSquares[kind == 1][sizeClass]);
     }
     // Rubbing a fish out paints its whole cell white; a cell holds nothing but its rings and the mark,
     // so the erased cell need not be read first.

@@ -27,6 +27,14 @@ constexpr std::int32_t kStarvingAge = 500000;
 constexpr std::int32_t kYoungPeacefulAges = 250000;
 constexpr int kTopPredatorClass = 4;
 
+// An age a step on, held at the ends of its range.
+[[gnu::always_inline]] inline std::int32_t Older(std::int32_t age, std::int32_t step) {
+    std::int32_t older;
+    if (__builtin_add_overflow(age, step, &older)) [[unlikely]]
+        older = step > 0 ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
+    return older;
+}
+
 std::int32_t Clamp32(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
@@ -127,7 +135,7 @@ TWeiher::TCourse TWeiher::HeadAnew(const TFishLine& fish) {
     }
     fish.X = course.X;
     fish.Y = course.Y;
-    fish.Age = Clamp32(static_cast<std::int64_t>(age) + FStepMinutes);
+    fish.Age = Older(age, FStepMinutes);
     fish.Direction = Turned(kind, course.Direction);
     return false;
 }
