@@ -5,8 +5,9 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${SUMPFQUELL_BUILD_DIR:-$ROOT/build}"
 
-PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-charts-dev qt6-qpa-plugins
+PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev qt6-qpa-plugins
           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+          libpulse-dev # the sound channel plays to the sound server through its client library
           qt6-translations-l10n
           libqt6opengl6-dev # Qt Charts' CMake files ask for Qt OpenGL's, which its package lacks
           python3 xvfb openbox xdotool x11-utils imagemagick

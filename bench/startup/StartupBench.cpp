@@ -7,6 +7,8 @@
 // Usage: startup_bench [--pairs N] [--memory-runs N] [--game PROGRAM] [--bare PROGRAM]
 //                      [--game-window WxH]   (another program in the game's place, e.g. a variant of the
 //                                            bare one; its first window of that size is awaited)
+//                      [--smaps FOLDER]      (each measured program's /proc/PID/smaps kept there, to see
+//                                            what every mapping costs)
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -137,7 +139,20 @@ struct TMemory {
     double RssMb = 0, AnonMb = 0, FileMb = 0;
 };
 
-TMemory Memory(pid_t pid) {
+// Where the memory figures' mappings are kept, if asked for: game-N.smaps and bare-N.smaps.
+std::filesystem::path gSmapsFolder;
+
+void KeepSmaps(pid_t pid, const std::string& name) {
+    if (gSmapsFolder.empty())
+        return;
+    static int count = 0;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps");
+    std::ofstream out(gSmapsFolder / (name + "-" + std::to_string(++count) + ".smaps"));
+    out << in.rdbuf();
+}
+
+TMemory Memory(pid_t pid, const std::string& name) {
+    KeepSmaps(pid, name);
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
     TMemory m;
     std::string key;
@@ -302,7 +317,7 @@ TMemory BareMemory(TDisplay& display, const std::string& program) {
     if (!display.WaitMapped(pid, kBareSize, 60s))
         Fail("the bare window did not show");
     std::this_thread::sleep_for(2s);
-    const TMemory m = Memory(pid);
+    const TMemory m = Memory(pid, "bare");
     KillGroup(pid);
     return m;
 }
@@ -323,7 +338,7 @@ TMemory GameMemory(TDisplay& display, const std::string& program) {
     if (!display.WaitMapped(pid, kMainSize, 180s))
         Fail("the first fishing day did not begin");
     std::this_thread::sleep_for(2s);
-    const TMemory m = Memory(pid);
+    const TMemory m = Memory(pid, "game");
     KillGroup(pid);
     return m;
 }
@@ -363,7 +378,10 @@ int main(int argc, char* argv[]) {
             pairs = std::max(1, std::atoi(value().c_str()));
         else if (arg == "--memory-runs")
             memoryRuns = std::max(0, std::atoi(value().c_str()));
-        else if (arg == "--game")
+        else if (arg == "--smaps") {
+            gSmapsFolder = value();
+            std::filesystem::create_directories(gSmapsFolder);
+        } else if (arg == "--game")
             game = value();
         else if (arg == "--bare")
             bare = value();
@@ -373,7 +391,7 @@ int main(int argc, char* argv[]) {
                 Fail("--game-window wants WIDTHxHEIGHT");
         } else
             Fail("unknown option " + arg +
-                 " (--pairs N, --memory-runs N, --game PROGRAM, --bare PROGRAM, --game-window WxH)");
+                 " (--pairs N, --memory-runs N, --game PROGRAM, --bare PROGRAM, --game-window WxH, --smaps FOLDER)");
     }
     std::signal(SIGPIPE, SIG_IGN);
     TDisplay display;

@@ -56,13 +56,13 @@ done
 for module in sound chart; do
     if [ -f /usr/lib/games/sumpfquell/sumpfquell-$module.so ]; then ok "installed the $module module"; else fail "missing the $module module"; fi
 done
-if ldd /usr/games/sumpfquell | grep -Eq 'libQt6(Charts|Multimedia)'; then
-    fail "the program links Qt Charts or Qt Multimedia itself"
+if ldd /usr/games/sumpfquell | grep -Eq 'libQt6Charts|libpulse'; then
+    fail "the program links Qt Charts or the sound server's client itself"
 else
-    ok "the program starts without Qt Charts and Qt Multimedia"
+    ok "the program starts without Qt Charts and the sound server's client"
 fi
 depends="$(dpkg-query -W -f='${Depends}' sumpfquell)"
-if [[ "$depends" == *libqt6charts6* && "$depends" == *libqt6multimedia6* ]]; then
+if [[ "$depends" == *libqt6charts6* && "$depends" == *libpulse0* ]]; then
     ok "the package depends on the modules' libraries"
 else
     fail "the package's dependencies miss a module's library: $depends"

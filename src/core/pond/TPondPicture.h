@@ -34,14 +34,11 @@ class TPondPicture {
     }
     // The same for a fish whose size class is known.
     void DrawFishOfClass(std::int32_t x, std::int32_t y, std::int32_t kind, int sizeClass, bool draw);
-    // Whether CellColour would be predator red, for a shown picture and a cell on the grid.
-    bool RedRing(std::int32_t x, std::int32_t y, int ring) const {
-        return ((FCells[CellIndex(x, y)] >> (2 * ring)) & 3) == kRingRed;
-    }
-    // DrawFishOfClass erasing the fish's old cell, then drawing it in its new one; for a shown
-    // picture and two cells on the grid.
-    void SwimFish(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,
-                  std::int32_t kind, int sizeClass);
+    // DrawFishOfClass erasing the fish's old cell, then drawing it in its new one, unless CellColour
+    // of the new cell at the fish's size is predator red: then nothing is drawn and the answer is
+    // false. For a shown picture and two different cells on the grid; the new cell is read once.
+    bool SwimFishUnlessRed(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,
+                           std::int32_t kind, int sizeClass);
     std::uint32_t Pixel(int px, int py) const;
     // Pixel(5 x + 1 + ring, 5 y + 1): ring 0..4 of the cell at column x, row y; no colour for a
     // cell off the grid or a ring past the cell.
@@ -71,20 +68,24 @@ class TPondPicture {
     static constexpr TCell kRingWhite = 0;
     static constexpr TCell kRingRed = 1;
     static constexpr TCell kRingGreen = 2;
-    static constexpr TCell kAllRings = 0x3FF;
-    static constexpr TCell kEachRing = 0x155; // 01 in all five rings
 
     static std::uint32_t RingColour(TCell cell, int ring) { return kRingColours[(cell >> (2 * ring)) & 3]; }
     static std::size_t CellIndex(std::int32_t x, std::int32_t y) {
         return static_cast<std::size_t>(y) * kColumns + static_cast<std::size_t>(x);
     }
+    // A square of k + 1 pixels covers rings 0 to k and leaves the outer ones as they were: by size
+    // class, the rings it covers, and the same in the fish's colour (red for predators, green for
+    // every other kind) with the mark.
+    static constexpr TCell kCovered[5] = {0x3, 0xF, 0x3F, 0xFF, 0x3FF};
+    static constexpr TCell kSquares[2][5] = {
+        {kChanged | 0x2, kChanged | 0xA, kChanged | 0x2A, kChanged | 0xAA, kChanged | 0x2AA},
+        {kChanged | 0x1, kChanged | 0x5, kChanged | 0x15, kChanged | 0x55, kChanged | 0x155}};
     static TCell Drawn(TCell cell, std::int32_t kind, int sizeClass) {
-        // A square of k + 1 pixels covers rings 0 to k and leaves the outer ones as they were.
-        const TCell rings = static_cast<TCell>((1u << (2 * (sizeClass + 1))) - 1);
-        const TCell colour = kind == 1 ? kRingRed : kRingGreen;
-        return static_cast<TCell>((cell & ~rings) | (colour * kEachRing & rings) | kChanged);
+        return static_cast<TCell>((cell & ~kCovered[sizeClass]) | kSquares[kind == 1][sizeClass]);
     }
-    static TCell Erased(TCell cell) { return static_cast<TCell>((cell & ~kAllRings) | kChanged); }
+    // Rubbing a fish out paints its whole cell white; a cell holds nothing but its rings and the mark,
+    // so the erased cell need not be read first.
+    static constexpr TCell kErased = kChanged;
     void PaintCell(std::size_t cell) const;
     void Release();
 
@@ -110,16 +111,21 @@ inline void TPondPicture::DrawFishOfClass(std::int32_t x, std::int32_t y, std::i
     if (static_cast<std::uint32_t>(x) >= kColumns || static_cast<std::uint32_t>(y) >= kRows)
         return; // off the grid there is no cell to paint
     TCell& cell = FCells[CellIndex(x, y)];
-    cell = draw ? Drawn(cell, kind, sizeClass) : Erased(cell);
+    cell = draw ? Drawn(cell, kind, sizeClass) : kErased;
     ++FRevision;
 }
 
-inline void TPondPicture::SwimFish(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,
-                                   std::int32_t kind, int sizeClass) {
+inline bool TPondPicture::SwimFishUnlessRed(std::int32_t fromX, std::int32_t fromY, std::int32_t toX,
+                                             std::int32_t toY, std::int32_t kind, int sizeClass) {
     TCell* const cells = FCells.data();
-    cells[CellIndex(fromX, fromY)] = Erased(cells[CellIndex(fromX, fromY)]);
-    cells[CellIndex(toX, toY)] = Drawn(cells[CellIndex(toX, toY)], kind, sizeClass);
+    TCell* const to = cells + CellIndex(toX, toY);
+    const TCell cell = *to;
+    if (((cell >> (2 * sizeClass)) & 3) == kRingRed) [[unlikely]]
+        return false;
+    cells[CellIndex(fromX, fromY)] = kErased;
+    *to = Drawn(cell, kind, sizeClass);
     FRevision += 2;
+    return true;
 }
 
 inline std::uint32_t TPondPicture::Pixel(int px, int py) const {

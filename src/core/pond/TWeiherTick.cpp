@@ -27,6 +27,14 @@ constexpr std::int32_t kStarvingAge = 500000;
 constexpr std::int32_t kYoungPeacefulAges = 250000;
 constexpr int kTopPredatorClass = 4;
 
+// An age a step on, held at the ends of its range.
+[[gnu::always_inline]] inline std::int32_t Older(std::int32_t age, std::int32_t step) {
+    std::int32_t older;
+    if (__builtin_add_overflow(age, step, &older)) [[unlikely]]
+        older = step > 0 ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
+    return older;
+}
+
 std::int32_t Clamp32(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
@@ -117,7 +125,7 @@ TWeiher::TCourse TWeiher::HeadAnew(const TFishLine& fish) {
                                                                       : std::numeric_limits<std::int64_t>::max();
     const int sizeClass = rules.Displayed ? TPondPicture::SizeClass(kind, age) : 0;
     if (!rules.Quiet || age > oldest || IsFloatCell(course.X, course.Y) ||
-        (rules.Displayed && FPicture.RedRing(course.X, course.Y, sizeClass))) [[unlikely]] {
+        (rules.Displayed && !FPicture.SwimFishUnlessRed(x, y, course.X, course.Y, kind, sizeClass))) [[unlikely]] {
         if (rules.Displayed)
             FPicture.DrawFishOfClass(x, y, kind, sizeClass, false);
         // The rules write the record back while they still read the fish as it was.
@@ -125,11 +133,9 @@ TWeiher::TCourse TWeiher::HeadAnew(const TFishLine& fish) {
         SwimOn(index, &fish, old, course, rules);
         return true;
     }
-    if (rules.Displayed)
-        FPicture.SwimFish(x, y, course.X, course.Y, kind, sizeClass);
     fish.X = course.X;
     fish.Y = course.Y;
-    fish.Age = Clamp32(static_cast<std::int64_t>(age) + FStepMinutes);
+    fish.Age = Older(age, FStepMinutes);
     fish.Direction = Turned(kind, course.Direction);
     return false;
 }

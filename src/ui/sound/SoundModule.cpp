@@ -1,9 +1,8 @@
 #include "ui/sound/SoundModule.h"
 
-#include "ui/sound/TQtAudio.h"
+#include "ui/sound/TPulseSink.h"
+#include "ui/sound/TSoundPlayer.h"
 
-#include <QtGlobal>
-
-extern "C" Q_DECL_EXPORT sq::IAudioPort* SumpfquellOpenSound() {
-    return new sq::TQtAudio();
+extern "C" __attribute__((visibility("default"))) sq::IAudioPort* SumpfquellOpenSound() {
+    return new sq::TSoundPlayer(std::make_unique<sq::TPulseSink>());
 }

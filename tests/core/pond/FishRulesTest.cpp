@@ -197,6 +197,20 @@ TEST_F(FishRulesTest, PeacefulFishDiesPastItsYearsAndOtherKindsNeverDo) {
     ExpectCountersMatchLines();
 }
 
+TEST_F(FishRulesTest, AnAgeAtTheEndOfItsRangeStaysThere) {
+    // Only an edited file holds such a fish: the odd kind never dies, so its age runs on to the end.
+    const struct {
+        std::int32_t Step, Age, Older;
+    } cases[] = {{1, 2147483642, 2147483643}, {10080, 2147483642, 2147483647}, {10080, 2147473567, 2147483647},
+                 {10080, 2147473566, 2147483646}};
+    for (const auto& c : cases) {
+        Pond.FStepMinutes = c.Step;
+        SetLines({Fish(10, 10, c.Age, 2, 2)});
+        Pond.Tick();
+        EXPECT_EQ(At(0).Age, c.Older) << c.Step << " " << c.Age;
+    }
+}
+
 TEST_F(FishRulesTest, MalformedLineBecomesATombstoneAndTheTickGoesOn) {
     SetLines({"junk", Fish(10, 10, 0, 0, 2), "1-2+3_4", "500-3+0_0#2"});
     Pond.Tick();
