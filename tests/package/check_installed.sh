@@ -70,7 +70,7 @@ fi
 
 # A Wayland session gets the game native, an X11 one keeps it: both platform plugins come along.
 if [[ "$depends" == *qt6-wayland* && "$depends" == *qt6-qpa-plugins* ]] &&
-   [ -f /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so ]; then
+   dpkg -L qt6-wayland | grep -q "platforms/libqwayland-generic.so"; then
     ok "the package brings Qt's Wayland and X11 platform plugins"
 else
     fail "the package's dependencies miss a platform plugin: $depends"
