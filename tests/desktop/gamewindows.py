@@ -50,9 +50,10 @@ def open_intro(desk):
     return intro
 
 
-def run_case_script(doc, cases, play):
-    """Plays the case the command line names on a desktop of its own: play(desk, program, case,
-    shots, games) plays it, and the games it appends to games print their output should it fail."""
+def run_case_script(doc, cases, play, desktop=Desktop):
+    """Plays the case the command line names on a desktop of its own (made by desktop(width,
+    height)): play(desk, program, case, shots, games) plays it, and the games it appends to games
+    print their output should it fail."""
     if len(sys.argv) < 3 or sys.argv[2] not in cases:
         print(doc + "\nCases: " + ", ".join(cases))
         return 2
@@ -63,7 +64,7 @@ def run_case_script(doc, cases, play):
     width, height = (int(v) for v in os.environ.get("SUMPFQUELL_DESKTOP_SIZE", "1024x768").split("x"))
     started = time.monotonic()
     for attempt in (1, 2):
-        with Desktop(width, height) as desk:
+        with desktop(width, height) as desk:
             games = []
             try:
                 play(desk, program, case, shots, games)
