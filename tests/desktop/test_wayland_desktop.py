@@ -107,8 +107,12 @@ def case_day_over_in_front_of_the_menu(desk, program, shots, games):
     over = desk.wait_view(DAY_OVER, timeout=30)
     time.sleep(0.5)
     shoot(desk, shots, "day_over")
-    order = [v.title for v in desk.views()]
-    check(desk.front().title == DAY_OVER, f"the day-over dialog is not in front: {order}")
+    # A click on the main window leaves the dialogs over it: the compositor knows whom each belongs to.
+    desk.click_in(main, 60, 500)
+    time.sleep(0.5)
+    order = [v.title for v in desk.views() if v.pid == game.proc.pid]
+    check(order[:2] == [DAY_OVER, CAPTION] and desk.views()[1].client[2:] == INTRO_SIZE,
+          f"after a click on the main window, the day-over dialog and the menu are not in front: {desk.views()}")
     # Both buttons sit at the same place: a dead first click would leave the second on the evening page.
     desk.click_in(over, *NA_JA)
     time.sleep(0.5)
