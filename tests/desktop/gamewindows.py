@@ -43,6 +43,15 @@ def wait_settled_frame(desk, wid):
     wait_for("the window's frame to settle", still, 5, 0.15)
 
 
+def click_through_a_new_game(desk, intro):
+    """"Neues Spiel", then on through the story and the stocking of the pond, on any desktop."""
+    desk.click_in(intro, *INTRO_NEW)
+    time.sleep(0.3)
+    desk.click_in(intro, *STORY_NEXT)
+    time.sleep(0.3)
+    desk.click_in(intro, *STOCK_NEXT)
+
+
 def open_intro(desk):
     # A minute, as for every first window on a busy machine.
     intro = desk.wait_window(CAPTION, INTRO_SIZE, 60)

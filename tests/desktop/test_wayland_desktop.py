@@ -11,8 +11,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xdesk import APRIL_2005, DesktopError, Game, wait_for, write_saved_game  # noqa: E402
 from wldesk import WestonDesktop  # noqa: E402
-from gamewindows import (CAPTION, INTRO_NEW, INTRO_SIZE, MAIN_MENU, MAIN_SIZE, STOCK_NEXT, STORY_NEXT,  # noqa: E402
-                         check, run_case_script)
+from gamewindows import (CAPTION, INTRO_SIZE, MAIN_MENU, MAIN_SIZE, check,  # noqa: E402
+                         click_through_a_new_game, run_case_script)
 
 WATER = (400, 300)
 STEUERUNG_TAB = (4, 562)  # the open panel's tab, on the left of the bar
@@ -54,11 +54,7 @@ def case_new_game_to_the_fishing_page(desk, program, shots, games):
     game = games[-1]
     intro = game_window(desk, game, CAPTION, INTRO_SIZE)
     shoot(desk, shots, "intro")
-    desk.click_in(intro, *INTRO_NEW)
-    time.sleep(0.3)
-    desk.click_in(intro, *STORY_NEXT)
-    time.sleep(0.3)
-    desk.click_in(intro, *STOCK_NEXT)
+    click_through_a_new_game(desk, intro)
     game_window(desk, game, CAPTION, MAIN_SIZE)
     wait_for("the menu to go", lambda: not [v for v in desk.views() if v.client[2:] == INTRO_SIZE], 30)
     shoot(desk, shots, "fishing_page")
