@@ -103,13 +103,23 @@ class WestonDesktop(Desktop):
         return found
 
     def wait_view(self, title, client_size=None, timeout=30):
+        """Waits for a window with this title, placed: weston lists a new window before it has put it
+        on the screen, so the window counts once it stands at the same place in two looks."""
+        last = [None]
+
         def find():
             for view in self.views():
                 if view.title == title and (client_size is None or view.client[2:] == client_size):
-                    return view
+                    seen = (view.x, view.y, view.width, view.height)
+                    on_screen = (view.x >= 0 and view.y >= 0 and view.x + view.width <= self.width and
+                                 view.y + view.height <= self.height)
+                    if seen == last[0] and on_screen:
+                        return view
+                    last[0] = seen
+                    return None
             return None
         found = wait_for(f'a window "{title}"' + (f" of {client_size[0]} x {client_size[1]}" if client_size else ""),
-                         find, timeout)
+                         find, timeout, 0.1)
         self.shown_any = True
         return found
 
