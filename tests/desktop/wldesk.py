@@ -46,6 +46,8 @@ POSITION_LINE = re.compile(r"position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+
 class WestonDesktop(Desktop):
     """weston's own desktop shell on Xvfb; the game runs as a native Wayland client there."""
 
+    pointer_stuck = False
+
     def __init__(self, width=1024, height=768):
         self.wm = "weston"
         self.open_display(width, height)
@@ -126,6 +128,35 @@ class WestonDesktop(Desktop):
     def wait_view_gone(self, view, timeout=30):
         wait_for(f"{view} to close", lambda: all(v.title != view.title or v.client != view.client
                                                    for v in self.views()), timeout)
+
+    def pointer(self):
+        """Where weston draws the pointer (its image's corner, a few pixels from the hot spot)."""
+        lines = self.scene_graph().splitlines()
+        for number, line in enumerate(lines):
+            if "role wl_pointer-cursor" in line:
+                for after in lines[number + 1:number + 3]:
+                    at = POSITION_LINE.search(after)
+                    if at:
+                        return int(at.group(1)), int(at.group(2))
+        return None
+
+    def click(self, x, y, button=1):
+        # weston clicks where it shows its pointer, and now and then (once in some ten desktops) it
+        # has stopped following the X server's pointer: such a desktop is of no use to a case.
+        def arrived():
+            at = self.pointer()
+            return at and abs(at[0] - x) <= 40 and abs(at[1] - y) <= 40
+        for nudge in (0, 1):
+            self.run("xdotool", "mousemove", "--sync", str(x + nudge), str(y + nudge))
+            try:
+                wait_for("weston's pointer at the point", arrived, 2, 0.1)
+                break
+            except DesktopError:
+                continue
+        else:
+            self.pointer_stuck = True
+            raise DesktopError(f"weston shows its pointer at {self.pointer()}, not at {x},{y}")
+        self.run("xdotool", "click", str(button))
 
     def click_in(self, view, x, y):
         """A click at a point of a window's client area."""
