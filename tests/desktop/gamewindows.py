@@ -93,9 +93,6 @@ def run_case_script(doc, cases, play, desktop=Desktop):
                 if attempt == 1 and desk.wm.startswith("kwin") and not desk.shown_any:
                     print(f"--- {desk.wm} showed none of the game's windows: once more on a fresh desktop")
                     continue
-                if attempt == 1 and getattr(desk, "pointer_stuck", False):
-                    print(f"--- {desk.wm}'s pointer stopped following the mouse: once more on a fresh desktop")
-                    continue
                 raise
     print(f"{case}: passed on {desk.wm} at {width}x{height} in {time.monotonic() - started:.0f} s")
     return 0

@@ -46,11 +46,11 @@ POSITION_LINE = re.compile(r"position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+
 class WestonDesktop(Desktop):
     """weston's own desktop shell on Xvfb; the game runs as a native Wayland client there."""
 
-    pointer_stuck = False
-
     def __init__(self, width=1024, height=768):
         self.wm = "weston"
-        self.open_display(width, height)
+        # One column more than weston's screen, out of weston's window: see enter_at.
+        self.open_display(width + 1, height)
+        self.width = width
         runtime = os.path.join(self.tmp, "runtime")
         os.mkdir(runtime, 0o700)
         self.socket = "wayland-sumpfquell"
@@ -76,6 +76,14 @@ class WestonDesktop(Desktop):
         screen = wait_for("weston's window on the X server", lambda: re.findall(
             r"(0x[0-9a-f]+) \"Weston Compositor", self.run("xwininfo", "-root", "-children", check=False)), 10)[0]
         self.run("xdotool", "windowfocus", "--sync", str(int(screen, 16)))
+        self.enter_at(width // 2, height // 2)
+
+    def enter_at(self, x, y):
+        """Brings the pointer into weston's window at a point. weston follows the X pointer by how far
+        it moved since the last event, counted from where it entered the window: an entry it missed
+        (the pointer stood inside as the window came) leaves its pointer elsewhere for good."""
+        self.run("xdotool", "mousemove", "--sync", str(self.width), str(y))
+        self.run("xdotool", "mousemove", "--sync", str(x), str(y))
 
     def tools_env(self):
         return self.x_env
@@ -141,21 +149,16 @@ class WestonDesktop(Desktop):
         return None
 
     def click(self, x, y, button=1):
-        # weston clicks where it shows its pointer, and now and then (once in some ten desktops) it
-        # has stopped following the X server's pointer: such a desktop is of no use to a case.
+        # weston clicks where it shows its pointer: the click waits until that is at the point.
         def arrived():
             at = self.pointer()
             return at and abs(at[0] - x) <= 40 and abs(at[1] - y) <= 40
-        for nudge in (0, 1):
-            self.run("xdotool", "mousemove", "--sync", str(x + nudge), str(y + nudge))
-            try:
-                wait_for("weston's pointer at the point", arrived, 2, 0.1)
-                break
-            except DesktopError:
-                continue
-        else:
-            self.pointer_stuck = True
-            raise DesktopError(f"weston shows its pointer at {self.pointer()}, not at {x},{y}")
+        self.run("xdotool", "mousemove", "--sync", str(x), str(y))
+        try:
+            wait_for("weston's pointer at the point", arrived, 2, 0.1)
+        except DesktopError:
+            self.enter_at(x, y)
+            wait_for(f"weston's pointer at {x},{y}, not at {self.pointer()}, after entering there", arrived, 2, 0.1)
         self.run("xdotool", "click", str(button))
 
     def click_in(self, view, x, y):
