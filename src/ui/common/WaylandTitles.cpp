@@ -37,8 +37,8 @@ int WidthForWholeTitle(const QString& title) {
     return bar - 2 * kBorder;
 }
 
-void FitTitle(QWidget* window, bool titleBarDrawnByUs) {
-    if (!titleBarDrawnByUs || window->windowTitle().isEmpty() ||
+void FitTitle(QWidget* window, bool titleBarDrawnByQt) {
+    if (!titleBarDrawnByQt || window->windowTitle().isEmpty() ||
         window->minimumWidth() != window->maximumWidth())
         return;
     const QVariant designed = window->property(kDesignedWidthProperty);

@@ -12,9 +12,9 @@ bool OnWayland();
 // title is centred across the bar, with the window icon on its left and three buttons on its right.
 int WidthForWholeTitle(const QString& title);
 
-// Widens a window of fixed width to hold its whole title in a title bar that the game draws itself
-// (Qt's on Wayland), its controls kept together in the middle; narrows it back when a shorter title
+// Widens a window of fixed width to hold its whole title in a title bar that Qt draws in the game's
+// own window (on Wayland), its controls kept together in the middle; narrows it back when a shorter title
 // needs less. Windows that size themselves are left alone.
-void FitTitle(QWidget* window, bool titleBarDrawnByUs);
+void FitTitle(QWidget* window, bool titleBarDrawnByQt);
 
 } // namespace sq
