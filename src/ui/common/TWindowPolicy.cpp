@@ -21,7 +21,8 @@ bool TWindowPolicy::eventFilter(QObject* watched, QEvent* event) {
             FPlacer.AfterExpose(window);
         return false;
     }
-    if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Hide && type != QEvent::WindowTitleChange)
+    if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Hide &&
+        type != QEvent::WindowTitleChange)
         return false;
     if (!watched->isWidgetType())
         return false;

@@ -4,8 +4,8 @@
 #include "fakes/FakeGamePorts.h"
 #include "ui/angling/TQtAnglingDialogs.h"
 #include "ui/common/TWindowPolicy.h"
-#include "ui/game/TIntroForm.h"
 #include "ui/game/TFishingWidgets.h"
+#include "ui/game/TIntroForm.h"
 #include "ui/game/TMainWindow.h"
 #include "ui/game/TOverForm.h"
 

@@ -92,7 +92,8 @@ class TestDialogParents : public QObject {
         TQtGameDialogs dialogs;
         dialogs.SetWindows(&main, &intro, &over);
         QTemporaryDir saves;
-        dialogs.SetSaveDialogs(std::make_unique<TSaveGameDialogs>(QString::fromStdString(progPfad), saves.path()));
+        dialogs.SetSaveDialogs(
+            std::make_unique<TSaveGameDialogs>(QString::fromStdString(progPfad), saves.path()));
         TQtAnglingDialogs angling(progPfad, &main);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
@@ -108,7 +109,11 @@ class TestDialogParents : public QObject {
             {"record book", [&] { Button(main, "Fangbuch")->click(); }, false},
             {"help", [&] { Button(main, "&Hilfe")->click(); }, false},
             {"escape", [&] { angling.ZeigeLeerForm("Das war wohl nichts!"); }, false},
-            {"catch", [&] { angling.ZeigeFischForm(TFangAnzeige{"Hecht", "", "1,234 Kg"}); }, false},
+            {"catch",
+             [&] {
+                 angling.ZeigeFischForm(TFangAnzeige{"Hecht", "", "1,234 Kg"});
+             },
+             false},
             {"day-over", [&] { dialogs.RunDayOver(); }, false},
             {"error message", [&] { Guarded(&main, [] { throw std::runtime_error("kaputt"); }); }, false},
             {"day-over over the menu", [&] { dialogs.RunDayOver(); }, true},
