@@ -43,6 +43,15 @@ def wait_settled_frame(desk, wid):
     wait_for("the window's frame to settle", still, 5, 0.15)
 
 
+def click_through_a_new_game(desk, intro):
+    """"Neues Spiel", then on through the story and the stocking of the pond, on any desktop."""
+    desk.click_in(intro, *INTRO_NEW)
+    time.sleep(0.3)
+    desk.click_in(intro, *STORY_NEXT)
+    time.sleep(0.3)
+    desk.click_in(intro, *STOCK_NEXT)
+
+
 def open_intro(desk):
     # A minute, as for every first window on a busy machine.
     intro = desk.wait_window(CAPTION, INTRO_SIZE, 60)
@@ -50,9 +59,10 @@ def open_intro(desk):
     return intro
 
 
-def run_case_script(doc, cases, play):
-    """Plays the case the command line names on a desktop of its own: play(desk, program, case,
-    shots, games) plays it, and the games it appends to games print their output should it fail."""
+def run_case_script(doc, cases, play, desktop=Desktop):
+    """Plays the case the command line names on a desktop of its own (made by desktop(width,
+    height)): play(desk, program, case, shots, games) plays it, and the games it appends to games
+    print their output should it fail."""
     if len(sys.argv) < 3 or sys.argv[2] not in cases:
         print(doc + "\nCases: " + ", ".join(cases))
         return 2
@@ -63,7 +73,7 @@ def run_case_script(doc, cases, play):
     width, height = (int(v) for v in os.environ.get("SUMPFQUELL_DESKTOP_SIZE", "1024x768").split("x"))
     started = time.monotonic()
     for attempt in (1, 2):
-        with Desktop(width, height) as desk:
+        with desktop(width, height) as desk:
             games = []
             try:
                 play(desk, program, case, shots, games)

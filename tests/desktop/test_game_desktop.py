@@ -10,9 +10,9 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xdesk import (APRIL_2005, DesktopError, Game, wait_for, write_saved_game)  # noqa: E402
-from gamewindows import (CAPTION, INTRO_CANCEL, INTRO_LOAD, INTRO_NEW, INTRO_QUIT, INTRO_SAVE,
-                         MAIN_MENU, MAIN_SIZE, STOCK_NEXT, STORY_NEXT, check, open_intro,
-                         run_case_script, settled_main, wait_settled_frame)  # noqa: E402
+from gamewindows import (CAPTION, INTRO_CANCEL, INTRO_LOAD, INTRO_QUIT, INTRO_SAVE, MAIN_MENU,
+                         MAIN_SIZE, check, click_through_a_new_game, open_intro, run_case_script,
+                         settled_main, wait_settled_frame)  # noqa: E402
 
 # Client points of the controls a player clicks, as the windows lay them out.
 MAIN_FANG, MAIN_KOEDERBOX = (210, 568), (275, 568)
@@ -64,11 +64,7 @@ def assert_in_front(desk, wid, over, what):
 def start_new_game(desk, game):
     intro = open_intro(desk)
     assert_centred(desk, intro, "the intro")
-    desk.click_in(intro, *INTRO_NEW)
-    time.sleep(0.3)
-    desk.click_in(intro, *STORY_NEXT)
-    time.sleep(0.3)
-    desk.click_in(intro, *STOCK_NEXT)
+    click_through_a_new_game(desk, intro)
     return settled_main(desk)
 
 
@@ -303,11 +299,7 @@ def case_main_window_centred_after_twenty_new_games(desk, program, shots):
             assert_centred(desk, intro, "the intro")
         except DesktopError as problem:
             note(str(problem))
-        desk.click_in(intro, *INTRO_NEW)
-        time.sleep(0.3)
-        desk.click_in(intro, *STORY_NEXT)
-        time.sleep(0.3)
-        desk.click_in(intro, *STOCK_NEXT)
+        click_through_a_new_game(desk, intro)
         return desk.wait_window(CAPTION, MAIN_SIZE, 60)
     new_game.arguments = ()
     start_twenty_times(desk, program, new_game, "a new game")

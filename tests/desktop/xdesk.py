@@ -81,21 +81,10 @@ class Desktop:
     """Xvfb with a window manager (openbox unless told otherwise) on a display of its own."""
 
     def __init__(self, width=1024, height=768, wm=None):
-        self.width, self.height = width, height
         self.wm = wm or chosen_window_manager()
         if self.wm not in WINDOW_MANAGERS:
             raise DesktopError(f"unknown window manager {self.wm!r}: one of {', '.join(WINDOW_MANAGERS)}")
-        self.tmp = tempfile.mkdtemp(prefix="sq-desktop-")
-        self.procs = []
-        self.shown_any = False  # whether a window we waited for ever came
-        for _ in range(10):
-            number = self.start_xvfb(random.randrange(100, 30000))
-            if number:
-                break
-        else:
-            self.close()
-            raise DesktopError("Xvfb did not start")
-        self.display = ":" + number
+        self.open_display(width, height)
         self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.tmp, HOME=self.tmp,
                         QT_QPA_PLATFORM="xcb", LANG="de_DE.UTF-8",
                         # Where each window was put and why, printed should a case fail.
@@ -107,6 +96,21 @@ class Desktop:
         self.procs.append(wm)
         wait_for(f"the window manager {self.wm}", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.xprop_root(
             "_NET_SUPPORTING_WM_CHECK"), 30)
+
+    def open_display(self, width, height):
+        """An X server of its own, with a folder of its own for everything the case leaves."""
+        self.width, self.height = width, height
+        self.tmp = tempfile.mkdtemp(prefix="sq-desktop-")
+        self.procs = []
+        self.shown_any = False  # whether a window we waited for ever came
+        for _ in range(10):
+            number = self.start_xvfb(random.randrange(100, 30000))
+            if number:
+                break
+        else:
+            self.close()
+            raise DesktopError("Xvfb did not start")
+        self.display = ":" + number
 
     def start_xvfb(self, number):
         """Starts Xvfb on display number, which a window manager of an earlier case is most unlikely to
@@ -166,9 +170,13 @@ class Desktop:
         self.close()
 
     # X tools
+    def tools_env(self):
+        """Where the X tools find the X server."""
+        return self.env
+
     def run(self, *args, check=True):
         # A UTF-8 locale, so that xprop prints titles such as "Köderbox" as they are.
-        done = subprocess.run(list(args), env=dict(self.env, LC_ALL="C.UTF-8"), capture_output=True, text=True,
+        done = subprocess.run(list(args), env=dict(self.tools_env(), LC_ALL="C.UTF-8"), capture_output=True, text=True,
                               timeout=30)
         if check and done.returncode != 0:
             raise DesktopError(f"{' '.join(args)} failed: {done.stderr.strip()}")

@@ -68,6 +68,14 @@ else
     fail "the package's dependencies miss a module's library: $depends"
 fi
 
+# A Wayland session gets the game native, an X11 one keeps it: both platform plugins come along.
+if [[ "$depends" == *qt6-wayland* && "$depends" == *qt6-qpa-plugins* ]] &&
+   dpkg -L qt6-wayland | grep -q "platforms/libqwayland-generic.so"; then
+    ok "the package brings Qt's Wayland and X11 platform plugins"
+else
+    fail "the package's dependencies miss a platform plugin: $depends"
+fi
+
 if desktop-file-validate /usr/share/applications/$id.desktop; then ok "desktop-file-validate"; else fail "desktop-file-validate"; fi
 
 # A saved game is known by its type, and the desktop opens it with the game; another program's

@@ -1,6 +1,7 @@
 #include "ui/common/TWindowPlacer.h"
 
 #include "ui/common/FrameExtents.h"
+#include "ui/common/WaylandTitles.h"
 #include "ui/common/WindowStacking.h"
 
 #include <QDebug>
@@ -65,7 +66,8 @@ TPlacementInputs TWindowPlacer::InputsFor(QWidget* window, QMargins frame) const
 }
 
 void TWindowPlacer::BeforeShow(QWidget* window) {
-    if (PlacementOf(window) == TPlacement::Free)
+    // A Wayland compositor places every window itself and tells no one where.
+    if (PlacementOf(window) == TPlacement::Free || OnWayland())
         return;
     window->winId();
     Watch(window);

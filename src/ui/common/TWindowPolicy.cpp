@@ -1,5 +1,7 @@
 #include "ui/common/TWindowPolicy.h"
 
+#include "ui/common/WaylandTitles.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -19,11 +21,17 @@ bool TWindowPolicy::eventFilter(QObject* watched, QEvent* event) {
             FPlacer.AfterExpose(window);
         return false;
     }
-    if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Hide)
+    if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Hide &&
+        type != QEvent::WindowTitleChange)
         return false;
     if (!watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
+    if (type == QEvent::WindowTitleChange) {
+        if (widget->isVisible() && IsPlainWindow(widget))
+            FitTitle(widget, OnWayland());
+        return false;
+    }
     if (!IsPlainWindow(widget)) {
         if (type == QEvent::Show && widget->isWindow())
             BelongToFront(widget);
@@ -35,6 +43,7 @@ bool TWindowPolicy::eventFilter(QObject* watched, QEvent* event) {
         if (!event->spontaneous()) {
             if (qobject_cast<QDialog*>(widget) != nullptr)
                 StackInFront(widget);
+            FitTitle(widget, OnWayland());
             FPlacer.BeforeShow(widget);
         }
         break;

@@ -11,7 +11,8 @@ class QApplication;
 namespace sq {
 
 // How the game's windows behave on a desktop with a window manager: each window about to be shown
-// is first stacked (a dialog in front of the window it interrupts), then placed.
+// is first stacked (a dialog in front of the window it interrupts), then placed. On Wayland the
+// compositor places the windows, and a window about to be shown is made wide enough for its title.
 class TWindowPolicy : public QObject {
   public:
     static void Install(QApplication& app);

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QStackedWidget>
+#include <QWindow>
 
 namespace sq {
 
@@ -56,6 +57,11 @@ void TMainWindow::Build() {
     SetPlacement(this, TPlacement::ScreenCentre);
     // The fight's keys reach the window whichever of its buttons was clicked last.
     setFocusPolicy(Qt::StrongFocus);
+    // A key let go in another window never reaches us.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
+        if (!HasKeyboardIn(now))
+            FFishingPage->Controls()->ReleaseHeldKeys();
+    });
     Sync();
 }
 
@@ -136,10 +142,16 @@ void TMainWindow::keyReleaseEvent(QKeyEvent* event) {
     QWidget::keyReleaseEvent(event);
 }
 
-void TMainWindow::focusOutEvent(QFocusEvent* event) {
-    // A key let go in another window never reaches us.
-    FFishingPage->Controls()->ReleaseHeldKeys();
-    QWidget::focusOutEvent(event);
+bool TMainWindow::HasKeyboardIn(const QWindow* window) const {
+    if (window == nullptr)
+        return false;
+    if (window == windowHandle())
+        return true;
+    // A floating panel passes on the keys it gets.
+    for (const QWidget* panel : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (panel->windowType() == Qt::Tool && panel->windowHandle() == window)
+            return true;
+    return false;
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,7 @@
 
 class QDialog;
 class QStackedWidget;
+class QWindow;
 
 namespace sq {
 
@@ -50,12 +51,13 @@ class TMainWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void Build();
     void Act(const std::function<void()>& action);
     void Open(TFishingControls::TWindow window);
+    // Whether keys typed into this window come to us: ours, or one of our floating panels.
+    bool HasKeyboardIn(const QWindow* window) const;
 
     TGame& FGame;
     bool FActivated = false;

@@ -4,6 +4,8 @@
 #include "ui/panels/TPanelManager.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 namespace {
 constexpr int FontPixels = 11;
@@ -52,4 +54,20 @@ void TFloatPanel::closeEvent(QCloseEvent* event) {
             home->DoPanelAction(FPanel, panels::pnlDocked);
         }
     }
+}
+
+// Some compositors give the keyboard to the newest window belonging to the main window whenever
+// the player clicks that (weston does): the floating panel then gets the keys meant for the game.
+void TFloatPanel::keyPressEvent(QKeyEvent* event) {
+    if (parentWidget() != nullptr)
+        QCoreApplication::sendEvent(parentWidget(), event);
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void TFloatPanel::keyReleaseEvent(QKeyEvent* event) {
+    if (parentWidget() != nullptr)
+        QCoreApplication::sendEvent(parentWidget(), event);
+    else
+        QWidget::keyReleaseEvent(event);
 }

@@ -6,7 +6,8 @@
 class TMPanel;
 
 // The small always-on-top tool window that hosts a managed panel while it floats. Closing it gives the
-// panel back to the bar it came from, open, and frees the window.
+// panel back to the bar it came from, open, and frees the window. Keys its controls leave go on to
+// the window it belongs to, as they would from the docked panel.
 class TFloatPanel : public QWidget {
     Q_OBJECT
   public:
@@ -17,6 +18,8 @@ class TFloatPanel : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override; // FormClose
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
     explicit TFloatPanel(QWidget* owner);

@@ -4,6 +4,7 @@
 #include "fakes/FakeGamePorts.h"
 #include "ui/angling/TQtAnglingDialogs.h"
 #include "ui/common/TWindowPolicy.h"
+#include "ui/game/TFishingWidgets.h"
 #include "ui/game/TIntroForm.h"
 #include "ui/game/TMainWindow.h"
 #include "ui/game/TOverForm.h"
@@ -266,6 +267,42 @@ class TestGameWindows : public QObject {
             QVERIFY2((game.State.gbrems > 10) - (game.State.gbrems < 10) == c.bremsChange, c.what);
             QVERIFY2((game.State.gDrill > 200) - (game.State.gDrill < 200) == c.drillChange, c.what);
             QVERIFY2((strikes.count() == 1) == c.struck, c.what);
+        }
+    }
+
+    void aHeldReelLetsGoWhenTheKeyboardLeavesTheMainWindowAndItsFloatingPanels() {
+        // The key's release goes to whichever window has the keyboard then; a floating panel of the
+        // main window passes it on, any other window does not.
+        for (const bool toFloatingPanel : {false, true}) {
+            TGame game(clock, clock, audio, dialogs, anglingDialogs);
+            TMainWindow window(game, SUMPFQUELL_DATA_DIR "/");
+            game.State.gDrill = 200;
+            game.State.MPanelVisible[2] = true;
+            window.Sync();
+            window.show();
+            QWidget floatingPanel(&window, Qt::Tool);
+            QWidget elsewhere;
+            QWidget& next = toFloatingPanel ? floatingPanel : elsewhere;
+            next.resize(100, 50);
+            next.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&next));
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(&window, &press);
+            const int afterPress = game.State.gDrill;
+            QVERIFY(afterPress < 200);
+            next.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&next));
+            if (toFloatingPanel) {
+                QTRY_VERIFY_WITH_TIMEOUT(game.State.gDrill < afterPress, 5000); // still held: it reels on
+            } else {
+                QTest::qWait(kHoldFirstRepeatMs + 3 * kHoldRepeatMs);
+                QCOMPARE(game.State.gDrill, afterPress);
+            }
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(&window, &release);
         }
     }
 

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -18,6 +20,20 @@ struct TEvent {
     TPanel* Panel;
     QString What;
     bool operator==(const TEvent&) const = default;
+};
+
+// The keys a window is sent, as a player would name them.
+class TKeyRecorder : public QObject {
+  public:
+    QStringList Keys;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+            Keys << (event->type() == QEvent::KeyPress ? "press " : "release ") +
+                        QKeySequence(static_cast<QKeyEvent*>(event)->key()).toString();
+        return false;
+    }
 };
 
 } // namespace
@@ -167,6 +183,24 @@ class TestPanelManager : public QObject {
         QCOMPARE(Bar->height(), 40 + 10 + 1);
         const QList<TEvent> docked = {{Steuerung, "pnlDocked"}};
         QCOMPARE(Events, docked);
+    }
+
+    void keysTheFloatingPanelGetsGoOnToTheWindowItBelongsTo() {
+        // Some compositors give the keyboard to the floating panel when its window is clicked.
+        TKeyRecorder owner;
+        Bar->installEventFilter(&owner);
+        Bar->repaint();
+        QTest::mousePress(Bar, Qt::LeftButton, {}, QPoint(5, 20));
+        QTest::mouseRelease(Bar, Qt::LeftButton, {}, QPoint(40, -60));
+        Settle();
+        TFloatPanel* window = Bar->LastFloat();
+        QVERIFY(window != nullptr && window->parentWidget() == Bar);
+        QTest::keyPress(window, Qt::Key_Space);
+        QTest::keyPress(window, Qt::Key_Down);
+        QTest::keyRelease(window, Qt::Key_Down);
+        QCOMPARE(owner.Keys, (QStringList{"press Space", "press Down", "release Down"}));
+        window->close();
+        Settle();
     }
 
     void vetoedFloatAndPlainPanelsStayInTheBar() {
