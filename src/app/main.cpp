@@ -7,6 +7,7 @@
 #include "ui/common/Guard.h"
 #include "ui/common/ModuleLoader.h"
 #include "ui/common/SessionBus.h"
+#include "ui/common/Sprache.h"
 #include "ui/common/TLazyWindow.h"
 #include "ui/common/TQtTimers.h"
 #include "ui/common/TWindowPolicy.h"
@@ -22,11 +23,8 @@
 #include "ui/trade/TFangForm.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 #include <functional>
 #include <utility>
@@ -75,11 +73,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sumpfquell"));
     QApplication::setDesktopFileName(QStringLiteral(SUMPFQUELL_APP_ID));
-    // Qt's own dialog texts (Yes, No, the file dialogs) in German like the rest of the game.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
     // The main window hides while the intro runs; the program ends when the main window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     sq::TWindowPolicy::Install(app);
@@ -88,6 +81,8 @@ int main(int argc, char* argv[]) {
     // them, and saved games go to the player's data folder.
     const std::string programFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
     const std::string progPfad = sq::FindDataFolder(programFolder, SUMPFQUELL_INSTALLED_DATA);
+    // The translations lie beside the pictures, in the build folder as in the installed game.
+    sq::SpracheEinrichten(commandLine.Sprache, QString::fromStdString(progPfad) + QStringLiteral("translations"));
     const QString saveRoot = sq::DataBesideProgram(programFolder, progPfad)
                                  ? QString::fromStdString(progPfad)
                                  : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -60,7 +60,7 @@ class WestonDesktop(Desktop):
         # Qt must choose Wayland by itself.
         self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=self.socket,
                         XDG_SESSION_TYPE="wayland", HOME=self.tmp, LANG="de_DE.UTF-8")
-        for name in ("DISPLAY", "QT_QPA_PLATFORM", "QT_LOGGING_RULES"):
+        for name in ("DISPLAY", "QT_QPA_PLATFORM", "QT_LOGGING_RULES", "LANGUAGE", "LC_ALL", "LC_MESSAGES"):
             self.env.pop(name, None)
         ini = os.path.join(self.tmp, "weston.ini")
         with open(ini, "w") as out:

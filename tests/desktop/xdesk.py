@@ -90,6 +90,9 @@ class Desktop:
                         # Where each window was put and why, printed should a case fail.
                         QT_LOGGING_RULES="sumpfquell.placement.debug=true")
         self.env.pop("WAYLAND_DISPLAY", None)
+        # The game speaks the desktop's language: these would outrank LANG.
+        for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            self.env.pop(name, None)
         self.wm_log = open(os.path.join(self.tmp, "wm.log"), "w+")
         wm = subprocess.Popen(WINDOW_MANAGERS[self.wm], env=self.wm_env(), stdout=self.wm_log,
                               stderr=subprocess.STDOUT, start_new_session=True)

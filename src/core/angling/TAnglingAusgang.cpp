@@ -3,6 +3,7 @@
 #include "core/angling/TFischArten.h"
 #include "core/common/DataPath.h"
 #include "core/common/Random.h"
+#include "core/common/Translatable.h"
 #include "core/pond/TWeiher.h"
 
 #include <array>
@@ -18,19 +19,24 @@ struct TMeldungen {
 
 const std::array<TMeldungen, 9>& Meldungen() {
     static const std::array<TMeldungen, 9> table{{
-        {kLeineZuKurz, {"Die Leine war zu kurz!"}},
-        {kHaengerImWasser, {"Hier liegt was im Wasser!", "Sch... Seerosen!"}},
+        {kLeineZuKurz, {QT_TRANSLATE_NOOP("sq::Kern", "Die Leine war zu kurz!")}},
+        {kHaengerImWasser,
+         {QT_TRANSLATE_NOOP("sq::Kern", "Hier liegt was im Wasser!"),
+          QT_TRANSLATE_NOOP("sq::Kern", "Sch... Seerosen!")}},
         {kFreigekaempft,
-         {"Der Fisch hat sich freigekämpft!", "Der Haken saß nicht richtig!",
-          "Den hat er wieder ausgespuckt!"}},
+         {QT_TRANSLATE_NOOP("sq::Kern", "Der Fisch hat sich freigekämpft!"),
+          QT_TRANSLATE_NOOP("sq::Kern", "Der Haken saß nicht richtig!"),
+          QT_TRANSLATE_NOOP("sq::Kern", "Den hat er wieder ausgespuckt!")}},
         {kDanebenGehauen,
-         {"Das war wohl nichts!", "Der hat nicht gesessen!", "Ein bißchen zu früh!",
-          "Das war wohl etwas zu spät!"}},
-        {kVorfachDurchtrennt, {"Der Hecht hat das Vorfach durchtrennt!"}},
-        {kHakenZuKlein, {"Der Haken war zu klein!"}},
-        {kBremseZuFest, {"Die Bremse ist zu fest!"}},
-        {kHakenZuGross, {"Der Haken war wohl zu groß!"}},
-        {kKeineKoederfische, {"Keine Köderfische mehr!"}},
+         {QT_TRANSLATE_NOOP("sq::Kern", "Das war wohl nichts!"),
+          QT_TRANSLATE_NOOP("sq::Kern", "Der hat nicht gesessen!"),
+          QT_TRANSLATE_NOOP("sq::Kern", "Ein bißchen zu früh!"),
+          QT_TRANSLATE_NOOP("sq::Kern", "Das war wohl etwas zu spät!")}},
+        {kVorfachDurchtrennt, {QT_TRANSLATE_NOOP("sq::Kern", "Der Hecht hat das Vorfach durchtrennt!")}},
+        {kHakenZuKlein, {QT_TRANSLATE_NOOP("sq::Kern", "Der Haken war zu klein!")}},
+        {kBremseZuFest, {QT_TRANSLATE_NOOP("sq::Kern", "Die Bremse ist zu fest!")}},
+        {kHakenZuGross, {QT_TRANSLATE_NOOP("sq::Kern", "Der Haken war wohl zu groß!")}},
+        {kKeineKoederfische, {QT_TRANSLATE_NOOP("sq::Kern", "Keine Köderfische mehr!")}},
     }};
     return table;
 }

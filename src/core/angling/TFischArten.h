@@ -1,4 +1,6 @@
 #pragma once
+#include "core/common/Translatable.h"
+
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -40,16 +42,16 @@ constexpr int kMinutesPerYear = 483840;
 
 // clang-format off
 inline constexpr std::array<TFischArt, kFischArtCount> FischArten{{
-    {"Hecht",      "pic\\Hecht.bmp",    true,  1.0,  20, 20, true,  50, KoederSet({0}),             50,  10,   29,  80},
-    {"Zander",     "pic\\Zander.bmp",   true,  0.8,  20, 20, true,  30, KoederSet({0}),             350, 20,   100, 90},
-    {"Barsch",     "pic\\barsch.bmp",   true,  0.2,  20, 20, false, 0,  KoederSet({0, 1, 2, 3}),    110, 30,   35,  110},
-    {"Kaulbarsch", "pic\\kbarsch.bmp",  true,  0.05, 20, 20, false, 0,  KoederSet({0, 1, 2, 3}),    100, 1000, 8,   170},
-    {"Schleie",    "pic\\Schleie.bmp",  false, 0.28, 25, 25, true,  50, KoederSet({1, 3, 4}),       200, 5,    50,  100},
-    {"Karpfen",    "pic\\karpfen.bmp",  false, 1.0,  15, 35, true,  25, KoederSet({2, 4, 5}),       100, 30,   30,  100},
-    {"Aal",        "pic\\Aal.bmp",      false, 0.25, 30, 30, true,  30, KoederSet({1, 2}),          100, 30,   100, 100},
-    {"Rotfeder",   "pic\\Rotfeder.bmp", false, 0.06, 15, 15, false, 0,  KoederSet({1, 3, 4, 6}),    120, 25,   35,  120},
-    {"Rotauge",    "pic\\Rotauge.bmp",  false, 0.06, 20, 20, false, 0,  KoederSet({1, 3, 4, 5, 6}), 120, 25,   35,  240},
-    {"Brassen",    "pic\\Brassen.bmp",  false, 0.4,  28, 28, false, 0,  KoederSet({2, 3, 4, 5, 6}), 120, 20,   50,  120},
+    {QT_TRANSLATE_NOOP("sq::Kern", "Hecht"),      "pic\\Hecht.bmp",    true,  1.0,  20, 20, true,  50, KoederSet({0}),             50,  10,   29,  80},
+    {QT_TRANSLATE_NOOP("sq::Kern", "Zander"),     "pic\\Zander.bmp",   true,  0.8,  20, 20, true,  30, KoederSet({0}),             350, 20,   100, 90},
+    {QT_TRANSLATE_NOOP("sq::Kern", "Barsch"),     "pic\\barsch.bmp",   true,  0.2,  20, 20, false, 0,  KoederSet({0, 1, 2, 3}),    110, 30,   35,  110},
+    {QT_TRANSLATE_NOOP("sq::Kern", "Kaulbarsch"), "pic\\kbarsch.bmp",  true,  0.05, 20, 20, false, 0,  KoederSet({0, 1, 2, 3}),    100, 1000, 8,   170},
+    {QT_TRANSLATE_NOOP("sq::Kern", "Schleie"),    "pic\\Schleie.bmp",  false, 0.28, 25, 25, true,  50, KoederSet({1, 3, 4}),       200, 5,    50,  100},
+    {QT_TRANSLATE_NOOP("sq::Kern", "Karpfen"),    "pic\\karpfen.bmp",  false, 1.0,  15, 35, true,  25, KoederSet({2, 4, 5}),       100, 30,   30,  100},
+    {QT_TRANSLATE_NOOP("sq::Kern", "Aal"),        "pic\\Aal.bmp",      false, 0.25, 30, 30, true,  30, KoederSet({1, 2}),          100, 30,   100, 100},
+    {QT_TRANSLATE_NOOP("sq::Kern", "Rotfeder"),   "pic\\Rotfeder.bmp", false, 0.06, 15, 15, false, 0,  KoederSet({1, 3, 4, 6}),    120, 25,   35,  120},
+    {QT_TRANSLATE_NOOP("sq::Kern", "Rotauge"),    "pic\\Rotauge.bmp",  false, 0.06, 20, 20, false, 0,  KoederSet({1, 3, 4, 5, 6}), 120, 25,   35,  240},
+    {QT_TRANSLATE_NOOP("sq::Kern", "Brassen"),    "pic\\Brassen.bmp",  false, 0.4,  28, 28, false, 0,  KoederSet({2, 3, 4, 5, 6}), 120, 20,   50,  120},
 }};
 // clang-format on
 

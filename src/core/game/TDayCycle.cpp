@@ -1,6 +1,7 @@
 #include "core/game/TDayCycle.h"
 
 #include "core/common/Convert.h"
+#include "core/common/Translatable.h"
 
 #include <algorithm>
 
@@ -132,10 +133,10 @@ void TDayCycle::EndOfDay() {
 
     if (FPond.FDateText.find("Dez") != std::string::npos) {
         Over.Page = 3;
-        Over.Caption = "Es wird jetzt einfach zu kalt!";
+        Over.Caption = QT_TRANSLATE_NOOP("sq::Kern", "Es wird jetzt einfach zu kalt!");
     } else {
         Over.Page = 1;
-        Over.Caption = "Der Tag neigt sich dem Ende!";
+        Over.Caption = QT_TRANSLATE_NOOP("sq::Kern", "Der Tag neigt sich dem Ende!");
     }
     FSound.Play(5);
     OverShown();

@@ -2,6 +2,7 @@
 
 #include "core/angling/TAngling.h"
 #include "core/angling/TFischArten.h"
+#include "core/common/Translatable.h"
 
 #include <algorithm>
 #include <string_view>
@@ -14,11 +15,15 @@ struct TVerlustName {
     const char* Text;
 };
 constexpr TVerlustName kVerlustNamen[] = {
-    {kLeineZuKurz, "Leine zu kurz"},           {kHaengerImWasser, "Hänger"},
-    {kFreigekaempft, "Freigekämpft"},          {kDanebenGehauen, "Daneben gehauen"},
-    {kVorfachDurchtrennt, "Vorfach durch"},    {kHakenZuKlein, "Haken zu klein"},
-    {kBremseZuFest, "Bremse zu fest"},         {kHakenZuGross, "Haken zu groß"},
-    {kKeineKoederfische, "Keine Köderfische"},
+    {kLeineZuKurz, QT_TRANSLATE_NOOP("sq::Kern", "Leine zu kurz")},
+    {kHaengerImWasser, QT_TRANSLATE_NOOP("sq::Kern", "Hänger")},
+    {kFreigekaempft, QT_TRANSLATE_NOOP("sq::Kern", "Freigekämpft")},
+    {kDanebenGehauen, QT_TRANSLATE_NOOP("sq::Kern", "Daneben gehauen")},
+    {kVorfachDurchtrennt, QT_TRANSLATE_NOOP("sq::Kern", "Vorfach durch")},
+    {kHakenZuKlein, QT_TRANSLATE_NOOP("sq::Kern", "Haken zu klein")},
+    {kBremseZuFest, QT_TRANSLATE_NOOP("sq::Kern", "Bremse zu fest")},
+    {kHakenZuGross, QT_TRANSLATE_NOOP("sq::Kern", "Haken zu groß")},
+    {kKeineKoederfische, QT_TRANSLATE_NOOP("sq::Kern", "Keine Köderfische")},
 };
 } // namespace
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/common/Translatable.h"
+
 #include <cstdint>
 #include <string>
 
@@ -22,7 +24,7 @@ struct TIntroState {
 // What the day-over dialog shows and what the player chose in it.
 struct TDayOverState {
     int Page = 1;
-    std::string Caption = "Der Tag neigt sich dem Ende !";
+    std::string Caption = QT_TRANSLATE_NOOP("sq::Kern", "Der Tag neigt sich dem Ende !");
     int Choice = 0;
 };
 

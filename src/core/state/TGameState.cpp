@@ -2,14 +2,20 @@
 
 #include "core/common/Convert.h"
 #include "core/common/Random.h"
-
+#include "core/common/Translatable.h"
 
 namespace sq {
 
 const std::array<const char*, TGameState::kBaitCount> kBaitCaptions = {
-    "Köderfisch", "Rotwurm", "Tauwurm", "Maden", "Teig", "Kartoffel", "Mais"};
+    QT_TRANSLATE_NOOP("sq::Kern", "Köderfisch"), QT_TRANSLATE_NOOP("sq::Kern", "Rotwurm"),
+    QT_TRANSLATE_NOOP("sq::Kern", "Tauwurm"),    QT_TRANSLATE_NOOP("sq::Kern", "Maden"),
+    QT_TRANSLATE_NOOP("sq::Kern", "Teig"),       QT_TRANSLATE_NOOP("sq::Kern", "Kartoffel"),
+    QT_TRANSLATE_NOOP("sq::Kern", "Mais")};
 const std::array<const char*, TGameState::kBaitCount> kBaitBoxNames = {
-    "Köderfisch", "Rotwurm", "Tauwurm", "Maden", "Teig", "Kartoffeln", "Mais"};
+    QT_TRANSLATE_NOOP("sq::Kern", "Köderfisch"), QT_TRANSLATE_NOOP("sq::Kern", "Rotwurm"),
+    QT_TRANSLATE_NOOP("sq::Kern", "Tauwurm"),    QT_TRANSLATE_NOOP("sq::Kern", "Maden"),
+    QT_TRANSLATE_NOOP("sq::Kern", "Teig"),       QT_TRANSLATE_NOOP("sq::Kern", "Kartoffeln"),
+    QT_TRANSLATE_NOOP("sq::Kern", "Mais")};
 
 std::int32_t TGameState::BaitCount(int kind) const {
     return StrToInt(KoederVorrat.at(kind));

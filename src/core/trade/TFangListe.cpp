@@ -1,6 +1,7 @@
 #include "core/trade/TFangListe.h"
 
 #include "core/common/Convert.h"
+#include "core/common/Translatable.h"
 #include "core/records/GewichtText.h"
 
 #include <algorithm>
@@ -11,7 +12,9 @@ namespace sq {
 
 namespace {
 
-constexpr std::array<const char*, TFangListe::kColumnCount> kHeaders = {"Datum", "Fischart", "Gewicht"};
+constexpr std::array<const char*, TFangListe::kColumnCount> kHeaders = {
+    QT_TRANSLATE_NOOP("sq::Kern", "Datum"), QT_TRANSLATE_NOOP("sq::Kern", "Fischart"),
+    QT_TRANSLATE_NOOP("sq::Kern", "Gewicht")};
 
 [[noreturn]] void Unreadable(std::string_view gewichtText) {
     throw TConversionError("'" + std::string(gewichtText) + "' ist keine gültige Gewichtsangabe.");
@@ -51,7 +54,7 @@ bool TFangListe::GridMouseUp(int spalte, int zeile) {
     if (!gramm)
         Unreadable(gewicht);
     std::int32_t erloes = *gramm;
-    TMenuItemState verkaufen{"Verkaufen", false};
+    TMenuItemState verkaufen{QT_TRANSLATE_NOOP("sq::Kern", "Verkaufen"), false};
     if (const auto preis = FPreis(Cell(1, zeile))) {
         erloes = static_cast<std::int32_t>(static_cast<std::int64_t>(erloes) * *preis / 1000);
         verkaufen = {"Verkaufen (" + std::to_string(erloes) + ")", true};

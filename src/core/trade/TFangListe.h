@@ -1,4 +1,5 @@
 #pragma once
+#include "core/common/Translatable.h"
 #include "core/state/TGameState.h"
 #include "core/trade/TMenuItemState.h"
 
@@ -45,8 +46,8 @@ class TFangListe {
     int FSpalte = -1;
     int FZeile = -1;
     std::int32_t FErloes = 0;
-    TMenuItemState FLoeschen{"Löschen", true};
-    TMenuItemState FVerkaufen{"Verkaufen", false};
+    TMenuItemState FLoeschen{QT_TRANSLATE_NOOP("sq::Kern", "Löschen"), true};
+    TMenuItemState FVerkaufen{QT_TRANSLATE_NOOP("sq::Kern", "Verkaufen"), false};
 };
 
 } // namespace sq

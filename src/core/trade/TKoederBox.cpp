@@ -1,5 +1,7 @@
 #include "core/trade/TKoederBox.h"
 
+#include "core/common/Translatable.h"
+
 #include <array>
 #include <limits>
 
@@ -15,16 +17,16 @@ struct TAngebot {
 
 // Rows 1 to 7; the bait fish row is never for sale and corn has its own test.
 constexpr std::array<TAngebot, TGameState::kBaitCount> kAngebote = {{
-    {"Köderfisch = unbezahlbar", 0, 0},
-    {"10 Rotwurm kaufen (100)", 10, 100},
-    {"5 Tauwurm kaufen (100)", 5, 100},
-    {"10 Maden kaufen (100)", 10, 100},
-    {"10 Teig kaufen (50)", 10, 50},
-    {"5 Kartoffeln kaufen (100)", 5, 100},
-    {"100 Mais kaufen (0)", 100, 0},
+    {QT_TRANSLATE_NOOP("sq::Kern", "Köderfisch = unbezahlbar"), 0, 0},
+    {QT_TRANSLATE_NOOP("sq::Kern", "10 Rotwurm kaufen (100)"), 10, 100},
+    {QT_TRANSLATE_NOOP("sq::Kern", "5 Tauwurm kaufen (100)"), 5, 100},
+    {QT_TRANSLATE_NOOP("sq::Kern", "10 Maden kaufen (100)"), 10, 100},
+    {QT_TRANSLATE_NOOP("sq::Kern", "10 Teig kaufen (50)"), 10, 50},
+    {QT_TRANSLATE_NOOP("sq::Kern", "5 Kartoffeln kaufen (100)"), 5, 100},
+    {QT_TRANSLATE_NOOP("sq::Kern", "100 Mais kaufen (0)"), 100, 0},
 }};
 
-constexpr const char* kGenugJetzt = "Genug jetzt!";
+constexpr const char* kGenugJetzt = QT_TRANSLATE_NOOP("sq::Kern", "Genug jetzt!");
 
 bool IsBaitRow(int zeile) {
     return zeile >= 1 && zeile <= TGameState::kBaitCount;
@@ -36,7 +38,7 @@ TKoederBox::TKoederBox(TGameState& state) : FState(state) {}
 
 std::string TKoederBox::Cell(int spalte, int zeile) const {
     if (zeile == 0)
-        return spalte == 0 ? "Köder" : spalte == 1 ? "#" : "";
+        return spalte == 0 ? QT_TRANSLATE_NOOP("sq::Kern", "Köder") : spalte == 1 ? "#" : "";
     if (!IsBaitRow(zeile))
         return "";
     const int kind = zeile - 1;

@@ -1,6 +1,7 @@
 #include "ui/angling/TFischForm.h"
 
 #include "ui/common/PictureFile.h"
+#include "ui/common/Sprache.h"
 #include "ui/common/TWindowPolicy.h"
 
 #include <QFont>
@@ -28,7 +29,7 @@ constexpr int kRechtsBreite = TFischForm::kClientWidth - kRechtsLinks - kRand;
 } // namespace
 
 TFischForm::TFischForm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Fisch gefangen !"));
+    setWindowTitle(tr("Fisch gefangen !"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(kClientWidth, kClientHeight);
     SetPlacement(this, TPlacement::FrontCentre);
@@ -61,7 +62,7 @@ TFischForm::TFischForm(QWidget* parent) : QDialog(parent) {
     QFont rekordFont = font;
     rekordFont.setPixelSize(12);
     rekordFont.setBold(true);
-    FNeuerRekord = new QLabel(QStringLiteral("Neuer Rekord!"), this);
+    FNeuerRekord = new QLabel(tr("Neuer Rekord!"), this);
     FNeuerRekord->setObjectName(QStringLiteral("NeuerRekord"));
     FNeuerRekord->setGeometry(0, kRekordTop, kClientWidth, kRekordHoehe);
     FNeuerRekord->setAlignment(Qt::AlignCenter);
@@ -69,13 +70,13 @@ TFischForm::TFischForm(QWidget* parent) : QDialog(parent) {
     FNeuerRekord->setStyleSheet(QStringLiteral("color: #b8860b"));
     FNeuerRekord->hide();
 
-    FReinsetzen = new QPushButton(QStringLiteral("&Vorsichtig wieder reinsetzen"), this);
+    FReinsetzen = new QPushButton(tr("&Vorsichtig wieder reinsetzen"), this);
     FReinsetzen->setObjectName(QStringLiteral("Reinsetzen"));
     FReinsetzen->setGeometry(kRand, kKnopfTop, kReinsetzenBreite, kKnopfHoehe);
-    FMitnehmen = new QPushButton(QStringLiteral("&Töten und mitnehmen"), this);
+    FMitnehmen = new QPushButton(tr("&Töten und mitnehmen"), this);
     FMitnehmen->setObjectName(QStringLiteral("Mitnehmen"));
     FMitnehmen->setGeometry(kRechtsLinks, kKnopfTop, kRechtsBreite, kKnopfHoehe);
-    FKoederbox = new QPushButton(QStringLiteral("&In die Köderbox"), this);
+    FKoederbox = new QPushButton(tr("&In die Köderbox"), this);
     FKoederbox->setObjectName(QStringLiteral("Koederbox"));
     FKoederbox->setGeometry(kRechtsLinks, kKnopfTop, kRechtsBreite, kKnopfHoehe);
     FKoederbox->hide();
@@ -104,8 +105,8 @@ void TFischForm::Fuellen(const TFangAnzeige& fang) {
         FFischbild->setPixmap(bild);
         FFischbild->setGeometry(0, 0, shown.width(), shown.height());
     }
-    FFischname->setText(QString::fromStdString(fang.Fischname));
-    FGewicht->setText(QString::fromStdString(fang.Gewicht));
+    FFischname->setText(KernText(fang.Fischname));
+    FGewicht->setText(AnzeigeGewicht(fang.Gewicht));
     FMitnehmen->setEnabled(fang.MitnehmenAktiv);
     FMitnehmen->setVisible(fang.MitnehmenSichtbar);
     FKoederbox->setVisible(fang.KoederboxSichtbar);

@@ -2,6 +2,7 @@
 
 #include "core/common/DataPath.h"
 #include "ui/common/PictureFile.h"
+#include "ui/common/Sprache.h"
 #include "ui/common/TWindowPolicy.h"
 
 #include <QFont>
@@ -19,7 +20,7 @@ constexpr int kRand = 6;
 } // namespace
 
 TLeerForm::TLeerForm(const std::string& progPfad, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Fisch ist entwischt !"));
+    setWindowTitle(tr("Fisch ist entwischt !"));
     setFixedSize(kClientWidth, kClientHeight);
     SetPlacement(this, TPlacement::FrontCentre);
     setModal(true);
@@ -55,7 +56,7 @@ TLeerForm::TLeerForm(const std::string& progPfad, QWidget* parent) : QDialog(par
     meldung->setStyleSheet(QStringLiteral("color: white; background: rgba(0, 0, 0, 140); font-weight: bold"));
     meldung->hide();
 
-    FSchade = new QPushButton(QStringLiteral("      &Schade"), this);
+    FSchade = new QPushButton(tr("      &Schade"), this);
     FSchade->setObjectName(QStringLiteral("Schade"));
     FSchade->setGeometry(kRand, kBildHoehe + kRand, kClientWidth - 2 * kRand,
                          kClientHeight - kBildHoehe - 2 * kRand);
@@ -69,9 +70,9 @@ TLeerForm::TLeerForm(const std::string& progPfad, QWidget* parent) : QDialog(par
 }
 
 void TLeerForm::SetMessage(const std::string& caption) {
-    setWindowTitle(QString::fromStdString(caption));
+    setWindowTitle(KernText(caption));
     if (auto* meldung = findChild<QLabel*>(QStringLiteral("Meldung"))) {
-        meldung->setText(QString::fromStdString(caption));
+        meldung->setText(KernText(caption));
         meldung->setVisible(caption != "Fisch ist entwischt !");
     }
 }

@@ -112,9 +112,9 @@ void TChronikChart::Build() {
         QString Name;
         QColor Colour;
         Qt::PenStyle Style;
-    } looks[TChronikOutline::kLines] = {{QStringLiteral("Friedfische"), kPeacefulGreen, Qt::SolidLine},
-                                        {QStringLiteral("Raubfische"), kPredatorRed, Qt::SolidLine},
-                                        {QStringLiteral("Kapazität"), kCapacityBlue, Qt::DashLine}};
+    } looks[TChronikOutline::kLines] = {{tr("Friedfische"), kPeacefulGreen, Qt::SolidLine},
+                                        {tr("Raubfische"), kPredatorRed, Qt::SolidLine},
+                                        {tr("Kapazität"), kCapacityBlue, Qt::DashLine}};
     for (std::size_t line = 0; line < TChronikOutline::kLines; ++line) {
         FBody[line] = MakeSeries(looks[line].Name, looks[line].Colour, looks[line].Style);
         FTip[line] = MakeSeries(looks[line].Name, looks[line].Colour, looks[line].Style);
@@ -235,7 +235,7 @@ void TChronikChart::FitAxes(bool exactly) {
 
 void TChronikChart::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Chronik als CSV speichern …"), this, [this] {
+    menu.addAction(tr("Chronik als CSV speichern …"), this, [this] {
         if (FOnExport)
             FOnExport();
     });

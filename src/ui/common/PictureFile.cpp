@@ -1,6 +1,7 @@
 #include "ui/common/PictureFile.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QImageReader>
@@ -108,8 +109,10 @@ void ReportMissingPicture(QWidget* parent, const QString& file) {
         report(parent, file);
         return;
     }
-    QMessageBox::critical(parent, QStringLiteral("Sumpfquell"),
-                          QStringLiteral("Die Datei \"%1\" kann nicht geladen werden.").arg(file));
+    QMessageBox::critical(
+        parent, QStringLiteral("Sumpfquell"),
+        QCoreApplication::translate("sq::PictureFile", "Die Datei \"%1\" kann nicht geladen werden.")
+            .arg(file));
 }
 
 void SetMissingPictureReport(TMissingPictureReport report) {

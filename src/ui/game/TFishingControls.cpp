@@ -1,6 +1,7 @@
 #include "ui/game/TFishingControls.h"
 
 #include "core/game/TGame.h"
+#include "ui/common/Sprache.h"
 #include "ui/common/TDbMeter.h"
 #include "ui/game/PlacedControls.h"
 #include "ui/game/TFishingWidgets.h"
@@ -15,8 +16,11 @@ namespace sq {
 namespace {
 
 constexpr int kPanelHeight = 41;
-const char* const kPanelCaptions[TGameState::kPanelCount] = {"Steuerung", "Köder", "Kontrolle",
-                                                             "Pose und Vorfach"};
+const char* const kPanelCaptions[TGameState::kPanelCount] = {
+    QT_TRANSLATE_NOOP("sq::TFishingControls", "Steuerung"),
+    QT_TRANSLATE_NOOP("sq::TFishingControls", "Köder"),
+    QT_TRANSLATE_NOOP("sq::TFishingControls", "Kontrolle"),
+    QT_TRANSLATE_NOOP("sq::TFishingControls", "Pose und Vorfach")};
 const char* const kPanelNames[TGameState::kPanelCount] = {"Steuerung", "Koeder", "Kontrolle",
                                                           "PoseUndVorfach"};
 const QColor kLime(50, 205, 50);
@@ -48,7 +52,7 @@ TFishingControls::~TFishingControls() = default;
 void TFishingControls::BuildPanels() {
     for (int i = 0; i < TGameState::kPanelCount; ++i) {
         FPanels[i] = new TMPanel(this);
-        FPanels[i]->SetTabCaption(QString::fromUtf8(kPanelCaptions[i]));
+        FPanels[i]->SetTabCaption(tr(kPanelCaptions[i]));
         FPanels[i]->setObjectName(QString::fromUtf8(kPanelNames[i]));
         FPanels[i]->setGeometry(0, i * kPanelHeight, 790, kPanelHeight);
         FPanels[i]->setVisible(FGame.State.MPanelVisible[i]);
@@ -69,32 +73,32 @@ void TFishingControls::PanelsToState() {
 }
 
 void TFishingControls::BuildSteuerung(QWidget* panel) {
-    FAnhauen = MakeButton(panel, QStringLiteral("Anhauen"), 25, 5, 60, 31);
-    FAnhauen->setToolTip(QStringLiteral("Anhauen (Leertaste)"));
+    FAnhauen = MakeButton(panel, tr("Anhauen"), 25, 5, 60, 31);
+    FAnhauen->setToolTip(tr("Anhauen (Leertaste)"));
     connect(FAnhauen, &QPushButton::clicked, this, [this] { FAct([&] { FGame.Angling.AnhauenClick(); }); });
-    auto* menu = MakeButton(panel, QStringLiteral("Menü"), 105, 5, 60, 31);
+    auto* menu = MakeButton(panel, tr("Menü"), 105, 5, 60, 31);
     connect(menu, &QPushButton::clicked, this, [this] { FAct([&] { FGame.MenuClick(); }); });
-    auto* fang = MakeButton(panel, QStringLiteral("Fang"), 170, 5, 60, 31);
+    auto* fang = MakeButton(panel, tr("Fang"), 170, 5, 60, 31);
     connect(fang, &QPushButton::clicked, this, [this] {
         FAct([&] { FGame.FangClick(); });
         FOpen(TWindow::Fang);
     });
-    auto* box = MakeButton(panel, QStringLiteral("Köderbox"), 235, 5, 60, 31);
+    auto* box = MakeButton(panel, tr("Köderbox"), 235, 5, 60, 31);
     connect(box, &QPushButton::clicked, this, [this] { FOpen(TWindow::Koederbox); });
-    auto* hilfe = MakeButton(panel, QStringLiteral("&Hilfe"), 300, 5, 60, 31);
+    auto* hilfe = MakeButton(panel, tr("&Hilfe"), 300, 5, 60, 31);
     connect(hilfe, &QPushButton::clicked, this, [this] { FOpen(TWindow::Hilfe); });
     // The record book takes the free room after "&Hilfe", so no button of the panel moves.
-    auto* fangbuch = MakeButton(panel, QStringLiteral("Fangbuch"), 365, 5, 60, 31);
-    fangbuch->setObjectName(QStringLiteral("Fangbuch"));
+    auto* fangbuch = MakeButton(panel, tr("Fangbuch"), 365, 5, 60, 31);
+    fangbuch->setObjectName(tr("Fangbuch"));
     connect(fangbuch, &QPushButton::clicked, this, [this] { FOpen(TWindow::Fangbuch); });
-    FSoundBox = MakeCheckBox(panel, QStringLiteral("Sound"), 545, 5);
-    FMusikBox = MakeCheckBox(panel, QStringLiteral("Musik"), 545, 20);
+    FSoundBox = MakeCheckBox(panel, tr("Sound"), 545, 5);
+    FMusikBox = MakeCheckBox(panel, tr("Musik"), 545, 20);
     connect(FSoundBox, &QCheckBox::clicked, this, [this](bool on) { FAct([&] { FGame.State.Sound = on; }); });
     connect(FMusikBox, &QCheckBox::clicked, this, [this](bool on) { FAct([&] { FGame.State.Musik = on; }); });
     auto* speed = new TSpinButton([this] { FAct([&] { FGame.DayCycle.SpeedUpClick(); }); },
                                   [this] { FAct([&] { FGame.DayCycle.SpeedDownClick(); }); }, panel);
     speed->setGeometry(635, 5, 20, 32);
-    MakeLabel(panel, QStringLiteral("Spielgeschwindigkeit"), 670, 5);
+    MakeLabel(panel, tr("Spielgeschwindigkeit"), 670, 5);
     FSpeedMeter = new TDbMeter({{10, 1000, kRed}}, panel);
     FSpeedMeter->setGeometry(665, 22, 121, 11);
     FSpeedMeter->SetSingleSegment(true);
@@ -103,7 +107,7 @@ void TFishingControls::BuildSteuerung(QWidget* panel) {
 void TFishingControls::BuildKoeder(QWidget* panel) {
     const int baitX[TGameState::kBaitCount] = {20, 130, 250, 360, 460, 555, 675};
     for (int k = 0; k < TGameState::kBaitCount; ++k) {
-        FKoeder[k] = MakeCheckBox(panel, QString::fromUtf8(kBaitCaptions[k]), baitX[k], 5);
+        FKoeder[k] = MakeCheckBox(panel, KernText(kBaitCaptions[k]), baitX[k], 5);
         connect(FKoeder[k], &QCheckBox::clicked, this,
                 [this, k] { FAct([&] { FGame.Angling.KoederClick(k); }); });
     }
@@ -116,23 +120,26 @@ void TFishingControls::BuildKontrolle(QWidget* panel) {
         nullptr, [this] { FAct([&] { FGame.Angling.sbDrillDownClick(); }); }, panel);
     FRolle->setObjectName(QStringLiteral("Rolle"));
     FRolle->setGeometry(615, -27, 20, 56);
-    FRolle->setToolTip(QStringLiteral("Rolle (gedrückt halten; Taste: Pfeil nach unten)"));
+    FRolle->setToolTip(tr("Rolle (gedrückt halten; Taste: Pfeil nach unten)"));
     FBremse = new TSpinButton([this] { FAct([&] { FGame.Angling.sbBremsUpClick(); }); },
                               [this] { FAct([&] { FGame.Angling.sbBremsDownClick(); }); }, panel);
     FBremse->setObjectName(QStringLiteral("Bremse"));
     FBremse->setGeometry(640, 0, 21, 29);
-    FBremse->setToolTip(QStringLiteral("Bremse (Tasten: + fester, - lockerer)"));
+    FBremse->setToolTip(tr("Bremse (Tasten: + fester, - lockerer)"));
     FBremsMeter = new TDbMeter({{7, 14, kLime}, {2, 18, kYellow}, {1, 20, kRed}}, panel);
     FBremsMeter->setGeometry(665, 5, 110, 21);
 }
 
 void TFishingControls::BuildPosen(QWidget* panel) {
-    const char* captions[TGameState::kFloatCount] = {"Leichte Pose Haken 14", "Mittlere Pose Haken 8",
-                                                     "Große Wasserkugel Stahlvorfach"};
+    const char* captions[TGameState::kFloatCount] = {
+        QT_TRANSLATE_NOOP("sq::TFishingControls", "Leichte Pose Haken 14"),
+        QT_TRANSLATE_NOOP("sq::TFishingControls", "Mittlere Pose Haken 8"),
+        QT_TRANSLATE_NOOP("sq::TFishingControls", "Große Wasserkugel Stahlvorfach")};
     const int floatX[TGameState::kFloatCount] = {90, 300, 510};
     for (int p = 0; p < TGameState::kFloatCount; ++p) {
-        FPosen[p] = MakeCheckBox(panel, QString::fromUtf8(captions[p]), floatX[p], 5);
-        connect(FPosen[p], &QCheckBox::clicked, this, [this, p] { FAct([&] { FGame.Angling.PoseClick(p); }); });
+        FPosen[p] = MakeCheckBox(panel, tr(captions[p]), floatX[p], 5);
+        connect(FPosen[p], &QCheckBox::clicked, this,
+                [this, p] { FAct([&] { FGame.Angling.PoseClick(p); }); });
     }
 }
 

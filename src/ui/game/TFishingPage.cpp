@@ -3,6 +3,7 @@
 #include "core/common/DataPath.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/PictureFile.h"
+#include "ui/common/Sprache.h"
 #include "ui/game/TFishingWidgets.h"
 #include "ui/game/TWaterRingsView.h"
 
@@ -32,7 +33,7 @@ TFishingPage::TFishingPage(TGame& game, TGameAction act, TFishingControls::TOpen
             auto mods = event->modifiers();
             FAct([&] {
                 FGame.ObserverSpotMouseUp(mods & Qt::ShiftModifier, mods & Qt::ControlModifier,
-                                       mods & Qt::AltModifier);
+                                          mods & Qt::AltModifier);
             });
         },
         this);
@@ -56,9 +57,9 @@ TFishingPage::TFishingPage(TGame& game, TGameAction act, TFishingControls::TOpen
     see->setObjectName(QStringLiteral("See"));
     see->setCursor(Qt::PointingHandCursor);
 
-    FDatum = new QLabel(QStringLiteral("Datum"), this);
+    FDatum = new QLabel(tr("Datum"), this);
     FDatum->move(5, 5);
-    FDatum->setObjectName(QStringLiteral("Datum"));
+    FDatum->setObjectName(tr("Datum"));
     FDatum->setFont(MonoFont(13));
     // A faint shade behind the silver text keeps it readable over a bright summer sky.
     FDatum->setStyleSheet(QStringLiteral(
@@ -113,8 +114,8 @@ const QPixmap& TFishingPage::FloatPixmap(TFloatIcon icon) {
 }
 
 void TFishingPage::Sync(const TGameState& state) {
-    if (FDatum->text() != Text(state.Datum)) {
-        FDatum->setText(Text(state.Datum));
+    if (FDatum->text() != AnzeigeDatum(state.Datum)) {
+        FDatum->setText(AnzeigeDatum(state.Datum));
         FDatum->adjustSize();
     }
     if (!FIconShown || FShownIcon != state.Pose.Icon) {

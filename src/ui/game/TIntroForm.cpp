@@ -4,6 +4,7 @@
 #include "ui/common/FitText.h"
 #include "ui/common/Guard.h"
 #include "ui/common/PictureFile.h"
+#include "ui/common/Sprache.h"
 #include "ui/common/TDbMeter.h"
 #include "ui/common/TWindowPolicy.h"
 
@@ -28,14 +29,14 @@ QLabel* PictureLabel(QWidget* page, int x, int y, int w, int h) {
     return label;
 }
 
-QPushButton* Button(QWidget* page, const char* text, int x, int y, int w, int h) {
-    auto* button = new QPushButton(QString::fromUtf8(text), page);
+QPushButton* Button(QWidget* page, const QString& text, int x, int y, int w, int h) {
+    auto* button = new QPushButton(text, page);
     button->setGeometry(x, y, w, h);
     return button;
 }
 
-QLabel* Text(QWidget* page, const char* text, int x, int y) {
-    auto* label = new QLabel(QString::fromUtf8(text), page);
+QLabel* Text(QWidget* page, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, page);
     label->move(x, y);
     label->adjustSize();
     return label;
@@ -64,11 +65,11 @@ TIntroForm::TIntroForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(ga
 
     // Menu page "1"
     FPictures[0] = {PictureLabel(menuPage, 10, 10, 260, 280), "pic\\intro.bmp"};
-    auto* neu = Button(menuPage, "&Neues Spiel", 285, 115, 106, 25);
-    auto* laden = Button(menuPage, "Spiel &laden", 285, 145, 106, 25);
-    Speichern = Button(menuPage, "Spiel &speichern", 285, 175, 106, 25);
-    auto* beenden = Button(menuPage, "Spiel  &beenden", 285, 205, 106, 25);
-    Abbrechen = Button(menuPage, "&Abbrechen", 285, 260, 106, 25);
+    auto* neu = Button(menuPage, tr("&Neues Spiel"), 285, 115, 106, 25);
+    auto* laden = Button(menuPage, tr("Spiel &laden"), 285, 145, 106, 25);
+    Speichern = Button(menuPage, tr("Spiel &speichern"), 285, 175, 106, 25);
+    auto* beenden = Button(menuPage, tr("Spiel  &beenden"), 285, 205, 106, 25);
+    Abbrechen = Button(menuPage, tr("&Abbrechen"), 285, 260, 106, 25);
     connect(neu, &QPushButton::clicked, this, [this] { Act([&] { FGame.Intro.NeuesSpielClick(); }); });
     connect(laden, &QPushButton::clicked, this, [this] { Act([&] { FGame.Intro.SpielLadenClick(); }); });
     connect(Speichern, &QPushButton::clicked, this,
@@ -97,17 +98,17 @@ void TIntroForm::BuildStoryPage(QWidget* page) {
     // Story page "2"
     FPictures[1] = {PictureLabel(page, 10, 10, 380, 200), "pic\\intro2.bmp"};
     auto* story1 =
-        Text(page, "Du hast zum Geburtstag eine  Angelausrüstung von Aldi geschenkt bekommen.", 10, 213);
-    auto* story2 =
-        Text(page, "Du hast zwar etwas Angelerfahrung aus Deiner Jugend aber keinen Angelschein.", 11, 229);
-    auto* story3 =
-        Text(page, "Auf einem Spaziergang entdeckst Du einen kleinen  gut versteckten See. Auf ", 10, 245);
-    auto* story4 = Text(page, "einen Schild steht PRIVAT. Du kommst näher", 90, 260);
-    auto* story5 = Text(page, "und siehst dort einen netten Herrn beim Angeln.", 90, 275);
+        Text(page, tr("Du hast zum Geburtstag eine  Angelausrüstung von Aldi geschenkt bekommen."), 10, 213);
+    auto* story2 = Text(
+        page, tr("Du hast zwar etwas Angelerfahrung aus Deiner Jugend aber keinen Angelschein."), 11, 229);
+    auto* story3 = Text(
+        page, tr("Auf einem Spaziergang entdeckst Du einen kleinen  gut versteckten See. Auf "), 10, 245);
+    auto* story4 = Text(page, tr("einen Schild steht PRIVAT. Du kommst näher"), 90, 260);
+    auto* story5 = Text(page, tr("und siehst dort einen netten Herrn beim Angeln."), 90, 275);
     // The last two lines stand between the two buttons.
     FitTogether({{story1, 388}, {story2, 387}, {story3, 388}, {story4, 232}, {story5, 232}});
-    auto* storyBack = Button(page, "&Zurück", 5, 265, 71, 25);
-    auto* storyNext = Button(page, "&Weiter", 325, 265, 71, 25);
+    auto* storyBack = Button(page, tr("&Zurück"), 5, 265, 71, 25);
+    auto* storyNext = Button(page, tr("&Weiter"), 325, 265, 71, 25);
     connect(storyBack, &QPushButton::clicked, this, [this] { Act([&] { FGame.Intro.StoryBackClick(); }); });
     connect(storyNext, &QPushButton::clicked, this, [this] { Act([&] { FGame.Intro.StoryNextClick(); }); });
 }
@@ -117,23 +118,26 @@ void TIntroForm::BuildStockPage(QWidget* page) {
     FPictures[2] = {PictureLabel(page, 10, 10, 380, 160), "pic\\intro1.bmp"};
     StockOffer = new QWidget(page);
     StockOffer->setGeometry(5, 180, 396, 76);
-    auto* offer1 =
-        Text(StockOffer,
-             "Der Besitzer dieses Sees erlaubt Dir hier zu angeln. Er erzählt Dir er hat vor circa", 5, 3);
-    auto* offer2 = Text(StockOffer, "5 Jahren den Teich mit je", 5, 23);
+    auto* offer1 = Text(
+        StockOffer,
+        tr("Der Besitzer dieses Sees erlaubt Dir hier zu angeln. Er erzählt Dir er hat vor circa"), 5, 3);
+    auto* offer2 = Text(StockOffer, tr("5 Jahren den Teich mit je"), 5, 23);
     cbFisch = new QComboBox(StockOffer);
     cbFisch->setGeometry(135, 20, 41, 21);
     cbFisch->addItems({"10", "20", "30", "40", "50"});
     connect(cbFisch, &QComboBox::activated, this,
             [this](int index) { Act([&] { FGame.Intro.SetStockChoice(index); }); });
-    auto* offer3 = Text(StockOffer, "Raubfischen und 5 mal sovielen Friedfischen", 180, 23);
-    auto* offer4 = Text(
-        StockOffer, "unterschiedlichster  Art besetzt. Er weiß aber auch nicht mehr so genau welche", 5, 43);
-    auto* offer5 = Text(
-        StockOffer, "Fischarten es im einzelnen waren. Laß Dich überraschen, was es zu fangen gibt.", 5, 63);
+    auto* offer3 = Text(StockOffer, tr("Raubfischen und 5 mal sovielen Friedfischen"), 180, 23);
+    auto* offer4 =
+        Text(StockOffer, tr("unterschiedlichster  Art besetzt. Er weiß aber auch nicht mehr so genau welche"),
+             5, 43);
+    auto* offer5 =
+        Text(StockOffer, tr("Fischarten es im einzelnen waren. Laß Dich überraschen, was es zu fangen gibt."),
+             5, 63);
     // The second line ends at the choice box, which the third line follows.
     FitTogether({{offer1, 388}, {offer2, 128}, {offer3, 212}, {offer4, 388}, {offer5, 388}});
-    SimulationLabel = Text(page, "Fischwachstum, Vermehrung und Umwelteinflüsse werden simuliert", 3, 192);
+    SimulationLabel =
+        Text(page, tr("Fischwachstum, Vermehrung und Umwelteinflüsse werden simuliert"), 3, 192);
     QFont labelFont = SimulationLabel->font();
     labelFont.setPixelSize(13);
     SimulationLabel->setFont(labelFont);
@@ -148,8 +152,8 @@ void TIntroForm::BuildStockPage(QWidget* page) {
     dateFont.setPixelSize(20);
     dateFont.setBold(true);
     Datum->setFont(dateFont);
-    StockBack = Button(page, "&Zurück", 10, 265, 76, 25);
-    StockNext = Button(page, "&Weiter", 315, 265, 76, 25);
+    StockBack = Button(page, tr("&Zurück"), 10, 265, 76, 25);
+    StockNext = Button(page, tr("&Weiter"), 315, 265, 76, 25);
     connect(StockBack, &QPushButton::clicked, this, [this] { Act([&] { FGame.Intro.StockBackClick(); }); });
     connect(StockNext, &QPushButton::clicked, this, [this] { Act([&] { FGame.Intro.StockNextClick(); }); });
 }
@@ -178,8 +182,8 @@ void TIntroForm::Sync() {
     RunInMeter->setVisible(v.RunInMeterVisible);
     RunInMeter->SetPosition(v.RunInMeterPosition);
     Datum->setVisible(v.DatumVisible);
-    if (Datum->text() != QString::fromStdString(v.Datum)) {
-        Datum->setText(QString::fromStdString(v.Datum));
+    if (Datum->text() != AnzeigeDatum(v.Datum)) {
+        Datum->setText(AnzeigeDatum(v.Datum));
         Datum->adjustSize();
     }
 }

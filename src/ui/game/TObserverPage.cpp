@@ -26,7 +26,9 @@ namespace sq {
 
 namespace {
 
-const char* const kSchrittItems[] = {"Minuten", "Stunden", "Tage", "Wochen"};
+const char* const kSchrittItems[] = {
+    QT_TRANSLATE_NOOP("sq::TObserverPage", "Minuten"), QT_TRANSLATE_NOOP("sq::TObserverPage", "Stunden"),
+    QT_TRANSLATE_NOOP("sq::TObserverPage", "Tage"), QT_TRANSLATE_NOOP("sq::TObserverPage", "Wochen")};
 
 // Below the controls of the pond (their lowest edge is at 456) and across the page.
 const QRect kChartPlace(4, 458, 682, 140);
@@ -54,13 +56,13 @@ TObserverPage::TObserverPage(TGame& game, TGameAction act, QWidget* parent)
     auto* raubfischCount = MakeLabel(this, QStringLiteral("0"), 40, 438);
     raubfischCount->setStyleSheet(QStringLiteral("color: red"));
 
-    auto* schritt = new QGroupBox(QStringLiteral("Schritt"), this);
+    auto* schritt = new QGroupBox(tr("Schritt"), this);
     schritt->setGeometry(130, 421, 356, 35);
     auto* row = new QHBoxLayout(schritt);
     row->setContentsMargins(8, 0, 8, 2);
     FSchrittGroup = new QButtonGroup(schritt);
     for (int i = 0; i < 4; ++i) {
-        auto* radio = new QRadioButton(QString::fromUtf8(kSchrittItems[i]), schritt);
+        auto* radio = new QRadioButton(tr(kSchrittItems[i]), schritt);
         radio->setFocusPolicy(Qt::NoFocus);
         row->addWidget(radio);
         FSchrittGroup->addButton(radio, i);
@@ -68,10 +70,10 @@ TObserverPage::TObserverPage(TGame& game, TGameAction act, QWidget* parent)
     connect(FSchrittGroup, &QButtonGroup::idClicked, this,
             [this](int id) { FAct([&] { FGame.DayCycle.StepUnitClick(id); }); });
 
-    auto* angeln = MakeButton(this, QStringLiteral("Angeln"), 492, 429, 65, 25);
-    angeln->setObjectName(QStringLiteral("Angeln"));
+    auto* angeln = MakeButton(this, tr("Angeln"), 492, 429, 65, 25);
+    angeln->setObjectName(tr("Angeln"));
     connect(angeln, &QPushButton::clicked, this, [this] { FAct([&] { FGame.AngelnClick(); }); });
-    auto* intervalCaption = MakeLabel(this, QStringLiteral("Interval (1/1000s)"), 570, 437);
+    auto* intervalCaption = MakeLabel(this, tr("Interval (1/1000s)"), 570, 437);
     FitText(intervalCaption, 88);
     FIntervalField = new QSpinBox(this);
     FIntervalField->setGeometry(661, 429, 75, 22);
@@ -89,11 +91,11 @@ void TObserverPage::BuildChronik() {
     FChronik = new TChronikPane(FGame.Weiher.FChronik, this, [this] { AskChronikExport(); });
     FChronik->setGeometry(kChartPlace);
 
-    auto* button = new QPushButton(QStringLiteral("CSV speichern …"), this);
+    auto* button = new QPushButton(tr("CSV speichern …"), this);
     button->setObjectName(QStringLiteral("ChronikExport"));
     button->setGeometry(kExportButtonPlace);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setToolTip(QStringLiteral("Die Chronik des Teichs als CSV-Datei speichern"));
+    button->setToolTip(tr("Die Chronik des Teichs als CSV-Datei speichern"));
     connect(button, &QPushButton::clicked, this, &TObserverPage::AskChronikExport);
 }
 
@@ -112,8 +114,8 @@ void TObserverPage::Sync(const TGameState& state) {
 }
 
 void TObserverPage::AskChronikExport() {
-    QFileDialog dialog(window(), QStringLiteral("Chronik speichern"), ExportFolder(),
-                       QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)"));
+    QFileDialog dialog(window(), tr("Chronik speichern"), ExportFolder(),
+                       tr("CSV-Dateien (*.csv);;Alle Dateien (*)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.selectFile(kProposedName);

@@ -3,6 +3,7 @@
 #include "core/common/DataPath.h"
 #include "ui/common/Guard.h"
 #include "ui/common/PictureFile.h"
+#include "ui/common/Sprache.h"
 #include "ui/common/TWindowPolicy.h"
 
 #include <QButtonGroup>
@@ -37,7 +38,7 @@ QWidget* PicturePage(const std::string& progPfad, const char* file) {
 } // namespace
 
 TOverForm::TOverForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(game) {
-    setWindowTitle(QStringLiteral("Der Tag neigt sich dem Ende !"));
+    setWindowTitle(tr("Der Tag neigt sich dem Ende !"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(kWidth, kHeight);
     SetPlacement(this, TPlacement::ScreenCentre);
@@ -50,7 +51,7 @@ TOverForm::TOverForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(game
     FPages->setGeometry(0, 0, kWidth, kHeight);
 
     QWidget* evening = PicturePage(prog, "pic\\over.bmp");
-    auto* naJa = new QPushButton(QStringLiteral("&Na ja, dann muß ich wohl"), evening);
+    auto* naJa = new QPushButton(tr("&Na ja, dann muß ich wohl"), evening);
     naJa->setGeometry(110, kButtonTop, 180, 27);
     connect(naJa, &QPushButton::clicked, this, [this] {
         Guarded(this, [&] { FGame.DayCycle.OverNaJaClick(); });
@@ -58,21 +59,21 @@ TOverForm::TOverForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(game
     });
 
     auto* choicePage = new QWidget;
-    auto* group = new QGroupBox(QStringLiteral(" Wann willst Du wiederkommen ? "), choicePage);
+    auto* group = new QGroupBox(tr(" Wann willst Du wiederkommen ? "), choicePage);
     group->setGeometry(16, 16, kWidth - 32, 220);
     auto* column = new QVBoxLayout(group);
     FChoice = new QButtonGroup(this);
-    const char* items[] = {"Morgen                    , schließlich bin ich arbeitslos",
-                           "Nächste Woche      , leider muß ich auch noch arbeiten",
-                           "Nächsten Monat     , vielleicht sind die Fische dann größer",
-                           "Gar nicht                 , ich will das Spiel beenden"};
+    const QString items[] = {tr("Morgen                    , schließlich bin ich arbeitslos"),
+                             tr("Nächste Woche      , leider muß ich auch noch arbeiten"),
+                             tr("Nächsten Monat     , vielleicht sind die Fische dann größer"),
+                             tr("Gar nicht                 , ich will das Spiel beenden")};
     for (int i = 0; i < 4; ++i) {
-        auto* radio = new QRadioButton(QString::fromUtf8(items[i]), group);
+        auto* radio = new QRadioButton(items[i], group);
         column->addWidget(radio);
         FChoice->addButton(radio, i);
     }
     connect(FChoice, &QButtonGroup::idClicked, this, [this](int id) { FGame.DayCycle.Over.Choice = id; });
-    auto* ok = new QPushButton(QStringLiteral("&OK"), choicePage);
+    auto* ok = new QPushButton(tr("&OK"), choicePage);
     ok->setGeometry(160, kButtonTop, 80, 27);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
@@ -81,7 +82,7 @@ TOverForm::TOverForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(game
     });
 
     QWidget* winter = PicturePage(prog, "pic\\winter.bmp");
-    auto* nextYear = new QPushButton(QStringLiteral("&Dann bis zum nächsten Jahr"), winter);
+    auto* nextYear = new QPushButton(tr("&Dann bis zum nächsten Jahr"), winter);
     nextYear->setGeometry(100, kButtonTop, 200, 27);
     connect(nextYear, &QPushButton::clicked, this, [this] {
         Guarded(this, [&] { FGame.DayCycle.OverWinterClick(); });
@@ -95,7 +96,7 @@ TOverForm::TOverForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(game
 
 void TOverForm::Sync() {
     const TDayOverState& over = FGame.DayCycle.Over;
-    setWindowTitle(QString::fromStdString(over.Caption));
+    setWindowTitle(KernText(over.Caption));
     FPages->setCurrentIndex(std::clamp(over.Page, 1, 3) - 1);
     if (auto* button = FChoice->button(over.Choice))
         button->setChecked(true);

@@ -5,6 +5,7 @@
 #include "ui/game/TOverForm.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace sq {
@@ -48,9 +49,10 @@ void TQtGameDialogs::RunDayOver() {
 }
 
 bool TQtGameDialogs::AskQuit() {
-    auto answer = QMessageBox::warning(Front(MainIfMade()), QStringLiteral("Warnung"),
-                                       QStringLiteral("Wollen Sie das Programm wirklich beenden?"),
-                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    auto answer = QMessageBox::warning(
+        Front(MainIfMade()), QCoreApplication::translate("sq::TQtGameDialogs", "Warnung"),
+        QCoreApplication::translate("sq::TQtGameDialogs", "Wollen Sie das Programm wirklich beenden?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     return answer == QMessageBox::Yes;
 }
 

@@ -5,8 +5,10 @@
 #include "ui/common/FixedDialog.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/PictureFile.h"
+#include "ui/common/Sprache.h"
 #include "ui/common/TWindowPolicy.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -35,8 +37,22 @@ enum TSpalte : int {
     kErster,
     kSpalten
 };
-const std::array<const char*, kSpalten> kKoepfe = {"",       "Fischart", "Gehakt", "Gelandet", "Behalten",
-                                                   "Zurück", "Köderbox", "Rekord", "am",       "Erster Fang"};
+const std::array<const char*, kSpalten> kKoepfe = {"",
+                                                   QT_TRANSLATE_NOOP("sq::TFangbuchForm", "Fischart"),
+                                                   QT_TRANSLATE_NOOP("sq::TFangbuchForm", "Gehakt"),
+                                                   QT_TRANSLATE_NOOP("sq::TFangbuchForm", "Gelandet"),
+                                                   QT_TRANSLATE_NOOP("sq::TFangbuchForm", "Behalten"),
+                                                   QT_TRANSLATE_NOOP("sq::TFangbuchForm", "Zurück"),
+                                                   QT_TRANSLATE_NOOP("sq::TFangbuchForm", "Köderbox"),
+                                                   QT_TRANSLATE_NOOP("sq::TFangbuchForm", "Rekord"),
+                                                   QT_TRANSLATE_NOOP("sq::TFangbuchForm", "am"),
+                                                   QT_TRANSLATE_NOOP("sq::TFangbuchForm", "Erster Fang")};
+
+// A header's text: the empty one over the pictures stays empty.
+QString Kopf(int spalte) {
+    const char* kopf = kKoepfe[static_cast<std::size_t>(spalte)];
+    return *kopf == '\0' ? QString() : QCoreApplication::translate("sq::TFangbuchForm", kopf);
+}
 
 constexpr int kZeilenHoehe = 34;
 constexpr int kBildHoehe = 26;
@@ -56,14 +72,23 @@ QString Zahl(std::int32_t n) {
 }
 
 // The longest lines a date of the pond can give, squeezed and split as the columns show it.
-const QString kLaengsteDatumsZeilen[] = {QStringLiteral("00.00 Uhr Donnerstag"),
-                                         QStringLiteral("4. Septemberwoche 2000")};
+const char* const kLaengsteDatumsZeilen[] = {"00.00 Uhr Donnerstag", "4. Septemberwoche 2000"};
+const char* const kLaengstesDatum = "00.00 Uhr Donnerstag 4. Septemberwoche 2000";
+
+// The two lines of a squeezed date; in English the weekday's comma parts them.
+std::pair<QString, QString> DatumsZeilen(const std::string& kurz) {
+    const QString english = AnzeigeDatum(kurz);
+    if (english != Text(kurz))
+        return {english.section(QStringLiteral(", "), 0, 0), english.section(QStringLiteral(", "), 1)};
+    const auto [oben, unten] = DatumInZweiZeilen(kurz);
+    return {Text(oben), Text(unten)};
+}
 
 QString Datum(const std::string& kurz) {
-    const auto [oben, unten] = DatumInZweiZeilen(kurz);
+    const auto [oben, unten] = DatumsZeilen(kurz);
     return QStringLiteral("<span style='font-size:%1px'>%2<br>%3</span>")
         .arg(kKleineSchrift)
-        .arg(Text(oben).toHtmlEscaped(), Text(unten).toHtmlEscaped());
+        .arg(oben.toHtmlEscaped(), unten.toHtmlEscaped());
 }
 
 QLabel* ZellenLabel(QWidget* parent) {
@@ -98,7 +123,7 @@ TFangbuchForm::TFangbuchForm(const TFangbuch& book, std::string progPfad, QWidge
     FGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FGrid->setAlternatingRowColors(true);
     for (int spalte = 0; spalte < kSpalten; ++spalte)
-        FGrid->setHorizontalHeaderItem(spalte, new QTableWidgetItem(QString::fromUtf8(kKoepfe[spalte])));
+        FGrid->setHorizontalHeaderItem(spalte, new QTableWidgetItem(Kopf(spalte)));
     for (int zeile = 0; zeile < TFangbuch::kArtCount; ++zeile) {
         for (int spalte = 0; spalte < kSpalten; ++spalte) {
             if (spalte == kBild || spalte == kRekordAm || spalte == kErster) {
@@ -115,7 +140,7 @@ TFangbuchForm::TFangbuchForm(const TFangbuch& book, std::string progPfad, QWidge
     const int breite = FitColumns();
     const int gridHoehe = header->height() + TFangbuch::kArtCount * kZeilenHoehe + 2 * FGrid->frameWidth();
     const int hoehe = gridHoehe + kSummenHoehe + kUntenHoehe;
-    MakeFixedDialog(this, QStringLiteral("Fangbuch"), breite, hoehe);
+    MakeFixedDialog(this, tr("Fangbuch"), breite, hoehe);
     SetPlacement(this, TPlacement::ScreenCentre); // as the catch list and the bait box
     FGrid->setGeometry(0, 0, breite, gridHoehe);
 
@@ -135,7 +160,7 @@ TFangbuchForm::TFangbuchForm(const TFangbuch& book, std::string progPfad, QWidge
     panel->setObjectName(QStringLiteral("ButtonPanel"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setGeometry(0, hoehe - kUntenHoehe, breite, kUntenHoehe);
-    FOk = new QPushButton(QStringLiteral("&OK"), panel);
+    FOk = new QPushButton(tr("&OK"), panel);
     FOk->setObjectName(QStringLiteral("OkButton"));
     FOk->setGeometry(breite - 51 - 8, 7, 51, 25);
     FOk->setDefault(true);
@@ -147,9 +172,7 @@ int TFangbuchForm::FitColumns() {
     QFont kleinFont = FGrid->font();
     kleinFont.setPixelSize(kKleineSchrift);
     const QFontMetrics klein(kleinFont);
-    auto kopf = [&](int spalte) {
-        return normal.horizontalAdvance(QString::fromUtf8(kKoepfe[spalte])) + kPolster;
-    };
+    auto kopf = [&](int spalte) { return normal.horizontalAdvance(Kopf(spalte)) + kPolster; };
     int summe = 0;
     auto setze = [&](int spalte, int breite) {
         FGrid->setColumnWidth(spalte, breite);
@@ -163,9 +186,10 @@ int TFangbuchForm::FitColumns() {
     QFont fett = FGrid->font();
     fett.setBold(true);
     setze(kRekord, std::max(kopf(kRekord),
-                            QFontMetrics(fett).horizontalAdvance(QStringLiteral("00,000 Kg")) + kPolster));
+                            QFontMetrics(fett).horizontalAdvance(AnzeigeGewicht("00,000 Kg")) + kPolster));
     int datum = 0;
-    for (const QString& zeile : kLaengsteDatumsZeilen)
+    const auto [oben, unten] = DatumsZeilen(kLaengstesDatum);
+    for (const QString& zeile : {Text(kLaengsteDatumsZeilen[0]), Text(kLaengsteDatumsZeilen[1]), oben, unten})
         datum = std::max(datum, klein.horizontalAdvance(zeile) + kPolster);
     setze(kRekordAm, std::max(kopf(kRekordAm), datum));
     setze(kErster, std::max(kopf(kErster), datum));
@@ -192,9 +216,9 @@ void TFangbuchForm::FormShow() {
         }
         bild->setPixmap(pixmap); // a missing picture leaves the cell empty; the row still counts
         bild->setAlignment(Qt::AlignCenter);
-        bild->setToolTip(Text(z.Name));
+        bild->setToolTip(KernText(z.Name));
 
-        FGrid->item(zeile, kName)->setText(Text(z.Name));
+        FGrid->item(zeile, kName)->setText(KernText(z.Name));
         FGrid->item(zeile, kGehakt)->setText(Zahl(z.Gehakt));
         FGrid->item(zeile, kGelandet)->setText(Zahl(z.Gelandet));
         FGrid->item(zeile, kBehalten)->setText(Zahl(z.Mitgenommen));
@@ -211,7 +235,7 @@ void TFangbuchForm::FormShow() {
             erster->clear();
             continue;
         }
-        rekord->setText(Text(z.Rekord));
+        rekord->setText(AnzeigeGewicht(z.Rekord));
         rekord->setForeground(kRekordFarbe);
         QFont fett = FGrid->font();
         fett.setBold(true);
@@ -220,14 +244,12 @@ void TFangbuchForm::FormShow() {
         erster->setText(Datum(z.ErsterFang));
     }
 
-    FGesamt->setText(QStringLiteral("<table cellspacing=0 cellpadding=1>"
-                                    "<tr><td>Angeltage</td><td align=right>&nbsp;&nbsp;%1</td></tr>"
-                                    "<tr><td>Fische gelandet</td><td align=right>&nbsp;&nbsp;%2</td></tr>"
-                                    "<tr><td>Fische verloren</td><td align=right>&nbsp;&nbsp;%3</td></tr>"
-                                    "<tr><td>Erlös aus Verkäufen</td><td align=right>&nbsp;&nbsp;%4</td></tr>"
-                                    "</table>")
-                         .arg(Zahl(FBook.Angeltage), Zahl(FBook.GelandetGesamt()),
-                              Zahl(FBook.VerlorenGesamt()), Zahl(FBook.Erloes)));
+    const QString summe = QStringLiteral("<tr><td>%1</td><td align=right>&nbsp;&nbsp;%2</td></tr>");
+    FGesamt->setText(QStringLiteral("<table cellspacing=0 cellpadding=1>%1%2%3%4</table>")
+                         .arg(summe.arg(tr("Angeltage"), Zahl(FBook.Angeltage)),
+                              summe.arg(tr("Fische gelandet"), Zahl(FBook.GelandetGesamt())),
+                              summe.arg(tr("Fische verloren"), Zahl(FBook.VerlorenGesamt())),
+                              summe.arg(tr("Erlös aus Verkäufen"), Zahl(FBook.Erloes))));
 
     // Three columns of outcome and count; those without a fish on the line in gray.
     const auto verluste = FangbuchVerluste(FBook);
@@ -239,7 +261,7 @@ void TFangbuchForm::FormShow() {
         const TVerlustZeile& v = verluste[i];
         const QString stil = v.MitFisch ? QString() : QStringLiteral(" style='color:gray'");
         html += QStringLiteral("<td%1>%2</td><td align=right%1>&nbsp;%3</td><td width=18></td>")
-                    .arg(stil, Text(v.Text).toHtmlEscaped(), Zahl(v.Anzahl));
+                    .arg(stil, KernText(v.Text).toHtmlEscaped(), Zahl(v.Anzahl));
         if (i % kProZeile == kProZeile - 1 || i + 1 == verluste.size())
             html += QStringLiteral("</tr>");
     }

@@ -2,6 +2,7 @@
 
 #include "ui/common/CorePath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -15,8 +16,13 @@ namespace sq {
 namespace {
 
 const QString kSaveFolderName = QStringLiteral("sav");
-const QString kSaveFilter = QStringLiteral("Speicherstand (*.sav)");
-const QString kOpenFilter = QStringLiteral("Angelabspeicherung (*.sav)");
+// Asked when a dialog opens: the translations are installed after the program's start.
+QString SaveFilter() {
+    return QCoreApplication::translate("sq::TSaveGameDialogs", "Speicherstand (*.sav)");
+}
+QString OpenFilter() {
+    return QCoreApplication::translate("sq::TSaveGameDialogs", "Angelabspeicherung (*.sav)");
+}
 const QString kProposedName = QStringLiteral("*.sav");
 const QString kEnding = QStringLiteral("sav");
 
@@ -81,12 +87,12 @@ void ShowPlaces(QFileDialog& dialog, const QString& folder) {
 
 void TSaveGameDialogs::PrepareSaveDialog(QFileDialog& dialog) {
     dialog.setObjectName(QStringLiteral("SaveDialog"));
-    dialog.setWindowTitle(QStringLiteral("Spiel speichern"));
+    dialog.setWindowTitle(QCoreApplication::translate("sq::TSaveGameDialogs", "Spiel speichern"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(kSaveFilter);
+    dialog.setNameFilter(SaveFilter());
     dialog.setDefaultSuffix(kEnding);
     dialog.setDirectory(StartFolder());
     ShowPlaces(dialog, StartFolder());
@@ -95,11 +101,11 @@ void TSaveGameDialogs::PrepareSaveDialog(QFileDialog& dialog) {
 
 void TSaveGameDialogs::PrepareOpenDialog(QFileDialog& dialog) {
     dialog.setObjectName(QStringLiteral("OpenDialog"));
-    dialog.setWindowTitle(QStringLiteral("Spiel laden"));
+    dialog.setWindowTitle(QCoreApplication::translate("sq::TSaveGameDialogs", "Spiel laden"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(kOpenFilter);
+    dialog.setNameFilter(OpenFilter());
     dialog.setDirectory(StartFolder());
     ShowPlaces(dialog, StartFolder());
     dialog.selectFile(kProposedName);

@@ -26,15 +26,33 @@ QString LocalPath(const QString& argument) {
     return argument;
 }
 
-QString HelpText() {
+QString HelpText(TSprache sprache) {
     // Written out rather than taken from the parser: its headings would be English before the
     // German translation of Qt is loaded, and that needs the application object.
+    if (sprache == TSprache::Englisch)
+        return QStringLiteral("Usage: %1 [options] [%2]\n"
+                              "Sumpfquell, an angling game at your own small pond.\n"
+                              "\n"
+                              "Options:\n"
+                              "  -h, --help             Shows this help.\n"
+                              "  -v, --version          Shows the version number.\n"
+                              "  --language, --sprache de|en\n"
+                              "                         The game's language: German (de) or English\n"
+                              "                         (en); without it, the desktop's language.\n"
+                              "\n"
+                              "Arguments:\n"
+                              "  %2     A saved game (.sav) to load at once,\n"
+                              "                 as with \"Load game\".\n")
+            .arg(kProgram, kStartFileName);
     return QStringLiteral("Aufruf: %1 [Optionen] [%2]\n"
                           "Sumpfquell, ein Angelspiel am eigenen kleinen Teich.\n"
                           "\n"
                           "Optionen:\n"
-                          "  -h, --help     Zeigt diese Hilfe.\n"
-                          "  -v, --version  Zeigt die Versionsnummer.\n"
+                          "  -h, --help             Zeigt diese Hilfe.\n"
+                          "  -v, --version          Zeigt die Versionsnummer.\n"
+                          "  --sprache, --language de|en\n"
+                          "                         Die Sprache des Spiels: Deutsch (de) oder\n"
+                          "                         Englisch (en); ohne die Option die des Desktops.\n"
                           "\n"
                           "Argumente:\n"
                           "  %2     Ein gespeichertes Spiel (.sav), das gleich geladen wird,\n"
@@ -103,8 +121,11 @@ TCommandLine ParseArguments(const QStringList& arguments, QString& startArgument
                                   QStringLiteral("Zeigt diese Hilfe."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Zeigt die Versionsnummer."));
+    const QCommandLineOption sprache({QStringLiteral("sprache"), QStringLiteral("language")},
+                                     QStringLiteral("Die Sprache des Spiels."), QStringLiteral("de|en"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(sprache);
     parser.addPositionalArgument(kStartFileName, QStringLiteral("Ein gespeichertes Spiel (.sav)."));
     // The options every Qt program takes: Qt reads them itself, they only must not count as unknown
     // nor their values as a saved game.
@@ -133,9 +154,23 @@ TCommandLine ParseArguments(const QStringList& arguments, QString& startArgument
                       QStringLiteral(" --help\n");
         return result;
     }
+    result.Sprache = SpracheDesDesktops();
+    if (parser.isSet(sprache)) {
+        const std::optional<TSprache> chosen = SpracheAusKuerzel(parser.value(sprache));
+        if (!chosen) {
+            result.Action = TCommandLine::TAction::Error;
+            result.Text =
+                kProgram +
+                QStringLiteral(": --sprache nimmt \u201Ede\u201C oder \u201Een\u201C, nicht \u201E") +
+                parser.value(sprache) + QStringLiteral("\u201C.\nMehr mit: ") + kProgram +
+                QStringLiteral(" --help\n");
+            return result;
+        }
+        result.Sprache = *chosen;
+    }
     if (parser.isSet(help)) {
         result.Action = TCommandLine::TAction::Help;
-        result.Text = HelpText();
+        result.Text = HelpText(result.Sprache);
         return result;
     }
     if (parser.isSet(version)) {

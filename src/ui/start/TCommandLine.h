@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/common/Sprache.h"
+
 #include <string>
 
 namespace sq {
@@ -15,6 +17,8 @@ struct TCommandLine {
     // A saved game to open at start, as an absolute path in the file system's spelling; empty for
     // none.
     std::string StartFile;
+    // The language the game speaks: --sprache (or --language) if given, else the desktop's.
+    TSprache Sprache = TSprache::Deutsch;
 };
 
 // The program's name and version as --version prints them.

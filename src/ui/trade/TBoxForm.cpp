@@ -1,6 +1,7 @@
 #include "ui/trade/TBoxForm.h"
 #include "ui/common/FixedDialog.h"
 #include "ui/common/Guard.h"
+#include "ui/common/Sprache.h"
 
 #include "ui/trade/TTradeGrid.h"
 #include "ui/trade/TTradeLayout.h"
@@ -13,7 +14,7 @@ namespace sq {
 
 TBoxForm::TBoxForm(TGameState& state, QWidget* parent) : QDialog(parent), FBox(state) {
     setObjectName(QStringLiteral("BoxForm"));
-    MakeFixedDialog(this, QStringLiteral("Köderbox"), kClientWidth, kClientHeight);
+    MakeFixedDialog(this, tr("Köderbox"), kClientWidth, kClientHeight);
 
     Grid = new TTradeGrid(TKoederBox::kColumnCount, {142, 39}, this);
     Grid->setGeometry(0, 0, kClientWidth, kClientHeight - kCashPanelHeight);
@@ -21,11 +22,11 @@ TBoxForm::TBoxForm(TGameState& state, QWidget* parent) : QDialog(parent), FBox(s
     Grid->SetRows(TKoederBox::kRowCount);
     connect(Grid, &TTradeGrid::GridMouseUp, this, &TBoxForm::GridMouseUp);
 
-    Cashlabel = BuildCashPanel(this, QStringLiteral("Vermögen :"), 65, 130).Cashlabel;
+    Cashlabel = BuildCashPanel(this, tr("Vermögen :"), 65, 130).Cashlabel;
 
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    Kaufen = PopupMenu->addAction(QString::fromStdString(FBox.Kaufen().Caption));
+    Kaufen = PopupMenu->addAction(KernText(FBox.Kaufen().Caption));
     Kaufen->setObjectName(QStringLiteral("Kaufen"));
     connect(Kaufen, &QAction::triggered, this, &TBoxForm::KaufenClick);
 }
@@ -56,7 +57,7 @@ void TBoxForm::GridMouseUp(int spalte, int zeile, QPoint globalPos) {
     });
     if (!priced)
         return;
-    Kaufen->setText(QString::fromStdString(FBox.Kaufen().Caption));
+    Kaufen->setText(KernText(FBox.Kaufen().Caption));
     Kaufen->setEnabled(FBox.Kaufen().Enabled);
     PopupMenu->popup(globalPos);
 }

@@ -2,11 +2,12 @@
 #include "core/angling/TFischArten.h"
 #include "ui/common/FixedDialog.h"
 #include "ui/common/Guard.h"
-
+#include "ui/common/Sprache.h"
 #include "ui/trade/TTradeGrid.h"
 #include "ui/trade/TTradeLayout.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -15,9 +16,23 @@
 
 namespace sq {
 
+namespace {
+
+// "Verkaufen (120)" is built from its parts: the word is translated and the proceeds kept.
+QString VerkaufenText(const std::string& caption) {
+    const QString text = QString::fromStdString(caption);
+    const QString wort = QStringLiteral("Verkaufen (");
+    if (!text.startsWith(wort) || !text.endsWith(QLatin1Char(')')))
+        return KernText(caption);
+    return QCoreApplication::translate("sq::TFangForm", "Verkaufen (%1)")
+        .arg(text.mid(wort.size(), text.size() - wort.size() - 1));
+}
+
+} // namespace
+
 TFangForm::TFangForm(TGameState& state, QWidget* parent) : QDialog(parent), FListe(state, &VerkaufsPreis) {
     setObjectName(QStringLiteral("FangForm"));
-    MakeFixedDialog(this, QStringLiteral("Bisheriger Fang"), kClientWidth, kClientHeight);
+    MakeFixedDialog(this, tr("Bisheriger Fang"), kClientWidth, kClientHeight);
 
     Grid = new TTradeGrid(TFangListe::kColumnCount, {210, 90, 52}, this);
     Grid->setGeometry(0, 0, kClientWidth, kClientHeight - kCashPanelHeight);
@@ -25,13 +40,13 @@ TFangForm::TFangForm(TGameState& state, QWidget* parent) : QDialog(parent), FLis
     FitColumns();
     connect(Grid, &TTradeGrid::GridMouseUp, this, &TFangForm::GridMouseUp);
 
-    Cashlabel = BuildCashPanel(this, QStringLiteral("Vermögen : "), 64, 320).Cashlabel;
+    Cashlabel = BuildCashPanel(this, tr("Vermögen : "), 64, 320).Cashlabel;
 
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    Loeschen = PopupMenu->addAction(QString::fromStdString(FListe.Loeschen().Caption));
+    Loeschen = PopupMenu->addAction(KernText(FListe.Loeschen().Caption));
     Loeschen->setObjectName(QStringLiteral("Loeschen"));
-    Verkaufen = PopupMenu->addAction(QString::fromStdString(FListe.Verkaufen().Caption));
+    Verkaufen = PopupMenu->addAction(VerkaufenText(FListe.Verkaufen().Caption));
     Verkaufen->setObjectName(QStringLiteral("Verkaufen"));
     Verkaufen->setEnabled(FListe.Verkaufen().Enabled);
     connect(Loeschen, &QAction::triggered, this, &TFangForm::LoeschenClick);
@@ -48,7 +63,7 @@ void TFangForm::FitColumns() {
         gridFont.setPixelSize(pixels);
         const QFontMetrics metrics(gridFont);
         const int dateWidth =
-            metrics.horizontalAdvance(QStringLiteral("00.00 Uhr Donnerstag 4. Septemberwoche 2000")) + 8;
+            metrics.horizontalAdvance(AnzeigeDatum("00.00 Uhr Donnerstag 4. Septemberwoche 2000")) + 8;
         const int speciesWidth = metrics.horizontalAdvance(QStringLiteral("Kaulbarsch")) + 8;
         const int weightWidth = metrics.horizontalAdvance(QStringLiteral("00,000 Kg")) + 8;
         const int room = Grid->ColumnRoom();
@@ -84,7 +99,7 @@ void TFangForm::GridMouseUp(int spalte, int zeile, QPoint globalPos) {
     Guarded(this, [&] { open = FListe.GridMouseUp(spalte, zeile); });
     if (!open)
         return;
-    Verkaufen->setText(QString::fromStdString(FListe.Verkaufen().Caption));
+    Verkaufen->setText(VerkaufenText(FListe.Verkaufen().Caption));
     Verkaufen->setEnabled(FListe.Verkaufen().Enabled);
     PopupMenu->popup(globalPos);
 }

@@ -1,5 +1,7 @@
 #include "ui/trade/TTradeGrid.h"
 
+#include "ui/common/Sprache.h"
+
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -10,6 +12,11 @@
 #include <exception>
 
 namespace sq {
+
+namespace {
+// Where a cell keeps the core's text beside the one it shows.
+constexpr int kKernRolle = Qt::UserRole + 1;
+} // namespace
 
 TTradeGrid::TTradeGrid(int columns, std::initializer_list<int> columnWidths, QWidget* parent)
     : QTableWidget(parent) {
@@ -42,12 +49,15 @@ void TTradeGrid::SetRows(int rows) {
 }
 
 void TTradeGrid::SetCell(int spalte, int zeile, const std::string& text) {
-    const QString value = QString::fromStdString(text);
+    // Shown in the game's language; the core's own text stays with the cell.
+    const QString value = AnzeigeText(text);
+    const QString kern = QString::fromStdString(text);
     if (zeile == 0) {
         if (QTableWidgetItem* title = horizontalHeaderItem(spalte))
             title->setText(value);
         else
             setHorizontalHeaderItem(spalte, new QTableWidgetItem(value));
+        horizontalHeaderItem(spalte)->setData(kKernRolle, kern);
         return;
     }
     QTableWidgetItem* cell = item(zeile - 1, spalte);
@@ -57,11 +67,15 @@ void TTradeGrid::SetCell(int spalte, int zeile, const std::string& text) {
         setItem(zeile - 1, spalte, cell);
     }
     cell->setText(value);
+    cell->setData(kKernRolle, kern);
 }
 
 std::string TTradeGrid::CellText(int spalte, int zeile) const {
     const QTableWidgetItem* cell = zeile == 0 ? horizontalHeaderItem(spalte) : item(zeile - 1, spalte);
-    return cell ? cell->text().toStdString() : std::string();
+    if (!cell)
+        return std::string();
+    const QVariant kern = cell->data(kKernRolle);
+    return (kern.isValid() ? kern.toString() : cell->text()).toStdString();
 }
 
 QPoint TTradeGrid::CellCenter(int spalte, int zeile) const {

@@ -134,6 +134,46 @@ class TestCommandLine : public QObject {
             QVERIFY(line.Text.contains("--help"));
     }
 
+    void theLanguageFollowsTheDesktopUnlessChosen_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("desktop");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("German desktop") << QStringList{"sumpfquell"} << QStringList{"de-DE", "de"} << false;
+        QTest::newRow("Austrian desktop") << QStringList{"sumpfquell"} << QStringList{"de-AT"} << false;
+        QTest::newRow("English desktop") << QStringList{"sumpfquell"} << QStringList{"en-GB"} << true;
+        QTest::newRow("French desktop") << QStringList{"sumpfquell"} << QStringList{"fr-FR", "de-DE"} << true;
+        QTest::newRow("C locale") << QStringList{"sumpfquell"} << QStringList{"C"} << true;
+        QTest::newRow("--sprache en")
+            << QStringList{"sumpfquell", "--sprache", "en"} << QStringList{"de-DE"} << true;
+        QTest::newRow("--language=de")
+            << QStringList{"sumpfquell", "--language=de"} << QStringList{"en-US"} << false;
+    }
+
+    void theLanguageFollowsTheDesktopUnlessChosen() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, desktop);
+        QFETCH(bool, english);
+        const TCommandLine line = ParseCommandLine(arguments);
+        QCOMPARE(line.Action, TAction::Run);
+        const TSprache expected = english ? TSprache::Englisch : TSprache::Deutsch;
+        if (arguments.size() > 1)
+            QCOMPARE(line.Sprache, expected);
+        else
+            QCOMPARE(SpracheDesDesktops(desktop), expected);
+        // The help speaks the chosen language and names the option.
+        const TCommandLine help = ParseCommandLine(arguments + QStringList{"--help"});
+        if (arguments.size() > 1)
+            QCOMPARE(help.Text.startsWith(QStringLiteral("Usage:")), english);
+        QVERIFY(help.Text.contains(QStringLiteral("--sprache")));
+        QVERIFY(help.Text.contains(QStringLiteral("--language")));
+    }
+
+    void anUnknownLanguageIsRefused() {
+        const TCommandLine line = ParseCommandLine({"sumpfquell", "--sprache", "fr"});
+        QCOMPARE(line.Action, TAction::Error);
+        QVERIFY(line.Text.contains(QStringLiteral("fr")));
+    }
+
     void anUnknownOptionIsNamedAsItWasTyped_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("named");

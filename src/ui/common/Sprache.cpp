@@ -1,0 +1,99 @@
+#include "ui/common/Sprache.h"
+
+#include "core/records/EnglischeForm.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace sq {
+
+namespace {
+
+// Every window asks this one text: the English translation answers "en".
+const char* const kSpracheKontext = "sq::Sprache";
+const char* const kSprachKennung = QT_TRANSLATE_NOOP("sq::Sprache", "de");
+
+} // namespace
+
+TSprache SpracheDesDesktops(const QStringList& uiLanguages) {
+    if (uiLanguages.isEmpty())
+        return TSprache::Englisch;
+    const QString first = uiLanguages.front();
+    return first == QStringLiteral("de") || first.startsWith(QStringLiteral("de-")) ||
+                   first.startsWith(QStringLiteral("de_"))
+               ? TSprache::Deutsch
+               : TSprache::Englisch;
+}
+
+TSprache SpracheDesDesktops() {
+    return SpracheDesDesktops(QLocale::system().uiLanguages());
+}
+
+std::optional<TSprache> SpracheAusKuerzel(const QString& kuerzel) {
+    if (kuerzel == QStringLiteral("de"))
+        return TSprache::Deutsch;
+    if (kuerzel == QStringLiteral("en"))
+        return TSprache::Englisch;
+    return std::nullopt;
+}
+
+void SpracheEinrichten(TSprache sprache, const QString& folder) {
+    if (sprache == TSprache::Deutsch) {
+        // Qt's own dialog texts (Yes, No, the file dialogs) in German like the rest of the game.
+        auto* qtTranslator = new QTranslator(QCoreApplication::instance());
+        if (qtTranslator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qtTranslator);
+        return;
+    }
+    // One file for the windows, one for the help: each has a translator of its own.
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*_en.qm")}, QDir::Files, QDir::Name)) {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(dir.filePath(name)))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
+}
+
+QString KernText(const char* text) {
+    return QCoreApplication::translate(kKernKontext, text);
+}
+
+QString KernText(const std::string& text) {
+    return KernText(text.c_str());
+}
+
+QString AnzeigeDatum(const std::string& datumText) {
+    if (EnglischAngezeigt())
+        if (const auto english = EnglischesDatum(datumText))
+            return QString::fromStdString(*english);
+    return QString::fromStdString(datumText);
+}
+
+QString AnzeigeGewicht(const std::string& gewichtText) {
+    if (EnglischAngezeigt())
+        if (const auto english = EnglischesGewicht(gewichtText))
+            return QString::fromStdString(*english);
+    return QString::fromStdString(gewichtText);
+}
+
+QString AnzeigeText(const std::string& text) {
+    if (!EnglischAngezeigt() || text.empty())
+        return QString::fromStdString(text);
+    if (const auto english = EnglischesDatum(text))
+        return QString::fromStdString(*english);
+    if (const auto english = EnglischesGewicht(text))
+        return QString::fromStdString(*english);
+    return KernText(text);
+}
+
+bool EnglischAngezeigt() {
+    return QCoreApplication::translate(kSpracheKontext, kSprachKennung) == QStringLiteral("en");
+}
+
+} // namespace sq

@@ -1,0 +1,676 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>sq::Kern</name>
+    <message>
+        <source>Die Leine war zu kurz!</source>
+        <translation>The line was too short!</translation>
+    </message>
+    <message>
+        <source>Hier liegt was im Wasser!</source>
+        <translation>Something&apos;s snagged down there!</translation>
+    </message>
+    <message>
+        <source>Sch... Seerosen!</source>
+        <translation>Blasted water lilies!</translation>
+    </message>
+    <message>
+        <source>Der Fisch hat sich freigekämpft!</source>
+        <translation>The fish fought itself free!</translation>
+    </message>
+    <message>
+        <source>Der Haken saß nicht richtig!</source>
+        <translation>The hook didn&apos;t hold!</translation>
+    </message>
+    <message>
+        <source>Den hat er wieder ausgespuckt!</source>
+        <translation>He spat it out again!</translation>
+    </message>
+    <message>
+        <source>Das war wohl nichts!</source>
+        <translation>That was nothing!</translation>
+    </message>
+    <message>
+        <source>Der hat nicht gesessen!</source>
+        <translation>That one didn&apos;t stick!</translation>
+    </message>
+    <message>
+        <source>Ein bißchen zu früh!</source>
+        <translation>A bit too early!</translation>
+    </message>
+    <message>
+        <source>Das war wohl etwas zu spät!</source>
+        <translation>That was a bit too late!</translation>
+    </message>
+    <message>
+        <source>Der Hecht hat das Vorfach durchtrennt!</source>
+        <translation>The pike bit through the leader!</translation>
+    </message>
+    <message>
+        <source>Der Haken war zu klein!</source>
+        <translation>The hook was too small!</translation>
+    </message>
+    <message>
+        <source>Die Bremse ist zu fest!</source>
+        <translation>The brake is too tight!</translation>
+    </message>
+    <message>
+        <source>Der Haken war wohl zu groß!</source>
+        <translation>The hook was too big!</translation>
+    </message>
+    <message>
+        <source>Keine Köderfische mehr!</source>
+        <translation>No bait fish left!</translation>
+    </message>
+    <message>
+        <source>Hecht</source>
+        <translation>Pike</translation>
+    </message>
+    <message>
+        <source>Zander</source>
+        <translation>Zander</translation>
+    </message>
+    <message>
+        <source>Barsch</source>
+        <translation>Perch</translation>
+    </message>
+    <message>
+        <source>Kaulbarsch</source>
+        <translation>Ruffe</translation>
+    </message>
+    <message>
+        <source>Schleie</source>
+        <translation>Tench</translation>
+    </message>
+    <message>
+        <source>Karpfen</source>
+        <translation>Carp</translation>
+    </message>
+    <message>
+        <source>Aal</source>
+        <translation>Eel</translation>
+    </message>
+    <message>
+        <source>Rotfeder</source>
+        <translation>Rudd</translation>
+    </message>
+    <message>
+        <source>Rotauge</source>
+        <translation>Roach</translation>
+    </message>
+    <message>
+        <source>Brassen</source>
+        <translation>Bream</translation>
+    </message>
+    <message>
+        <source>Es wird jetzt einfach zu kalt!</source>
+        <translation>It&apos;s simply getting too cold now!</translation>
+    </message>
+    <message>
+        <source>Der Tag neigt sich dem Ende!</source>
+        <translation>The day is drawing to a close!</translation>
+    </message>
+    <message>
+        <source>Leine zu kurz</source>
+        <translation>Line too short</translation>
+    </message>
+    <message>
+        <source>Hänger</source>
+        <translation>Snagged</translation>
+    </message>
+    <message>
+        <source>Freigekämpft</source>
+        <translation>Fought free</translation>
+    </message>
+    <message>
+        <source>Daneben gehauen</source>
+        <translation>Missed strike</translation>
+    </message>
+    <message>
+        <source>Vorfach durch</source>
+        <translation>Leader cut</translation>
+    </message>
+    <message>
+        <source>Haken zu klein</source>
+        <translation>Hook too small</translation>
+    </message>
+    <message>
+        <source>Bremse zu fest</source>
+        <translation>Brake too tight</translation>
+    </message>
+    <message>
+        <source>Haken zu groß</source>
+        <translation>Hook too big</translation>
+    </message>
+    <message>
+        <source>Keine Köderfische</source>
+        <translation>No bait fish</translation>
+    </message>
+    <message>
+        <source>Der Tag neigt sich dem Ende !</source>
+        <translation>The day is drawing to a close!</translation>
+    </message>
+    <message>
+        <source>Köderfisch</source>
+        <translation>Bait fish</translation>
+    </message>
+    <message>
+        <source>Rotwurm</source>
+        <translation>Redworm</translation>
+    </message>
+    <message>
+        <source>Tauwurm</source>
+        <translation>Lobworm</translation>
+    </message>
+    <message>
+        <source>Maden</source>
+        <translation>Maggots</translation>
+    </message>
+    <message>
+        <source>Teig</source>
+        <translation>Dough</translation>
+    </message>
+    <message>
+        <source>Kartoffel</source>
+        <translation>Potato</translation>
+    </message>
+    <message>
+        <source>Mais</source>
+        <translation>Corn</translation>
+    </message>
+    <message>
+        <source>Kartoffeln</source>
+        <translation>Potatoes</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Fischart</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Verkaufen</source>
+        <translation>Sell</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Köderfisch = unbezahlbar</source>
+        <translation>Bait fish = priceless</translation>
+    </message>
+    <message>
+        <source>10 Rotwurm kaufen (100)</source>
+        <translation>Buy 10 redworms (100)</translation>
+    </message>
+    <message>
+        <source>5 Tauwurm kaufen (100)</source>
+        <translation>Buy 5 lobworms (100)</translation>
+    </message>
+    <message>
+        <source>10 Maden kaufen (100)</source>
+        <translation>Buy 10 maggots (100)</translation>
+    </message>
+    <message>
+        <source>10 Teig kaufen (50)</source>
+        <translation>Buy 10 dough (50)</translation>
+    </message>
+    <message>
+        <source>5 Kartoffeln kaufen (100)</source>
+        <translation>Buy 5 potatoes (100)</translation>
+    </message>
+    <message>
+        <source>100 Mais kaufen (0)</source>
+        <translation>Buy 100 corn (0)</translation>
+    </message>
+    <message>
+        <source>Genug jetzt!</source>
+        <translation>Enough now!</translation>
+    </message>
+    <message>
+        <source>Köder</source>
+        <translation>Bait</translation>
+    </message>
+</context>
+<context>
+    <name>sq::PictureFile</name>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht geladen werden.</source>
+        <translation>The file &quot;%1&quot; cannot be loaded.</translation>
+    </message>
+</context>
+<context>
+    <name>sq::Sprache</name>
+    <message>
+        <source>de</source>
+        <translation>en</translation>
+    </message>
+</context>
+<context>
+    <name>sq::TBoxForm</name>
+    <message>
+        <source>Köderbox</source>
+        <translation>Bait box</translation>
+    </message>
+    <message>
+        <source>Vermögen :</source>
+        <translation>Money :</translation>
+    </message>
+</context>
+<context>
+    <name>sq::TChronikChart</name>
+    <message>
+        <source>Friedfische</source>
+        <translation>Peaceful</translation>
+    </message>
+    <message>
+        <source>Raubfische</source>
+        <translation>Predators</translation>
+    </message>
+    <message>
+        <source>Kapazität</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>Chronik als CSV speichern …</source>
+        <translation>Save chronicle as CSV …</translation>
+    </message>
+</context>
+<context>
+    <name>sq::TFangForm</name>
+    <message>
+        <source>Verkaufen (%1)</source>
+        <translation>Sell (%1)</translation>
+    </message>
+    <message>
+        <source>Bisheriger Fang</source>
+        <translation>Catch so far</translation>
+    </message>
+    <message>
+        <source>Vermögen : </source>
+        <translation>Money : </translation>
+    </message>
+</context>
+<context>
+    <name>sq::TFangbuchForm</name>
+    <message>
+        <source>Fischart</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Gehakt</source>
+        <translation>Hooked</translation>
+    </message>
+    <message>
+        <source>Gelandet</source>
+        <translation>Landed</translation>
+    </message>
+    <message>
+        <source>Behalten</source>
+        <translation>Kept</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Released</translation>
+    </message>
+    <message>
+        <source>Köderbox</source>
+        <translation>Bait box</translation>
+    </message>
+    <message>
+        <source>Rekord</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>am</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>Erster Fang</source>
+        <translation>First catch</translation>
+    </message>
+    <message>
+        <source>Fangbuch</source>
+        <translation>Record book</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Angeltage</source>
+        <translation>Fishing days</translation>
+    </message>
+    <message>
+        <source>Fische gelandet</source>
+        <translation>Fish landed</translation>
+    </message>
+    <message>
+        <source>Fische verloren</source>
+        <translation>Fish lost</translation>
+    </message>
+    <message>
+        <source>Erlös aus Verkäufen</source>
+        <translation>Sales proceeds</translation>
+    </message>
+</context>
+<context>
+    <name>sq::TFischForm</name>
+    <message>
+        <source>Fisch gefangen !</source>
+        <translation>Fish caught!</translation>
+    </message>
+    <message>
+        <source>Neuer Rekord!</source>
+        <translation>New record!</translation>
+    </message>
+    <message>
+        <source>&amp;Vorsichtig wieder reinsetzen</source>
+        <translation>&amp;Put it back gently</translation>
+    </message>
+    <message>
+        <source>&amp;Töten und mitnehmen</source>
+        <translation>&amp;Kill and keep it</translation>
+    </message>
+    <message>
+        <source>&amp;In die Köderbox</source>
+        <translation>Into the &amp;bait box</translation>
+    </message>
+</context>
+<context>
+    <name>sq::TFishingControls</name>
+    <message>
+        <source>Steuerung</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Köder</source>
+        <translation>Bait</translation>
+    </message>
+    <message>
+        <source>Kontrolle</source>
+        <translation>Fight</translation>
+    </message>
+    <message>
+        <source>Pose und Vorfach</source>
+        <translation>Float and leader</translation>
+    </message>
+    <message>
+        <source>Anhauen</source>
+        <translation>Strike</translation>
+    </message>
+    <message>
+        <source>Anhauen (Leertaste)</source>
+        <translation>Strike (space bar)</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Fang</source>
+        <translation>Catch</translation>
+    </message>
+    <message>
+        <source>Köderbox</source>
+        <translation>Bait box</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Fangbuch</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Musik</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Spielgeschwindigkeit</source>
+        <translation>Game speed</translation>
+    </message>
+    <message>
+        <source>Rolle (gedrückt halten; Taste: Pfeil nach unten)</source>
+        <translation>Reel (hold it down; key: down arrow)</translation>
+    </message>
+    <message>
+        <source>Bremse (Tasten: + fester, - lockerer)</source>
+        <translation>Brake (keys: + tighter, - looser)</translation>
+    </message>
+    <message>
+        <source>Leichte Pose Haken 14</source>
+        <translation>Light float, hook 14</translation>
+    </message>
+    <message>
+        <source>Mittlere Pose Haken 8</source>
+        <translation>Medium float, hook 8</translation>
+    </message>
+    <message>
+        <source>Große Wasserkugel Stahlvorfach</source>
+        <translation>Big bubble float, steel leader</translation>
+    </message>
+</context>
+<context>
+    <name>sq::TFishingPage</name>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>sq::TIntroForm</name>
+    <message>
+        <source>&amp;Neues Spiel</source>
+        <translation>&amp;New game</translation>
+    </message>
+    <message>
+        <source>Spiel &amp;laden</source>
+        <translation>&amp;Load game</translation>
+    </message>
+    <message>
+        <source>Spiel &amp;speichern</source>
+        <translation>&amp;Save game</translation>
+    </message>
+    <message>
+        <source>Spiel  &amp;beenden</source>
+        <translation>&amp;Quit game</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Du hast zum Geburtstag eine  Angelausrüstung von Aldi geschenkt bekommen.</source>
+        <translation>For your birthday someone gave you a fishing kit from Aldi.</translation>
+    </message>
+    <message>
+        <source>Du hast zwar etwas Angelerfahrung aus Deiner Jugend aber keinen Angelschein.</source>
+        <translation>You fished a little as a youngster, but you have no fishing licence.</translation>
+    </message>
+    <message>
+        <source>Auf einem Spaziergang entdeckst Du einen kleinen  gut versteckten See. Auf </source>
+        <translation>Out for a walk, you find a small, well hidden lake. On </translation>
+    </message>
+    <message>
+        <source>einen Schild steht PRIVAT. Du kommst näher</source>
+        <translation>a sign it says PRIVATE. You come closer</translation>
+    </message>
+    <message>
+        <source>und siehst dort einen netten Herrn beim Angeln.</source>
+        <translation>and see a friendly gentleman fishing there.</translation>
+    </message>
+    <message>
+        <source>&amp;Zurück</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>Der Besitzer dieses Sees erlaubt Dir hier zu angeln. Er erzählt Dir er hat vor circa</source>
+        <translation>The owner of this lake lets you fish here. He tells you that about</translation>
+    </message>
+    <message>
+        <source>5 Jahren den Teich mit je</source>
+        <translation>5 years ago he put in</translation>
+    </message>
+    <message>
+        <source>Raubfischen und 5 mal sovielen Friedfischen</source>
+        <translation>predators and 5 times as many peaceful</translation>
+    </message>
+    <message>
+        <source>unterschiedlichster  Art besetzt. Er weiß aber auch nicht mehr so genau welche</source>
+        <translation>fish of every kind. But he can no longer remember just which</translation>
+    </message>
+    <message>
+        <source>Fischarten es im einzelnen waren. Laß Dich überraschen, was es zu fangen gibt.</source>
+        <translation>species they were. Wait and see what there is to catch.</translation>
+    </message>
+    <message>
+        <source>Fischwachstum, Vermehrung und Umwelteinflüsse werden simuliert</source>
+        <translation>Simulating growth, spawning and the weather</translation>
+    </message>
+</context>
+<context>
+    <name>sq::TLeerForm</name>
+    <message>
+        <source>Fisch ist entwischt !</source>
+        <translation>The fish got away!</translation>
+    </message>
+    <message>
+        <source>      &amp;Schade</source>
+        <translation>      &amp;Too bad</translation>
+    </message>
+</context>
+<context>
+    <name>sq::TObserverPage</name>
+    <message>
+        <source>Minuten</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Wochen</source>
+        <translation>Weeks</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Angeln</source>
+        <translation>Fish</translation>
+    </message>
+    <message>
+        <source>Interval (1/1000s)</source>
+        <translation>Interval (1/1000s)</translation>
+    </message>
+    <message>
+        <source>CSV speichern …</source>
+        <translation>Save CSV …</translation>
+    </message>
+    <message>
+        <source>Die Chronik des Teichs als CSV-Datei speichern</source>
+        <translation>Save the pond&apos;s chronicle as a CSV file</translation>
+    </message>
+    <message>
+        <source>Chronik speichern</source>
+        <translation>Save chronicle</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv);;Alle Dateien (*)</source>
+        <translation>CSV files (*.csv);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>sq::TOverForm</name>
+    <message>
+        <source>Der Tag neigt sich dem Ende !</source>
+        <translation>The day is drawing to a close!</translation>
+    </message>
+    <message>
+        <source>&amp;Na ja, dann muß ich wohl</source>
+        <translation>&amp;Oh well, I suppose I must</translation>
+    </message>
+    <message>
+        <source> Wann willst Du wiederkommen ? </source>
+        <translation> When will you come back? </translation>
+    </message>
+    <message>
+        <source>Morgen                    , schließlich bin ich arbeitslos</source>
+        <translation>Tomorrow, I&apos;m out of work after all</translation>
+    </message>
+    <message>
+        <source>Nächste Woche      , leider muß ich auch noch arbeiten</source>
+        <translation>Next week, sadly I have a job as well</translation>
+    </message>
+    <message>
+        <source>Nächsten Monat     , vielleicht sind die Fische dann größer</source>
+        <translation>Next month, the fish may be bigger then</translation>
+    </message>
+    <message>
+        <source>Gar nicht                 , ich will das Spiel beenden</source>
+        <translation>Not at all, I want to quit the game</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Dann bis zum nächsten Jahr</source>
+        <translation>&amp;See you next year</translation>
+    </message>
+</context>
+<context>
+    <name>sq::TQtGameDialogs</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Programm wirklich beenden?</source>
+        <translation>Do you really want to quit the program?</translation>
+    </message>
+</context>
+<context>
+    <name>sq::TSaveGameDialogs</name>
+    <message>
+        <source>Speicherstand (*.sav)</source>
+        <translation>Saved game (*.sav)</translation>
+    </message>
+    <message>
+        <source>Angelabspeicherung (*.sav)</source>
+        <translation>Saved angling game (*.sav)</translation>
+    </message>
+    <message>
+        <source>Spiel speichern</source>
+        <translation>Save game</translation>
+    </message>
+    <message>
+        <source>Spiel laden</source>
+        <translation>Load game</translation>
+    </message>
+</context>
+</TS>
