@@ -41,9 +41,9 @@ QString HelpText(TSprache sprache) {
                               "                         (en); without it, the desktop's language.\n"
                               "\n"
                               "Arguments:\n"
-                              "  %2     A saved game (.sav) to load at once,\n"
+                              "  %2       A saved game (.sav) to load at once,\n"
                               "                 as with \"Load game\".\n")
-            .arg(kProgram, kStartFileName);
+            .arg(kProgram, QStringLiteral("SAVEFILE"));
     return QStringLiteral("Aufruf: %1 [Optionen] [%2]\n"
                           "Sumpfquell, ein Angelspiel am eigenen kleinen Teich.\n"
                           "\n"
@@ -143,30 +143,35 @@ TCommandLine ParseArguments(const QStringList& arguments, QString& startArgument
     }
 
     TCommandLine result;
-    if (!parser.parse(arguments.isEmpty() ? QStringList{kProgram} : arguments)) {
+    const bool parsed = parser.parse(arguments.isEmpty() ? QStringList{kProgram} : arguments);
+    // A mistake is told in the language asked for, if that much was understood.
+    result.Sprache = SpracheDesDesktops();
+    std::optional<TSprache> chosen;
+    if (parser.isSet(sprache)) {
+        chosen = SpracheAusKuerzel(parser.value(sprache));
+        result.Sprache = chosen.value_or(result.Sprache);
+    }
+    const bool english = result.Sprache == TSprache::Englisch;
+    const QString more = english ? QStringLiteral("\nMore with: ") : QStringLiteral("\nMehr mit: ");
+    if (!parsed) {
         result.Action = TCommandLine::TAction::Error;
         const QStringList unknown = parser.unknownOptionNames();
         const QString why =
-            unknown.isEmpty()
-                ? parser.errorText()
+            unknown.isEmpty() ? parser.errorText()
+            : english
+                ? QStringLiteral("unknown option \u201E%1\u201C").arg(AsTyped(arguments, unknown.front()))
                 : QStringLiteral("unbekannte Option \u201E%1\u201C").arg(AsTyped(arguments, unknown.front()));
-        result.Text = kProgram + QStringLiteral(": ") + why + QStringLiteral("\nMehr mit: ") + kProgram +
-                      QStringLiteral(" --help\n");
+        result.Text = kProgram + QStringLiteral(": ") + why + more + kProgram + QStringLiteral(" --help\n");
         return result;
     }
-    result.Sprache = SpracheDesDesktops();
-    if (parser.isSet(sprache)) {
-        const std::optional<TSprache> chosen = SpracheAusKuerzel(parser.value(sprache));
-        if (!chosen) {
-            result.Action = TCommandLine::TAction::Error;
-            result.Text =
-                kProgram +
-                QStringLiteral(": --sprache nimmt \u201Ede\u201C oder \u201Een\u201C, nicht \u201E") +
-                parser.value(sprache) + QStringLiteral("\u201C.\nMehr mit: ") + kProgram +
-                QStringLiteral(" --help\n");
-            return result;
-        }
-        result.Sprache = *chosen;
+    if (parser.isSet(sprache) && !chosen) {
+        result.Action = TCommandLine::TAction::Error;
+        result.Text =
+            kProgram +
+            (english ? QStringLiteral(": --language takes \u201Ede\u201C or \u201Een\u201C, not \u201E")
+                     : QStringLiteral(": --sprache nimmt \u201Ede\u201C oder \u201Een\u201C, nicht \u201E")) +
+            parser.value(sprache) + QStringLiteral("\u201C.") + more + kProgram + QStringLiteral(" --help\n");
+        return result;
     }
     if (parser.isSet(help)) {
         result.Action = TCommandLine::TAction::Help;
@@ -181,8 +186,10 @@ TCommandLine ParseArguments(const QStringList& arguments, QString& startArgument
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         result.Action = TCommandLine::TAction::Error;
-        result.Text = kProgram + QStringLiteral(": Es kann nur ein Spielstand geladen werden.\nMehr mit: ") +
-                      kProgram + QStringLiteral(" --help\n");
+        result.Text = kProgram +
+                      (english ? QStringLiteral(": Only one saved game can be loaded.")
+                               : QStringLiteral(": Es kann nur ein Spielstand geladen werden.")) +
+                      more + kProgram + QStringLiteral(" --help\n");
         return result;
     }
     if (!files.isEmpty()) {

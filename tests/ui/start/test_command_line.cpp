@@ -128,7 +128,7 @@ class TestCommandLine : public QObject {
             QCOMPARE(line.Text, QStringLiteral("Sumpfquell 1.0\n"));
         if (action == TAction::Help) {
             QVERIFY(line.Text.contains("--version"));
-            QVERIFY(line.Text.contains("Spielstand"));
+            QVERIFY(line.Text.contains(line.Sprache == TSprache::Deutsch ? "Spielstand" : "SAVEFILE"));
         }
         if (action == TAction::Error)
             QVERIFY(line.Text.contains("--help"));
