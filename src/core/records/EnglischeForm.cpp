@@ -42,8 +42,14 @@ bool IsNumber(std::string_view text) {
 std::optional<std::string> EnglischesDatum(std::string_view datumText) {
     std::vector<std::string> worte;
     std::istringstream in{std::string(datumText)};
-    for (std::string wort; in >> wort;)
+    for (std::string wort; in >> wort;) {
+        // "1.Septemberwoche": the longest month leaves no room for the blank.
+        if (wort.size() > 2 && wort[1] == '.') {
+            worte.push_back(wort.substr(0, 2));
+            wort.erase(0, 2);
+        }
         worte.push_back(wort);
+    }
     // "06.00" "Uhr" "Samstag" "1." "Aprilwoche" "2005"
     if (worte.size() != 6 || worte[1] != "Uhr")
         return std::nullopt;
