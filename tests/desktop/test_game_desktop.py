@@ -342,6 +342,57 @@ def case_catch_list_menu_and_day_over_centred(desk, game, shots):
     assert_in_front(desk, over, intro, "the day-over dialog")
 
 
+@starts_its_own_games
+def case_english_game_from_the_menu_to_the_evening(desk, program, shots):
+    """The game asked for in English on a German desktop: every window it opens comes up under its
+    English title, from a new game's menu through the catch list and the record book to the evening."""
+    def shot(name):
+        if shots:
+            desk.screenshot(os.path.join(shots, f"english_{name}.png"))
+
+    game = Game(desk, program, "--sprache", "en")
+    try:
+        intro = open_intro(desk)
+        shot("menu")
+        click_through_a_new_game(desk, intro)
+        settled_main(desk)
+        shot("fishing_page")
+    finally:
+        game.stop()
+
+    day = "09.12 Uhr Samstag     1.     Aprilwoche 2005"
+    catches = [("06.12 Uhr Donnerstag 4. Septemberwoche 2005", "Kaulbarsch", "12,345 Kg"),
+               (day, "Hecht", "2,345 Kg")]
+    save = write_saved_game(desk.tmp, "Abend", APRIL_2005 + 20 * 60 + 45, catches=catches)
+    with open(save[:-3] + "dat", "ab") as dat:
+        for line in ["", "[Fangbuch]", "Angeltage=3", "Erloes=117", "Verloren=1;0;2;4;0;1;0;0;0;0;0;1",
+                     f"Hecht=3;2;1;1;0;2,345 Kg;{day};{day}", f"Rotauge=5;5;0;2;3;0,085 Kg;{day};{day}"]:
+            dat.write(line.encode("cp1252") + b"\r\n")
+    game = Game(desk, program, "--language", "en", save)
+    try:
+        main = settled_main(desk)
+        for button, title, name in [(MAIN_FANG, "Catch so far", "catch_list"), (MAIN_KOEDERBOX, "Bait box", "bait_box"),
+                                    (MAIN_FANGBUCH, "Record book", "record_book")]:
+            desk.click_in(main, *button)
+            window = desk.wait_window(title)
+            wait_settled_frame(desk, window)
+            shot(name)
+            desk.key("Escape")
+            desk.wait_gone(window)
+        desk.click_in(main, *WATER)  # the cast sets the pond going: the evening is minutes away
+        over = desk.wait_window("The day is drawing to a close!", timeout=30)
+        wait_settled_frame(desk, over)
+        shot("day_over")
+        desk.click_in(over, *NA_JA)
+        time.sleep(0.5)
+        shot("day_over_choice")
+        desk.click_in(over, *OVER_OK)
+        desk.wait_gone(over, 10)
+        check(game.alive(), "the game ended")
+    finally:
+        game.stop()
+
+
 CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
 
 
