@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Hier liegt was im Wasser!</source>
-        <translation>Something&apos;s snagged down there!</translation>
+        <translation>Snagged on something!</translation>
     </message>
     <message>
         <source>Sch... Seerosen!</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>&amp;In die Köderbox</source>
-        <translation>Into the &amp;bait box</translation>
+        <translation>To the &amp;bait box</translation>
     </message>
 </context>
 <context>
