@@ -35,9 +35,12 @@ if [ "$version" = "Sumpfquell 1.0" ]; then ok "/usr/games/sumpfquell --version";
 # Whole outputs are caught before they are searched: an early grep -q would break the pipe.
 help="$(/usr/games/sumpfquell --help 2>&1)" || true
 if [[ "$help" == *--version* ]]; then ok "--help"; else fail "--help said: $help"; fi
+help="$(/usr/games/sumpfquell --sprache en --help 2>&1)" || true
+if [[ "$help" == Usage:* ]]; then ok "--help in English"; else fail "--sprache en --help said: $help"; fi
 if ! /usr/games/sumpfquell --bogus >/dev/null 2>&1; then ok "an unknown option fails"; else fail "--bogus"; fi
 
 for f in /usr/share/games/sumpfquell/pic/intro.bmp /usr/share/games/sumpfquell/wav/musik.wav \
+         /usr/share/games/sumpfquell/translations/sumpfquell_en.qm \
          /usr/share/man/man6/sumpfquell.6.gz /usr/share/mime/packages/$id.xml; do
     if [ -f "$f" ]; then ok "installed $f"; else fail "missing $f"; fi
 done
