@@ -9,6 +9,7 @@ PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev qt6-qpa-p
           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
           libpulse-dev # the sound channel plays to the sound server through its client library
           qt6-translations-l10n
+          qt6-l10n-tools qt6-tools-dev
           libqt6opengl6-dev # Qt Charts' CMake files ask for Qt OpenGL's, which its package lacks
           python3 xvfb openbox xdotool x11-utils imagemagick
           xfwm4 mutter kwin-x11 kwin-style-breeze dbus-bin # the desktop suite's other window managers
