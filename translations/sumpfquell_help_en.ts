@@ -46,7 +46,7 @@ lateinisch:     Anguilla vulgaris</source>
                 towards the tail
 Mouth:          at the tip, deeply cleft
 Teeth:          brush teeth
-Scales:         small and oval, set like a mosaic
+Scales:         small, oval, set like a mosaic
 Notable:        back dark grey to dark brown
 Scales:         covered by a layer of slime
 Smell:          very keen
@@ -55,12 +55,12 @@ Fins:           dorsal, tail and anal fins form
 Pelvic fins:    none
 Sexes:          can be told apart only from a
                 length of about 50 cm
-Caution:        eel blood inflames the human eye
+Caution:        eel blood inflames the eye
 Habits:         sharp-headed eels eat small
                 animals; broad-headed eels are
                 active at night
-Habitat:        brooks, lakes, ponds with a soft,
-                muddy bottom
+Habitat:        brooks, lakes, ponds with soft,
+                muddy ground
 Notable:        by day mostly buried in the
                 bottom up to the head
 Spawning time:  spring (March to May)
@@ -106,12 +106,12 @@ Hauptfangzeit:  Sommer bis Spätherbst
 Verwechslungsgefahr: Kaulbarsch, junger Zander
 lateinisch:     Perca fluviatilis</source>
         <translation>Body shape:     high-backed, flattened sideways
-Mouth:          at the tip, wide, cleft to below
-                the eye
+Mouth:          at the tip, wide, cleft to
+                below the eye
 Teeth:          brush teeth on jaws, palate and
                 vomer
-Scales:         small, rough, firmly set ctenoid
-                scales
+Scales:         small, rough, firmly set
+                ctenoid scales
 Gill cover:     with a sharp spine
 Colour:         greenish, 5 to 9 dark bars
 Dorsal fins:    two; the first spiny, with a
@@ -233,9 +233,9 @@ Besonderheiten: Rogner werden viel größer als
 Hauptfangzeit:  Herbst und Winter
 Verwechslungsgefahr: keine
 lateinisch:     Esox lucius</source>
-        <translation>Body shape:     long, arrow-shaped, almost round
-                in section
-Mouth:          at the tip, flat like a duck&apos;s
+        <translation>Body shape:     long, arrow-shaped, nearly
+                round in section
+Mouth:          at the tip, flat like a duck's
                 bill, widely cleft
 Teeth:          large fangs in the lower jaw,
                 backward-pointing teeth on
@@ -390,7 +390,7 @@ Habitat:        nearly all still and running
 Spawning time:  April to June
 Spawning site:  shallow banks with plants
 Eggs:           sticky, on plants and stones
-Notable:        important prey of predatory fish
+Notable:        important prey of predators
 Best season:    all year, in winter too
 Confused with:  rudd
 Latin:          Leuciscus rutilus</translation>
@@ -783,7 +783,7 @@ blau, gebacken oder polnisch. Wie alle Weißfische hat er viele Gräten.
 100 g Karpfen enthalten 115 kcal (481 kJ), 18 g Eiweiß, 5 g Fett und 
 0 g Kohlenhydrate.</source>
         <translation>Carp (Karpfen)
-The classic festive fish for Christmas and New Year&apos;s Eve. The flesh
+The classic festive fish for Christmas and New Year's Eve. The flesh
 is tender and more or less fatty, depending on how the fish was kept.
 Carp from muddy ponds taste a little musty, so they are kept in clear
 water for a few days before slaughter. Well known are carp au bleu,
