@@ -127,6 +127,25 @@ class THilfeFormTest : public QObject {
         QCoreApplication::installTranslator(&english);
         const QRegularExpression german(QStringLiteral("[äöüÄÖÜß]"));
         TGameState state;
+        // Every piece of the core's text has its translation, so none falls back to German unnoticed
+        // when the German changes; only rules, blank lines and the address have nothing to translate.
+        TAbschnitte pieces;
+        for (const TAbschnitte* page :
+             {&BedienungAbschnitte(), &AutorAbschnitte(), &UeberAbschnitte(), &MehrInfoAbschnitte()})
+            pieces.insert(pieces.end(), page->begin(), page->end());
+        for (const std::string& piece : pieces) {
+            if (!QString::fromStdString(piece).contains(QRegularExpression("[a-z]")) ||
+                piece.find('@') != piece.npos)
+                continue;
+            const QString shown = QCoreApplication::translate("Hilfe", piece.c_str());
+            QVERIFY2(shown != QString::fromStdString(piece) && !shown.contains(german), piece.c_str());
+        }
+        for (const TLexikonEintrag& eintrag : LexikonEintraege())
+            for (const std::string& piece :
+                 {eintrag.Titel, ToQt(eintrag.Daten).join(QLatin1Char('\n')).toStdString()}) {
+                const QString shown = QCoreApplication::translate("Fischlexikon", piece.c_str());
+                QVERIFY2(shown != QString::fromStdString(piece) && !shown.contains(german), piece.c_str());
+            }
         THilfeForm englishForm(state);
         QCoreApplication::removeTranslator(&english);
         THilfeForm germanForm(state);
