@@ -38,8 +38,8 @@ constexpr int kTextMargin = 5; // the document's margin and the cursor's room
 constexpr int kTabStopColumns = 8;
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 // Where the core's help texts are found in the translations.
-constexpr const char* kHilfe = "Hilfe";
-constexpr const char* kFischlexikon = "Fischlexikon";
+constexpr const char* kHilfeKontext = "Hilfe";
+constexpr const char* kLexikonKontext = "Fischlexikon";
 
 QFont SystemFont(QFontDatabase::SystemFont kind, int pixelSize, bool bold = false) {
     QFont font = QFontDatabase::systemFont(kind);
@@ -184,7 +184,7 @@ THilfeForm::THilfeForm(const TGameState& state, QWidget* parent) : QDialog(paren
     const QFont sans12 = SystemFont(QFontDatabase::GeneralFont, 12);
 
     // The instructions carry their own line ends; folding them again leaves orphaned words.
-    const TStringList bedienung = UebersetzteZeilen(kHilfe, BedienungAbschnitte());
+    const TStringList bedienung = UebersetzteZeilen(kHilfeKontext, BedienungAbschnitte());
     BedienungMemo = NewMemo(nullptr, "BedienungMemo", FontForLines(sans11, bedienung, 360), false);
     BedienungMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     BedienungMemo->setTabStopDistance(TabStopPastNames(BedienungMemo->font(), bedienung));
@@ -199,7 +199,7 @@ THilfeForm::THilfeForm(const TGameState& state, QWidget* parent) : QDialog(paren
     AutorMemo = new QTextEdit;
     AutorMemo->setObjectName(QStringLiteral("AutorMemo"));
     AutorMemo->setFont(SystemFont(QFontDatabase::GeneralFont, 24));
-    AutorMemo->setPlainText(MemoText(UebersetzteZeilen(kHilfe, AutorAbschnitte())));
+    AutorMemo->setPlainText(MemoText(UebersetzteZeilen(kHilfeKontext, AutorAbschnitte())));
     QTextCursor everything(AutorMemo->document());
     everything.select(QTextCursor::Document);
     QTextBlockFormat centred;
@@ -210,7 +210,7 @@ THilfeForm::THilfeForm(const TGameState& state, QWidget* parent) : QDialog(paren
     // The rules run the full width of the text beside its scroll bar, never under it.
     const int textWidth = kClientWidth - 2 * kPageFrame -
                           QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2 * kTextMargin;
-    const TStringList ueber = UebersetzteZeilen(kHilfe, UeberAbschnitte());
+    const TStringList ueber = UebersetzteZeilen(kHilfeKontext, UeberAbschnitte());
     UeberMemo = NewMemo(nullptr, "UeberMemo", FontForLines(sans12, UnbrokenLines(ueber), textWidth, 6), true);
     PaintSilver(UeberMemo);
     UeberMemo->setPlainText(MemoText(ueber));
@@ -244,7 +244,7 @@ void THilfeForm::BuildLexikonPage(QWidget* page) {
     MehrInfo->setChecked(FLexikon.MehrInfo());
     connect(MehrInfo, &QCheckBox::clicked, this, &THilfeForm::MehrInfoClick);
 
-    const TStringList mehrInfo = UebersetzteZeilen(kHilfe, MehrInfoAbschnitte());
+    const TStringList mehrInfo = UebersetzteZeilen(kHilfeKontext, MehrInfoAbschnitte());
     MehrInfoMemo = NewMemo(page, "MehrInfoMemo",
                            FontForLines(SystemFont(QFontDatabase::GeneralFont, 12), mehrInfo, 336), false);
     MehrInfoMemo->setGeometry(8, 40, 369, 251);
@@ -266,10 +266,10 @@ void THilfeForm::LexikonZeigen(int index) {
     // The core keeps the German sheet; the translation is looked up for the whole sheet as stored.
     const TStringList& gespeichert =
         LexikonEintraege()[static_cast<std::size_t>(FLexikon.LexikonSeite())].Daten;
-    const QString blatt = Uebersetzt(kFischlexikon, MemoText(gespeichert).toStdString());
+    const QString blatt = Uebersetzt(kLexikonKontext, MemoText(gespeichert).toStdString());
     BlattMemo->setPlainText(MemoText(LateinZuerst(AbschnittZeilen({blatt.toStdString()}))));
     BlattMemo->setUpdatesEnabled(true);
-    TitelLabel->setText(Uebersetzt(kFischlexikon, FLexikon.Titel()));
+    TitelLabel->setText(Uebersetzt(kLexikonKontext, FLexikon.Titel()));
     LoadPicture();
 }
 

@@ -181,7 +181,10 @@ class THilfeFormTest : public QObject {
         englishTabs->setCurrentIndex(THilfeForm::kFischlexikon);
         auto* sheet = englishForm.findChild<QPlainTextEdit*>("BlattMemo");
         for (int i = 0; i < kLexikonEintraege; ++i) {
+            // The window looks each entry up as it shows it, in the language loaded then.
+            QCoreApplication::installTranslator(&english);
             englishForm.LexikonZeigen(i);
+            QCoreApplication::removeTranslator(&english);
             germanForm.LexikonZeigen(i);
             compare("title", englishForm.findChild<QLabel*>("TitelLabel")->text(),
                     germanForm.findChild<QLabel*>("TitelLabel")->text());
