@@ -40,8 +40,9 @@ if [[ "$help" == Usage:* ]]; then ok "--help in English"; else fail "--sprache e
 if ! /usr/games/sumpfquell --bogus >/dev/null 2>&1; then ok "an unknown option fails"; else fail "--bogus"; fi
 
 for f in /usr/share/games/sumpfquell/pic/intro.bmp /usr/share/games/sumpfquell/wav/musik.wav \
-         /usr/share/games/sumpfquell/translations/sumpfquell_en.qm \
-         /usr/share/man/man6/sumpfquell.6.gz /usr/share/mime/packages/$id.xml; do
+         /usr/share/games/sumpfquell/translations/sumpfquell_en.qm /usr/share/games/sumpfquell/translations/sumpfquell_help_en.qm \
+         /usr/share/man/man6/sumpfquell.6.gz /usr/share/man/de/man6/sumpfquell.6.gz \
+         /usr/share/mime/packages/$id.xml; do
     if [ -f "$f" ]; then ok "installed $f"; else fail "missing $f"; fi
 done
 for size in 16 22 24 32 48 64 128 256; do

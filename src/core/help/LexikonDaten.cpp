@@ -1,305 +1,291 @@
 #include "core/help/LexikonDaten.h"
 
+#include "core/common/Translatable.h"
+#include "core/help/HelpTexts.h"
+
 namespace sq {
 
-// Each sheet is stored in reading order with its Latin name last; the display moves that line up.
+// Each sheet is one text for the translators, split into lines at its line ends, stored in reading
+// order with its Latin name last; the display moves that line up.
 // The sheets are set for a fixed-pitch font: values start in column 17, continuations are indented
 // by 16 blanks and hyphenated by hand. The eel's sheet uses tabs with stops every 8 columns.
 const std::array<TLexikonEintrag, kLexikonEintraege>& LexikonEintraege() {
     static const std::array<TLexikonEintrag, kLexikonEintraege> eintraege = {{
-        {"Der Aal",
-         "pic\\Aal.bmp",
-         {
-             "Körperform: \tschlangenförmig, hinten seit-",
-             "                lichzusammengedrückt ",
-             "Maul: \t\tendständig, tief gespalten ",
-             "Bezahnung: \tBürstenzähne ",
-             "Schuppen: \tklein oval, Anordnung mosaik-",
-             "                artig",
-             "Besonderheiten: Körperfarbe am Rücken dunkel-",
-             "                grau bis dunkelbraun ",
-             "Schuppen: \tbedeckt von Schleimschicht ",
-             "Geruchssinn: \tsehr gut entwickelt ",
-             "Rücken-, Schwanz- und Apferflosse bilden ge-",
-             "schlossenen Flossensaum ",
-             "Bauchflossen: \tfehlen ",
-             "Geschlechter:\tlassen sich erst unterscheiden",
-             "                ab einer Körperlänge von ca. ",
-             "                50 cm.",
-             "Vorsicht: \tAalblut bewirkt im mensch-",
-             "                lichen Auge Entzündungen ",
-             "Lebenseise: \tSpitzkopfaale sind Kleintier-",
-             "                fresser",
-             "                Breitkopfaale sind nachtaktiv",
-             "Lebensraum: \tBäche, Seen Teiche mit weichem,",
-             "                schlammigem Grund ",
-             "Besonderheiten: tagsüber meist bis zum Kopf im",
-             "                Grund eingegraben ",
-             "Laichzeit: \tFrühjahrslaicher (März-Mai) ",
-             "Laichplatz: \tWestatlantik (Sargassomeer) ",
-             "Laichablage: \tin großer Tiefe ",
-             "Besonderheiten: katadromer Wanderfisch ",
-             "Hauptfangzeit: \tBlankaale im Herbst - Gelbaale",
-             "                im Frühjahr - Herbst",
-             "lateinisch:     Anguilla vulgaris",
-         }},
-        {"Der Flußbarsch",
-         "pic\\barsch.bmp",
-         {
-             "Körperform:     hochrückig, seitlich abgeflacht",
-             "Maul:           endständig, weit, bis unter das",
-             "                Auge gespalten",
-             "Bezahnung:      Bürstenzähne auf Kiefern, Gau-",
-             "                men und Pflugscharbein",
-             "Schuppen:       klein, rau, fest sitzende Kamm-",
-             "                schuppen",
-             "Kiemendeckel:   mit spitzem Dorn",
-             "Färbung:        grünlich, 5 bis 9 dunkle Quer-",
-             "                binden",
-             "Rückenflossen:  zwei; die erste stachelig, mit",
-             "                schwarzem Fleck am Ende",
-             "Bauchflossen:   rot bis orangerot",
-             "Afterflosse:    rot bis orangerot",
-             "Lebensweise:    Jungfische im Schwarm, große",
-             "                Barsche jagen einzeln",
-             "Nahrung:        Insektenlarven, Krebse, Fische",
-             "Lebensraum:     Seen, Teiche, Flüsse, auch im",
-             "                Brackwasser",
-             "Laichzeit:      März bis Juni",
-             "Laichplatz:     flache Ufer mit Pflanzen, Ästen",
-             "                und Wurzeln",
-             "Laichablage:    Eier in langen Gallertbändern",
-             "Hauptfangzeit:  Sommer bis Spätherbst",
-             "Verwechslungsgefahr: Kaulbarsch, junger Zander",
-             "lateinisch:     Perca fluviatilis",
-         }},
-        {"Der Brassen / Blei",
-         "pic\\Brassen.bmp",
-         {
-             "Körperform:     hochrückig, stark seitlich ab-",
-             "                geflacht",
-             "Maul:           unterständig, rüsselartig vor-",
-             "                stülpbar",
-             "Bezahnung:      zahnlose Kiefer, einreihige",
-             "                Schlundzähne",
-             "Schuppen:       mittelgroß, fest sitzend",
-             "Färbung:        jung silbrig, später bleigrau",
-             "                bis bronzefarben",
-             "Größe:          30 bis 50 cm, selten bis 80 cm",
-             "Rückenflosse:   kurz und hoch",
-             "Afterflosse:    lang, mit 24 bis 30 Strahlen",
-             "Schwanzflosse:  tief gegabelt, unterer Lappen",
-             "                etwas länger",
-             "Besonderheiten: Bauchkante hinter den Bauch-",
-             "                flossen ohne Schuppen (Kiel)",
-             "Lebensweise:    gesellig im Schwarm, gründelt",
-             "                am Boden nach Würmern, Mücken-",
-             "                larven und kleinen Muscheln",
-             "Lebensraum:     Seen, Teiche und langsam flie-",
-             "                ßende Flüsse mit weichem Grund",
-             "Laichzeit:      Mai bis Juli",
-             "Laichplatz:     flache, pflanzenreiche Ufer",
-             "Laichablage:    klebrige Eier an Wasserpflanzen",
-             "Besonderheiten: Männchen tragen zur Laichzeit",
-             "                einen Laichausschlag",
-             "Hauptfangzeit:  Juni bis Oktober",
-             "Verwechslungsgefahr: Güster",
-             "lateinisch:     Abramis brama",
-         }},
-        {"Der Hecht",
-         "pic\\Hecht.bmp",
-         {
-             "Körperform:     langgestreckt, pfeilförmig, im",
-             "                Querschnitt fast rund",
-             "Maul:           endständig, entenschnabelartig",
-             "                abgeflacht, weit gespalten",
-             "Bezahnung:      große Fangzähne im Unterkiefer,",
-             "                nach hinten gerichtete Hechel-",
-             "                zähne auf Gaumen und Zunge",
-             "Schuppen:       klein, Rundschuppen",
-             "Färbung:        grün bis bräunlich, hell ge-",
-             "                fleckt und marmoriert",
-             "Rückenflosse:   weit hinten, genau über der",
-             "                Afterflosse",
-             "Schwanzflosse:  kräftig, leicht eingebuchtet",
-             "Lebensweise:    Einzelgänger und Standfisch,",
-             "                lauert reglos im Pflanzengürtel",
-             "                und schießt blitzschnell vor",
-             "Nahrung:        Fische, Frösche, junge Wasser-",
-             "                vögel, auch die eigene Art",
-             "Lebensraum:     pflanzenreiche Seen, Teiche und",
-             "                langsam fließende Flüsse",
-             "Laichzeit:      Februar bis April",
-             "Laichplatz:     überschwemmte Wiesen, flache",
-             "                verkrautete Ufer",
-             "Laichablage:    klebrige Eier an Pflanzen",
-             "Besonderheiten: Rogner werden viel größer als",
-             "                die Milchner",
-             "Hauptfangzeit:  Herbst und Winter",
-             "Verwechslungsgefahr: keine",
-             "lateinisch:     Esox lucius",
-         }},
-        {"Der Karpfen",
-         "pic\\Karpfen.bmp",
-         {
-             "Körperform:     hochrückig bis gestreckt, seit-",
-             "                lich wenig abgeflacht",
-             "Maul:           endständig, weit vorstülpbar,",
-             "                mit dicken Lippen",
-             "Barteln:        vier, zwei kurze an der Ober-",
-             "                lippe, zwei längere an den",
-             "                Mundwinkeln",
-             "Bezahnung:      zahnlose Kiefer, dreireihige",
-             "                Schlundzähne wie Mahlzähne",
-             "Schuppen:       Schuppenkarpfen ganz beschuppt,",
-             "                Spiegelkarpfen mit wenigen",
-             "                großen Schuppen, Lederkarpfen",
-             "                fast schuppenlos",
-             "Färbung:        Rücken olivgrün bis braun,",
-             "                Seiten messing- bis goldgelb",
-             "Rückenflosse:   lang, vorn ein gesägter Hart-",
-             "                strahl",
-             "Afterflosse:    kurz, ebenfalls mit gesägtem",
-             "                Hartstrahl",
-             "Lebensweise:    gesellig und wärmeliebend,",
-             "                gründelt im Schlamm; im Winter",
-             "                ruht er am Grund und frißt",
-             "                kaum",
-             "Nahrung:        Würmer, Insektenlarven, Schnek-",
-             "                ken, Muscheln, Pflanzen",
-             "Lebensraum:     warme, nährstoffreiche Teiche,",
-             "                Seen und langsame Flüsse",
-             "Laichzeit:      Mai bis Juli, ab 18 Grad",
-             "Laichplatz:     flache, verkrautete Ufer",
-             "Laichablage:    klebrige Eier an Wasserpflanzen",
-             "Hauptfangzeit:  Juni bis September",
-             "lateinisch:     Cyprinus carpio",
-         }},
-        {"Das Rotauge",
-         "pic\\rotauge.bmp",
-         {
-             "Körperform:     gestreckt, seitlich abgeflacht,",
-             "                mäßig hochrückig",
-             "Maul:           endständig, klein",
-             "Bezahnung:      zahnlose Kiefer, einreihige",
-             "                Schlundzähne",
-             "Schuppen:       mittelgroß, silbrig glänzend",
-             "Augen:          Regenbogenhaut rot",
-             "Färbung:        Rücken blaugrün bis graugrün,",
-             "                Seiten und Bauch silbern",
-             "Rückenflosse:   beginnt genau über dem Ansatz",
-             "                der Bauchflossen",
-             "Bauchflossen:   rötlich",
-             "Afterflosse:    rötlich",
-             "Lebensweise:    Schwarmfisch, frißt Plankton,",
-             "                Insektenlarven, Schnecken und",
-             "                Pflanzen",
-             "Lebensraum:     fast alle stehenden und flie-",
-             "                ßenden Gewässer, auch Brack-",
-             "                wasser",
-             "Laichzeit:      April bis Juni",
-             "Laichplatz:     flache Uferzonen mit Pflanzen",
-             "Laichablage:    klebrige Eier an Pflanzen und",
-             "                Steinen",
-             "Besonderheiten: wichtige Beute der Raubfische",
-             "Hauptfangzeit:  ganzjährig, auch im Winter",
-             "Verwechslungsgefahr: Rotfeder",
-             "lateinisch:     Leuciscus rutilus",
-         }},
-        {"Die Rotfeder",
-         "pic\\rotfeder.bmp",
-         {
-             "Körperform:     hochrückig, seitlich abgeflacht",
-             "Maul:           oberständig, schräg nach oben",
-             "                gerichtet",
-             "Bezahnung:      zahnlose Kiefer, zweireihige",
-             "                Schlundzähne",
-             "Schuppen:       groß, fest sitzend",
-             "Augen:          Regenbogenhaut goldgelb bis",
-             "                orange",
-             "Färbung:        Rücken braungrün, Seiten mes-",
-             "                singfarben glänzend",
-             "Bauch:          silbrig weiß",
-             "Rückenflosse:   beginnt deutlich hinter dem",
-             "                Ansatz der Bauchflossen",
-             "Flossen:        Bauch-, After- und Schwanzflos-",
-             "                se leuchtend blutrot",
-             "Besonderheiten: Bauchkante hinter den Bauch-",
-             "                flossen gekielt, beschuppt",
-             "Lebensweise:    Schwarmfisch nahe der Oberflä-",
-             "                che, frißt Pflanzen, Insekten",
-             "                und ins Wasser gefallene Tiere",
-             "Lebensraum:     warme, pflanzenreiche Teiche,",
-             "                Seen und langsame Flüsse",
-             "Laichzeit:      April bis Juni",
-             "Laichplatz:     dichte Pflanzen im Flachwasser",
-             "Laichablage:    klebrige Eier an Wasserpflanzen",
-             "Hauptfangzeit:  Mai bis September",
-             "Verwechslungsgefahr: Rotauge",
-             "lateinisch:     Leuciscus erytrophthalmus",
-         }},
-        {"Die Schleie",
-         "pic\\schleie.bmp",
-         {
-             "Körperform:     gedrungen, kräftig, mit hohem",
-             "                Schwanzstiel",
-             "Maul:           endständig, klein, je eine",
-             "                kurze Bartel in den Mund-",
-             "                winkeln",
-             "Bezahnung:      zahnlose Kiefer, einreihige",
-             "                Schlundzähne",
-             "Schuppen:       sehr klein, tief in der dicken,",
-             "                schleimigen Haut",
-             "Färbung:        olivgrün bis dunkelbraun mit",
-             "                Goldglanz, Augen rötlich",
-             "Flossen:        abgerundet und dunkel, die",
-             "                Schwanzflosse kaum eingebuchtet",
-             "Besonderheiten: Milchner mit großen, verdick-",
-             "                ten Bauchflossen",
-             "Lebensweise:    träge, dämmerungsaktiv, am",
-             "                Grund; überwintert im Schlamm",
-             "Nahrung:        Larven, Würmer, Schnecken",
-             "Lebensraum:     warme, verkrautete Teiche und",
-             "                Seen mit schlammigem Grund",
-             "Laichzeit:      Mai bis Juli",
-             "Laichplatz:     dicht verkrautetes Flachwasser",
-             "Laichablage:    klebrige Eier an Wasserpflanzen",
-             "Hauptfangzeit:  Juni bis September, früh am Tag",
-             "lateinisch:     Tinca vulgaris",
-         }},
-        {"Der Zander",
-         "pic\\Zander.bmp",
-         {
-             "Körperform:     langgestreckt, spindelförmig",
-             "Maul:           endständig, weit, bis hinter",
-             "                das Auge gespalten",
-             "Bezahnung:      große Hundszähne zwischen",
-             "                vielen kleinen Bürstenzähnen",
-             "Schuppen:       klein, rau, Kammschuppen",
-             "Augen:          groß und glasig, sehr licht-",
-             "                empfindlich",
-             "Färbung:        Rücken graugrün, Seiten silbrig",
-             "                mit dunklen Querbinden",
-             "Rückenflossen:  zwei, getrennt, die erste mit",
-             "                Stachelstrahlen; beide in",
-             "                Reihen dunkel gefleckt",
-             "Lebensweise:    Raubfisch, jagt in der Dämme-",
-             "                rung und nachts, oft in kleinen",
-             "                Trupps",
-             "Nahrung:        kleine, schlanke Fische wie",
-             "                Rotauge, Ukelei und Stint",
-             "Lebensraum:     trübe, sauerstoffreiche Seen",
-             "                und Flüsse mit hartem Grund",
-             "Laichzeit:      April bis Juni",
-             "Laichplatz:     harter Grund, Steine und Wur-",
-             "                zeln in 1 bis 3 m Tiefe",
-             "Laichablage:    Eier in einer flachen Grube,",
-             "                die der Milchner bewacht und",
-             "                mit den Brustflossen befächelt",
-             "Hauptfangzeit:  Juni bis Dezember",
-             "Verwechslungsgefahr: Flußbarsch",
-             "lateinisch:     Lucioperca lucioperca",
-         }},
+        {QT_TRANSLATE_NOOP("Fischlexikon", "Der Aal"), "pic\\Aal.bmp",
+         AbschnittZeilen(
+             {QT_TRANSLATE_NOOP("Fischlexikon", "Körperform: \tschlangenförmig, hinten seit-\n"
+                                                "                lichzusammengedrückt \n"
+                                                "Maul: \t\tendständig, tief gespalten \n"
+                                                "Bezahnung: \tBürstenzähne \n"
+                                                "Schuppen: \tklein oval, Anordnung mosaik-\n"
+                                                "                artig\n"
+                                                "Besonderheiten: Körperfarbe am Rücken dunkel-\n"
+                                                "                grau bis dunkelbraun \n"
+                                                "Schuppen: \tbedeckt von Schleimschicht \n"
+                                                "Geruchssinn: \tsehr gut entwickelt \n"
+                                                "Rücken-, Schwanz- und Apferflosse bilden ge-\n"
+                                                "schlossenen Flossensaum \n"
+                                                "Bauchflossen: \tfehlen \n"
+                                                "Geschlechter:\tlassen sich erst unterscheiden\n"
+                                                "                ab einer Körperlänge von ca. \n"
+                                                "                50 cm.\n"
+                                                "Vorsicht: \tAalblut bewirkt im mensch-\n"
+                                                "                lichen Auge Entzündungen \n"
+                                                "Lebenseise: \tSpitzkopfaale sind Kleintier-\n"
+                                                "                fresser\n"
+                                                "                Breitkopfaale sind nachtaktiv\n"
+                                                "Lebensraum: \tBäche, Seen Teiche mit weichem,\n"
+                                                "                schlammigem Grund \n"
+                                                "Besonderheiten: tagsüber meist bis zum Kopf im\n"
+                                                "                Grund eingegraben \n"
+                                                "Laichzeit: \tFrühjahrslaicher (März-Mai) \n"
+                                                "Laichplatz: \tWestatlantik (Sargassomeer) \n"
+                                                "Laichablage: \tin großer Tiefe \n"
+                                                "Besonderheiten: katadromer Wanderfisch \n"
+                                                "Hauptfangzeit: \tBlankaale im Herbst - Gelbaale\n"
+                                                "                im Frühjahr - Herbst\n"
+                                                "lateinisch:     Anguilla vulgaris")})},
+        {QT_TRANSLATE_NOOP("Fischlexikon", "Der Flußbarsch"), "pic\\barsch.bmp",
+         AbschnittZeilen(
+             {QT_TRANSLATE_NOOP("Fischlexikon", "Körperform:     hochrückig, seitlich abgeflacht\n"
+                                                "Maul:           endständig, weit, bis unter das\n"
+                                                "                Auge gespalten\n"
+                                                "Bezahnung:      Bürstenzähne auf Kiefern, Gau-\n"
+                                                "                men und Pflugscharbein\n"
+                                                "Schuppen:       klein, rau, fest sitzende Kamm-\n"
+                                                "                schuppen\n"
+                                                "Kiemendeckel:   mit spitzem Dorn\n"
+                                                "Färbung:        grünlich, 5 bis 9 dunkle Quer-\n"
+                                                "                binden\n"
+                                                "Rückenflossen:  zwei; die erste stachelig, mit\n"
+                                                "                schwarzem Fleck am Ende\n"
+                                                "Bauchflossen:   rot bis orangerot\n"
+                                                "Afterflosse:    rot bis orangerot\n"
+                                                "Lebensweise:    Jungfische im Schwarm, große\n"
+                                                "                Barsche jagen einzeln\n"
+                                                "Nahrung:        Insektenlarven, Krebse, Fische\n"
+                                                "Lebensraum:     Seen, Teiche, Flüsse, auch im\n"
+                                                "                Brackwasser\n"
+                                                "Laichzeit:      März bis Juni\n"
+                                                "Laichplatz:     flache Ufer mit Pflanzen, Ästen\n"
+                                                "                und Wurzeln\n"
+                                                "Laichablage:    Eier in langen Gallertbändern\n"
+                                                "Hauptfangzeit:  Sommer bis Spätherbst\n"
+                                                "Verwechslungsgefahr: Kaulbarsch, junger Zander\n"
+                                                "lateinisch:     Perca fluviatilis")})},
+        {QT_TRANSLATE_NOOP("Fischlexikon", "Der Brassen / Blei"), "pic\\Brassen.bmp",
+         AbschnittZeilen(
+             {QT_TRANSLATE_NOOP("Fischlexikon", "Körperform:     hochrückig, stark seitlich ab-\n"
+                                                "                geflacht\n"
+                                                "Maul:           unterständig, rüsselartig vor-\n"
+                                                "                stülpbar\n"
+                                                "Bezahnung:      zahnlose Kiefer, einreihige\n"
+                                                "                Schlundzähne\n"
+                                                "Schuppen:       mittelgroß, fest sitzend\n"
+                                                "Färbung:        jung silbrig, später bleigrau\n"
+                                                "                bis bronzefarben\n"
+                                                "Größe:          30 bis 50 cm, selten bis 80 cm\n"
+                                                "Rückenflosse:   kurz und hoch\n"
+                                                "Afterflosse:    lang, mit 24 bis 30 Strahlen\n"
+                                                "Schwanzflosse:  tief gegabelt, unterer Lappen\n"
+                                                "                etwas länger\n"
+                                                "Besonderheiten: Bauchkante hinter den Bauch-\n"
+                                                "                flossen ohne Schuppen (Kiel)\n"
+                                                "Lebensweise:    gesellig im Schwarm, gründelt\n"
+                                                "                am Boden nach Würmern, Mücken-\n"
+                                                "                larven und kleinen Muscheln\n"
+                                                "Lebensraum:     Seen, Teiche und langsam flie-\n"
+                                                "                ßende Flüsse mit weichem Grund\n"
+                                                "Laichzeit:      Mai bis Juli\n"
+                                                "Laichplatz:     flache, pflanzenreiche Ufer\n"
+                                                "Laichablage:    klebrige Eier an Wasserpflanzen\n"
+                                                "Besonderheiten: Männchen tragen zur Laichzeit\n"
+                                                "                einen Laichausschlag\n"
+                                                "Hauptfangzeit:  Juni bis Oktober\n"
+                                                "Verwechslungsgefahr: Güster\n"
+                                                "lateinisch:     Abramis brama")})},
+        {QT_TRANSLATE_NOOP("Fischlexikon", "Der Hecht"), "pic\\Hecht.bmp",
+         AbschnittZeilen(
+             {QT_TRANSLATE_NOOP("Fischlexikon", "Körperform:     langgestreckt, pfeilförmig, im\n"
+                                                "                Querschnitt fast rund\n"
+                                                "Maul:           endständig, entenschnabelartig\n"
+                                                "                abgeflacht, weit gespalten\n"
+                                                "Bezahnung:      große Fangzähne im Unterkiefer,\n"
+                                                "                nach hinten gerichtete Hechel-\n"
+                                                "                zähne auf Gaumen und Zunge\n"
+                                                "Schuppen:       klein, Rundschuppen\n"
+                                                "Färbung:        grün bis bräunlich, hell ge-\n"
+                                                "                fleckt und marmoriert\n"
+                                                "Rückenflosse:   weit hinten, genau über der\n"
+                                                "                Afterflosse\n"
+                                                "Schwanzflosse:  kräftig, leicht eingebuchtet\n"
+                                                "Lebensweise:    Einzelgänger und Standfisch,\n"
+                                                "                lauert reglos im Pflanzengürtel\n"
+                                                "                und schießt blitzschnell vor\n"
+                                                "Nahrung:        Fische, Frösche, junge Wasser-\n"
+                                                "                vögel, auch die eigene Art\n"
+                                                "Lebensraum:     pflanzenreiche Seen, Teiche und\n"
+                                                "                langsam fließende Flüsse\n"
+                                                "Laichzeit:      Februar bis April\n"
+                                                "Laichplatz:     überschwemmte Wiesen, flache\n"
+                                                "                verkrautete Ufer\n"
+                                                "Laichablage:    klebrige Eier an Pflanzen\n"
+                                                "Besonderheiten: Rogner werden viel größer als\n"
+                                                "                die Milchner\n"
+                                                "Hauptfangzeit:  Herbst und Winter\n"
+                                                "Verwechslungsgefahr: keine\n"
+                                                "lateinisch:     Esox lucius")})},
+        {QT_TRANSLATE_NOOP("Fischlexikon", "Der Karpfen"), "pic\\Karpfen.bmp",
+         AbschnittZeilen(
+             {QT_TRANSLATE_NOOP("Fischlexikon", "Körperform:     hochrückig bis gestreckt, seit-\n"
+                                                "                lich wenig abgeflacht\n"
+                                                "Maul:           endständig, weit vorstülpbar,\n"
+                                                "                mit dicken Lippen\n"
+                                                "Barteln:        vier, zwei kurze an der Ober-\n"
+                                                "                lippe, zwei längere an den\n"
+                                                "                Mundwinkeln\n"
+                                                "Bezahnung:      zahnlose Kiefer, dreireihige\n"
+                                                "                Schlundzähne wie Mahlzähne\n"
+                                                "Schuppen:       Schuppenkarpfen ganz beschuppt,\n"
+                                                "                Spiegelkarpfen mit wenigen\n"
+                                                "                großen Schuppen, Lederkarpfen\n"
+                                                "                fast schuppenlos\n"
+                                                "Färbung:        Rücken olivgrün bis braun,\n"
+                                                "                Seiten messing- bis goldgelb\n"
+                                                "Rückenflosse:   lang, vorn ein gesägter Hart-\n"
+                                                "                strahl\n"
+                                                "Afterflosse:    kurz, ebenfalls mit gesägtem\n"
+                                                "                Hartstrahl\n"
+                                                "Lebensweise:    gesellig und wärmeliebend,\n"
+                                                "                gründelt im Schlamm; im Winter\n"
+                                                "                ruht er am Grund und frißt\n"
+                                                "                kaum\n"
+                                                "Nahrung:        Würmer, Insektenlarven, Schnek-\n"
+                                                "                ken, Muscheln, Pflanzen\n"
+                                                "Lebensraum:     warme, nährstoffreiche Teiche,\n"
+                                                "                Seen und langsame Flüsse\n"
+                                                "Laichzeit:      Mai bis Juli, ab 18 Grad\n"
+                                                "Laichplatz:     flache, verkrautete Ufer\n"
+                                                "Laichablage:    klebrige Eier an Wasserpflanzen\n"
+                                                "Hauptfangzeit:  Juni bis September\n"
+                                                "lateinisch:     Cyprinus carpio")})},
+        {QT_TRANSLATE_NOOP("Fischlexikon", "Das Rotauge"), "pic\\rotauge.bmp",
+         AbschnittZeilen(
+             {QT_TRANSLATE_NOOP("Fischlexikon", "Körperform:     gestreckt, seitlich abgeflacht,\n"
+                                                "                mäßig hochrückig\n"
+                                                "Maul:           endständig, klein\n"
+                                                "Bezahnung:      zahnlose Kiefer, einreihige\n"
+                                                "                Schlundzähne\n"
+                                                "Schuppen:       mittelgroß, silbrig glänzend\n"
+                                                "Augen:          Regenbogenhaut rot\n"
+                                                "Färbung:        Rücken blaugrün bis graugrün,\n"
+                                                "                Seiten und Bauch silbern\n"
+                                                "Rückenflosse:   beginnt genau über dem Ansatz\n"
+                                                "                der Bauchflossen\n"
+                                                "Bauchflossen:   rötlich\n"
+                                                "Afterflosse:    rötlich\n"
+                                                "Lebensweise:    Schwarmfisch, frißt Plankton,\n"
+                                                "                Insektenlarven, Schnecken und\n"
+                                                "                Pflanzen\n"
+                                                "Lebensraum:     fast alle stehenden und flie-\n"
+                                                "                ßenden Gewässer, auch Brack-\n"
+                                                "                wasser\n"
+                                                "Laichzeit:      April bis Juni\n"
+                                                "Laichplatz:     flache Uferzonen mit Pflanzen\n"
+                                                "Laichablage:    klebrige Eier an Pflanzen und\n"
+                                                "                Steinen\n"
+                                                "Besonderheiten: wichtige Beute der Raubfische\n"
+                                                "Hauptfangzeit:  ganzjährig, auch im Winter\n"
+                                                "Verwechslungsgefahr: Rotfeder\n"
+                                                "lateinisch:     Leuciscus rutilus")})},
+        {QT_TRANSLATE_NOOP("Fischlexikon", "Die Rotfeder"), "pic\\rotfeder.bmp",
+         AbschnittZeilen(
+             {QT_TRANSLATE_NOOP("Fischlexikon", "Körperform:     hochrückig, seitlich abgeflacht\n"
+                                                "Maul:           oberständig, schräg nach oben\n"
+                                                "                gerichtet\n"
+                                                "Bezahnung:      zahnlose Kiefer, zweireihige\n"
+                                                "                Schlundzähne\n"
+                                                "Schuppen:       groß, fest sitzend\n"
+                                                "Augen:          Regenbogenhaut goldgelb bis\n"
+                                                "                orange\n"
+                                                "Färbung:        Rücken braungrün, Seiten mes-\n"
+                                                "                singfarben glänzend\n"
+                                                "Bauch:          silbrig weiß\n"
+                                                "Rückenflosse:   beginnt deutlich hinter dem\n"
+                                                "                Ansatz der Bauchflossen\n"
+                                                "Flossen:        Bauch-, After- und Schwanzflos-\n"
+                                                "                se leuchtend blutrot\n"
+                                                "Besonderheiten: Bauchkante hinter den Bauch-\n"
+                                                "                flossen gekielt, beschuppt\n"
+                                                "Lebensweise:    Schwarmfisch nahe der Oberflä-\n"
+                                                "                che, frißt Pflanzen, Insekten\n"
+                                                "                und ins Wasser gefallene Tiere\n"
+                                                "Lebensraum:     warme, pflanzenreiche Teiche,\n"
+                                                "                Seen und langsame Flüsse\n"
+                                                "Laichzeit:      April bis Juni\n"
+                                                "Laichplatz:     dichte Pflanzen im Flachwasser\n"
+                                                "Laichablage:    klebrige Eier an Wasserpflanzen\n"
+                                                "Hauptfangzeit:  Mai bis September\n"
+                                                "Verwechslungsgefahr: Rotauge\n"
+                                                "lateinisch:     Leuciscus erytrophthalmus")})},
+        {QT_TRANSLATE_NOOP("Fischlexikon", "Die Schleie"), "pic\\schleie.bmp",
+         AbschnittZeilen(
+             {QT_TRANSLATE_NOOP("Fischlexikon", "Körperform:     gedrungen, kräftig, mit hohem\n"
+                                                "                Schwanzstiel\n"
+                                                "Maul:           endständig, klein, je eine\n"
+                                                "                kurze Bartel in den Mund-\n"
+                                                "                winkeln\n"
+                                                "Bezahnung:      zahnlose Kiefer, einreihige\n"
+                                                "                Schlundzähne\n"
+                                                "Schuppen:       sehr klein, tief in der dicken,\n"
+                                                "                schleimigen Haut\n"
+                                                "Färbung:        olivgrün bis dunkelbraun mit\n"
+                                                "                Goldglanz, Augen rötlich\n"
+                                                "Flossen:        abgerundet und dunkel, die\n"
+                                                "                Schwanzflosse kaum eingebuchtet\n"
+                                                "Besonderheiten: Milchner mit großen, verdick-\n"
+                                                "                ten Bauchflossen\n"
+                                                "Lebensweise:    träge, dämmerungsaktiv, am\n"
+                                                "                Grund; überwintert im Schlamm\n"
+                                                "Nahrung:        Larven, Würmer, Schnecken\n"
+                                                "Lebensraum:     warme, verkrautete Teiche und\n"
+                                                "                Seen mit schlammigem Grund\n"
+                                                "Laichzeit:      Mai bis Juli\n"
+                                                "Laichplatz:     dicht verkrautetes Flachwasser\n"
+                                                "Laichablage:    klebrige Eier an Wasserpflanzen\n"
+                                                "Hauptfangzeit:  Juni bis September, früh am Tag\n"
+                                                "lateinisch:     Tinca vulgaris")})},
+        {QT_TRANSLATE_NOOP("Fischlexikon", "Der Zander"), "pic\\Zander.bmp",
+         AbschnittZeilen(
+             {QT_TRANSLATE_NOOP("Fischlexikon", "Körperform:     langgestreckt, spindelförmig\n"
+                                                "Maul:           endständig, weit, bis hinter\n"
+                                                "                das Auge gespalten\n"
+                                                "Bezahnung:      große Hundszähne zwischen\n"
+                                                "                vielen kleinen Bürstenzähnen\n"
+                                                "Schuppen:       klein, rau, Kammschuppen\n"
+                                                "Augen:          groß und glasig, sehr licht-\n"
+                                                "                empfindlich\n"
+                                                "Färbung:        Rücken graugrün, Seiten silbrig\n"
+                                                "                mit dunklen Querbinden\n"
+                                                "Rückenflossen:  zwei, getrennt, die erste mit\n"
+                                                "                Stachelstrahlen; beide in\n"
+                                                "                Reihen dunkel gefleckt\n"
+                                                "Lebensweise:    Raubfisch, jagt in der Dämme-\n"
+                                                "                rung und nachts, oft in kleinen\n"
+                                                "                Trupps\n"
+                                                "Nahrung:        kleine, schlanke Fische wie\n"
+                                                "                Rotauge, Ukelei und Stint\n"
+                                                "Lebensraum:     trübe, sauerstoffreiche Seen\n"
+                                                "                und Flüsse mit hartem Grund\n"
+                                                "Laichzeit:      April bis Juni\n"
+                                                "Laichplatz:     harter Grund, Steine und Wur-\n"
+                                                "                zeln in 1 bis 3 m Tiefe\n"
+                                                "Laichablage:    Eier in einer flachen Grube,\n"
+                                                "                die der Milchner bewacht und\n"
+                                                "                mit den Brustflossen befächelt\n"
+                                                "Hauptfangzeit:  Juni bis Dezember\n"
+                                                "Verwechslungsgefahr: Flußbarsch\n"
+                                                "lateinisch:     Lucioperca lucioperca")})},
     }};
     return eintraege;
 }

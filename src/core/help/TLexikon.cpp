@@ -4,6 +4,12 @@
 
 namespace sq {
 
+// The Latin name is kept last in the sheet but read first.
+TStringList LateinZuerst(TStringList blatt) {
+    std::rotate(blatt.rbegin(), blatt.rbegin() + (blatt.empty() ? 0 : 1), blatt.rend());
+    return blatt;
+}
+
 TLexikon::TLexikon() {
     LexikonZeigen(kErsteSeite);
 }
@@ -13,9 +19,7 @@ void TLexikon::LexikonZeigen(int index) {
         return;
     const TLexikonEintrag& eintrag = LexikonEintraege()[index];
     FTitel = eintrag.Titel;
-    FBlatt = eintrag.Daten;
-    // The Latin name is kept last in the sheet but read first.
-    std::rotate(FBlatt.rbegin(), FBlatt.rbegin() + (FBlatt.empty() ? 0 : 1), FBlatt.rend());
+    FBlatt = LateinZuerst(eintrag.Daten);
     FBildPfad = eintrag.Bild;
     FLexikonSeite = index;
 }

@@ -6,6 +6,9 @@
 
 namespace sq {
 
+// A sheet in its stored order read with the Latin name first.
+TStringList LateinZuerst(TStringList blatt);
+
 // The encyclopedia page's state: which entry shows, its title, sheet and picture path, and whether
 // the longer texts cover it. It lives as long as the help window, so it survives closing the window.
 class TLexikon {

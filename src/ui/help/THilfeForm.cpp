@@ -2,11 +2,13 @@
 
 #include "core/common/DataPath.h"
 #include "core/help/HelpTexts.h"
+#include "core/help/LexikonDaten.h"
 #include "ui/common/PictureFile.h"
 #include "ui/common/TWindowPolicy.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -35,6 +37,9 @@ constexpr int kPageFrame = 4;  // the notebook's and the memo's frames on either
 constexpr int kTextMargin = 5; // the document's margin and the cursor's room
 constexpr int kTabStopColumns = 8;
 const QColor kSilver(0xC0, 0xC0, 0xC0);
+// Where the core's help texts are found in the translations.
+constexpr const char* kHilfeKontext = "Hilfe";
+constexpr const char* kLexikonKontext = "Fischlexikon";
 
 QFont SystemFont(QFontDatabase::SystemFont kind, int pixelSize, bool bold = false) {
     QFont font = QFontDatabase::systemFont(kind);
@@ -43,6 +48,21 @@ QFont SystemFont(QFontDatabase::SystemFont kind, int pixelSize, bool bold = fals
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+// A German text of the core as this game's language shows it; without a translation, unchanged.
+QString Uebersetzt(const char* context, const std::string& text) {
+    if (text.empty())
+        return QString();
+    return QCoreApplication::translate(context, text.c_str());
+}
+
+TStringList UebersetzteZeilen(const char* context, const TAbschnitte& abschnitte) {
+    TAbschnitte uebersetzt;
+    uebersetzt.reserve(abschnitte.size());
+    for (const auto& abschnitt : abschnitte)
+        uebersetzt.push_back(Uebersetzt(context, abschnitt).toStdString());
+    return AbschnittZeilen(uebersetzt);
 }
 
 QString MemoText(const TStringList& lines) {
@@ -138,7 +158,7 @@ THilfeForm::THilfeForm(const TGameState& state, QWidget* parent) : QDialog(paren
     setObjectName(QStringLiteral("helpForm"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("Hilfe zu Sumpfquell 1.0"));
+    setWindowTitle(tr("Hilfe zu Sumpfquell 1.0"));
     setFont(SystemFont(QFontDatabase::GeneralFont, 11));
     setFixedSize(kClientWidth, kClientHeight);
     SetPlacement(this, TPlacement::ScreenCentre);
@@ -147,7 +167,7 @@ THilfeForm::THilfeForm(const TGameState& state, QWidget* parent) : QDialog(paren
     buttonPanel->setObjectName(QStringLiteral("ButtonPanel"));
     buttonPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     buttonPanel->setGeometry(0, kClientHeight - kPanelHeight, kClientWidth, kPanelHeight);
-    auto* ok = new QPushButton(QStringLiteral("&OK"), buttonPanel);
+    auto* ok = new QPushButton(tr("&OK"), buttonPanel);
     ok->setObjectName(QStringLiteral("OkButton"));
     ok->setGeometry(320, 7, 51, 25);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -164,36 +184,37 @@ THilfeForm::THilfeForm(const TGameState& state, QWidget* parent) : QDialog(paren
     const QFont sans12 = SystemFont(QFontDatabase::GeneralFont, 12);
 
     // The instructions carry their own line ends; folding them again leaves orphaned words.
-    BedienungMemo = NewMemo(nullptr, "BedienungMemo", FontForLines(sans11, BedienungText(), 360), false);
+    const TStringList bedienung = UebersetzteZeilen(kHilfeKontext, BedienungAbschnitte());
+    BedienungMemo = NewMemo(nullptr, "BedienungMemo", FontForLines(sans11, bedienung, 360), false);
     BedienungMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    BedienungMemo->setTabStopDistance(TabStopPastNames(BedienungMemo->font(), BedienungText()));
-    BedienungMemo->setPlainText(MemoText(BedienungText()));
-    Tabs->addTab(BedienungMemo, QStringLiteral("Bedienung"));
+    BedienungMemo->setTabStopDistance(TabStopPastNames(BedienungMemo->font(), bedienung));
+    BedienungMemo->setPlainText(MemoText(bedienung));
+    Tabs->addTab(BedienungMemo, tr("Bedienung"));
 
     auto* lexikonPage = new QWidget;
     lexikonPage->setObjectName(QStringLiteral("Fischlexikon"));
     BuildLexikonPage(lexikonPage);
-    Tabs->addTab(lexikonPage, QStringLiteral("Fischlexikon"));
+    Tabs->addTab(lexikonPage, tr("Fischlexikon"));
 
     AutorMemo = new QTextEdit;
     AutorMemo->setObjectName(QStringLiteral("AutorMemo"));
     AutorMemo->setFont(SystemFont(QFontDatabase::GeneralFont, 24));
-    AutorMemo->setPlainText(MemoText(AutorText()));
+    AutorMemo->setPlainText(MemoText(UebersetzteZeilen(kHilfeKontext, AutorAbschnitte())));
     QTextCursor everything(AutorMemo->document());
     everything.select(QTextCursor::Document);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     everything.mergeBlockFormat(centred);
-    Tabs->addTab(AutorMemo, QStringLiteral("Autor"));
+    Tabs->addTab(AutorMemo, tr("Autor"));
 
     // The rules run the full width of the text beside its scroll bar, never under it.
     const int textWidth = kClientWidth - 2 * kPageFrame -
                           QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2 * kTextMargin;
-    UeberMemo =
-        NewMemo(nullptr, "UeberMemo", FontForLines(sans12, UnbrokenLines(UeberText()), textWidth, 6), true);
+    const TStringList ueber = UebersetzteZeilen(kHilfeKontext, UeberAbschnitte());
+    UeberMemo = NewMemo(nullptr, "UeberMemo", FontForLines(sans12, UnbrokenLines(ueber), textWidth, 6), true);
     PaintSilver(UeberMemo);
-    UeberMemo->setPlainText(MemoText(UeberText()));
-    Tabs->addTab(UeberMemo, QStringLiteral("Über"));
+    UeberMemo->setPlainText(MemoText(ueber));
+    Tabs->addTab(UeberMemo, tr("Über"));
 
     LexikonZeigen(FLexikon.LexikonSeite());
 }
@@ -209,26 +230,26 @@ void THilfeForm::BuildLexikonPage(QWidget* page) {
     TitelLabel->setAlignment(Qt::AlignCenter);
     TitelLabel->setFont(SystemFont(QFontDatabase::GeneralFont, 16, true));
 
-    VorigerFisch = ArrowButton(page, "VorigerFisch", Qt::UpArrow, 55, QStringLiteral("Voriger Fisch"));
+    VorigerFisch = ArrowButton(page, "VorigerFisch", Qt::UpArrow, 55, tr("Voriger Fisch"));
     connect(VorigerFisch, &QToolButton::clicked, this, &THilfeForm::VorigerFischClick);
-    NaechsterFisch = ArrowButton(page, "NaechsterFisch", Qt::DownArrow, 95, QStringLiteral("Nächster Fisch"));
+    NaechsterFisch = ArrowButton(page, "NaechsterFisch", Qt::DownArrow, 95, tr("Nächster Fisch"));
     connect(NaechsterFisch, &QToolButton::clicked, this, &THilfeForm::NaechsterFischClick);
 
     BlattMemo = NewMemo(page, "BlattMemo", SystemFont(QFontDatabase::FixedFont, 11), false);
     BlattMemo->setGeometry(25, 160, 346, 131);
 
-    MehrInfo = new QCheckBox(QStringLiteral("&Mehr Info"), page);
+    MehrInfo = new QCheckBox(tr("&Mehr Info"), page);
     MehrInfo->setObjectName(QStringLiteral("MehrInfo"));
     MehrInfo->setGeometry(300, 13, 77, 17);
     MehrInfo->setChecked(FLexikon.MehrInfo());
     connect(MehrInfo, &QCheckBox::clicked, this, &THilfeForm::MehrInfoClick);
 
-    MehrInfoMemo =
-        NewMemo(page, "MehrInfoMemo",
-                FontForLines(SystemFont(QFontDatabase::GeneralFont, 12), MehrInfoText(), 336), false);
+    const TStringList mehrInfo = UebersetzteZeilen(kHilfeKontext, MehrInfoAbschnitte());
+    MehrInfoMemo = NewMemo(page, "MehrInfoMemo",
+                           FontForLines(SystemFont(QFontDatabase::GeneralFont, 12), mehrInfo, 336), false);
     MehrInfoMemo->setGeometry(8, 40, 369, 251);
     PaintSilver(MehrInfoMemo);
-    MehrInfoMemo->setPlainText(MemoText(MehrInfoText()));
+    MehrInfoMemo->setPlainText(MemoText(mehrInfo));
     MehrInfoMemo->raise(); // lies over picture, sheet and arrows
     MehrInfoMemo->setVisible(FLexikon.MehrInfo());
 }
@@ -242,9 +263,13 @@ void THilfeForm::LexikonZeigen(int index) {
     FLexikon.LexikonZeigen(index);
     // The whole sheet is drawn at once, not line by line.
     BlattMemo->setUpdatesEnabled(false);
-    BlattMemo->setPlainText(MemoText(FLexikon.Blatt()));
+    // The core keeps the German sheet; the translation is looked up for the whole sheet as stored.
+    const TStringList& gespeichert =
+        LexikonEintraege()[static_cast<std::size_t>(FLexikon.LexikonSeite())].Daten;
+    const QString blatt = Uebersetzt(kLexikonKontext, MemoText(gespeichert).toStdString());
+    BlattMemo->setPlainText(MemoText(LateinZuerst(AbschnittZeilen({blatt.toStdString()}))));
     BlattMemo->setUpdatesEnabled(true);
-    TitelLabel->setText(QString::fromStdString(FLexikon.Titel()));
+    TitelLabel->setText(Uebersetzt(kLexikonKontext, FLexikon.Titel()));
     LoadPicture();
 }
 
@@ -261,7 +286,7 @@ void THilfeForm::LoadPicture() {
     }
     // Better a note than the previous fish's picture over this fish's sheet.
     FischBild->setPixmap(QPixmap());
-    FischBild->setText(QStringLiteral("(Bild fehlt: %1)").arg(QString::fromStdString(FLexikon.BildPfad())));
+    FischBild->setText(tr("(Bild fehlt: %1)").arg(QString::fromStdString(FLexikon.BildPfad())));
     FischBild->adjustSize();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/help/THilfeForm.h"
 #include "core/help/HelpTexts.h"
+#include "core/help/LexikonDaten.h"
 #include "expected/HelpTexts.h"
 #include "ui/SeenLayout.h"
 
@@ -7,9 +8,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace sq;
@@ -24,6 +29,13 @@ class THilfeFormTest : public QObject {
         for (const auto& line : lines)
             result << QString::fromStdString(line);
         return result;
+    }
+
+    // The sheet of entry i as the German encyclopedia shows it.
+    static TStringList LexikonZeigenErwartet(int i) {
+        TLexikon lexikon;
+        lexikon.LexikonZeigen(i);
+        return lexikon.Blatt();
     }
 
     static void Click(THilfeForm& form, const char* button) {
@@ -105,6 +117,100 @@ class THilfeFormTest : public QObject {
         QTest::mouseClick(mehr, Qt::LeftButton, {}, QPoint(5, mehr->height() / 2));
         QVERIFY(!longer->isVisible());
         QVERIFY(title->isVisible());
+    }
+
+    void EveryPageInEnglishWithTheTranslation() {
+        // An English game shows every page, entry and caption in English, fitting where it stands;
+        // a German game, which loads no translation, the German unchanged.
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(HELP_EN_QM)));
+        QCoreApplication::installTranslator(&english);
+        const QRegularExpression german(QStringLiteral("[äöüÄÖÜß]"));
+        TGameState state;
+        // Every piece of the core's text has its translation, so none falls back to German unnoticed
+        // when the German changes; only rules, blank lines and the address have nothing to translate.
+        TAbschnitte pieces;
+        for (const TAbschnitte* page :
+             {&BedienungAbschnitte(), &AutorAbschnitte(), &UeberAbschnitte(), &MehrInfoAbschnitte()})
+            pieces.insert(pieces.end(), page->begin(), page->end());
+        for (const std::string& piece : pieces) {
+            if (!QString::fromStdString(piece).contains(QRegularExpression("[a-z]")) ||
+                piece.find('@') != piece.npos)
+                continue;
+            const QString shown = QCoreApplication::translate("Hilfe", piece.c_str());
+            QVERIFY2(shown != QString::fromStdString(piece) && !shown.contains(german), piece.c_str());
+        }
+        for (const TLexikonEintrag& eintrag : LexikonEintraege())
+            for (const std::string& piece :
+                 {eintrag.Titel, ToQt(eintrag.Daten).join(QLatin1Char('\n')).toStdString()}) {
+                const QString shown = QCoreApplication::translate("Fischlexikon", piece.c_str());
+                QVERIFY2(shown != QString::fromStdString(piece) && !shown.contains(german), piece.c_str());
+            }
+        THilfeForm englishForm(state);
+        QCoreApplication::removeTranslator(&english);
+        THilfeForm germanForm(state);
+        englishForm.show();
+        germanForm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&englishForm));
+        auto shown = [](THilfeForm& form, const char* memo) {
+            if (auto* plain = form.findChild<QPlainTextEdit*>(memo))
+                return plain->toPlainText();
+            return form.findChild<QTextEdit*>(memo)->toPlainText();
+        };
+        QStringList texts;
+        auto compare = [&](const QString& what, const QString& inEnglish, const QString& inGerman) {
+            texts << inEnglish;
+            if (inEnglish == inGerman || inEnglish.contains(german))
+                QFAIL(qPrintable(what + QStringLiteral(" is not English: ") + inEnglish.left(60)));
+        };
+        compare("window title", englishForm.windowTitle(), germanForm.windowTitle());
+        auto* englishTabs = englishForm.findChild<QTabWidget*>("Tabs");
+        for (int i = 0; i < englishTabs->count(); ++i)
+            compare("tab", englishTabs->tabText(i), germanForm.findChild<QTabWidget*>("Tabs")->tabText(i));
+        for (const char* memo : {"BedienungMemo", "AutorMemo", "UeberMemo", "MehrInfoMemo"})
+            compare(memo, shown(englishForm, memo), shown(germanForm, memo));
+        QCOMPARE(shown(germanForm, "BedienungMemo").split('\n'), ToQt(test::BedienungErwartet()));
+        QCOMPARE(shown(germanForm, "UeberMemo").split('\n'), ToQt(test::UeberErwartet()));
+        QCOMPARE(shown(germanForm, "MehrInfoMemo").split('\n'), ToQt(MehrInfoText()));
+        compare("check box", englishForm.findChild<QCheckBox*>("MehrInfo")->text(),
+                germanForm.findChild<QCheckBox*>("MehrInfo")->text());
+        for (const char* arrow : {"VorigerFisch", "NaechsterFisch"})
+            compare(arrow, englishForm.findChild<QToolButton*>(arrow)->toolTip(),
+                    germanForm.findChild<QToolButton*>(arrow)->toolTip());
+
+        englishTabs->setCurrentIndex(THilfeForm::kFischlexikon);
+        auto* sheet = englishForm.findChild<QPlainTextEdit*>("BlattMemo");
+        for (int i = 0; i < kLexikonEintraege; ++i) {
+            // The window looks each entry up as it shows it, in the language loaded then.
+            QCoreApplication::installTranslator(&english);
+            englishForm.LexikonZeigen(i);
+            QCoreApplication::removeTranslator(&english);
+            germanForm.LexikonZeigen(i);
+            compare("title", englishForm.findChild<QLabel*>("TitelLabel")->text(),
+                    germanForm.findChild<QLabel*>("TitelLabel")->text());
+            compare("sheet", sheet->toPlainText(),
+                    germanForm.findChild<QPlainTextEdit*>("BlattMemo")->toPlainText());
+            QCOMPARE(Lines(germanForm.findChild<QPlainTextEdit*>("BlattMemo")),
+                     ToQt(LexikonZeigenErwartet(i)));
+            QVERIFY2(Lines(sheet).first().startsWith("Latin:"), qPrintable(Lines(sheet).first()));
+            QCOMPARE(test::LayoutFaults(englishForm).join("; "), QString());
+            QApplication::processEvents();
+            QVERIFY2(sheet->horizontalScrollBar()->maximum() == 0, qPrintable(Lines(sheet).first()));
+        }
+        // The fish go by their English names, the German one beside them.
+        const QString all = texts.join('\n');
+        for (const char* fish :
+             {"Pike (Hecht)", "Zander", "Perch (Barsch)", "ruffe", "Tench (Schleie)", "Carp (Karpfen)",
+              "Eel (Aal)", "Rudd (Rotfeder)", "Roach (Rotauge)", "Bream"})
+            QVERIFY2(all.contains(QLatin1String(fish)), fish);
+        for (const char* memo : {"BedienungMemo", "MehrInfoMemo"}) {
+            auto* box = englishForm.findChild<QPlainTextEdit*>(memo);
+            englishTabs->setCurrentWidget(memo == QLatin1String("BedienungMemo") ? static_cast<QWidget*>(box)
+                                                                                 : box->parentWidget());
+            box->setVisible(true);
+            QApplication::processEvents();
+            QVERIFY2(box->horizontalScrollBar()->maximum() == 0, memo);
+        }
     }
 
     void PicturesLoadWhateverTheirLetterCase() {
