@@ -33,9 +33,9 @@ TEST(EnglischeForm, DatesReadFromTheirFields) {
     EXPECT_EQ(EnglischesDatum(DateText(5 * kYearMinutes + 8 * kMonthMinutes + 2 * kWeekMinutes).substr(21)),
               "week 3 of September 2005");
     EXPECT_EQ(EnglischesDatum("1.    Aprilwoche 2005"), "week 1 of April 2005");
-    for (const char* other :
-         {"", "Datum", "14.35 Uhr Samstag 1. Aprilwoche", "Samstag 1. Aprilwoche", "1. Aprilwoche 20x5", "14:35 Uhr Samstag 1. Aprilwoche 2001",
-          "14.35 Uhr Sonnabend 1. Aprilwoche 2001", "14.35 Uhr Samstag 1. Apriltag 2001"})
+    for (const char* other : {"", "Datum", "14.35 Uhr Samstag 1. Aprilwoche", "Samstag 1. Aprilwoche",
+                              "1. Aprilwoche 20x5", "14:35 Uhr Samstag 1. Aprilwoche 2001",
+                              "14.35 Uhr Sonnabend 1. Aprilwoche 2001", "14.35 Uhr Samstag 1. Apriltag 2001"})
         EXPECT_EQ(EnglischesDatum(other), std::nullopt) << other;
 }
 
