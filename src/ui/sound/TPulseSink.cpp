@@ -20,7 +20,8 @@ TPulseSink::~TPulseSink() {
 
 bool TPulseSink::Open(const TWaveFormat& format) {
     Close();
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, format.Rate, static_cast<std::uint8_t>(format.Channels)};
+    const pa_sample_spec sampleFormat{PA_SAMPLE_S16LE, format.Rate,
+                                      static_cast<std::uint8_t>(format.Channels)};
     const std::uint32_t frame = format.Channels * 2u;
     pa_buffer_attr buffer{};
     buffer.maxlength = static_cast<std::uint32_t>(-1);
@@ -29,8 +30,8 @@ bool TPulseSink::Open(const TWaveFormat& format) {
     buffer.minreq = static_cast<std::uint32_t>(-1);
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     int error = 0;
-    FStream = pa_simple_new(nullptr, "Sumpfquell", PA_STREAM_PLAYBACK, nullptr, "Klang", &spec, nullptr, &buffer,
-                            &error);
+    FStream = pa_simple_new(nullptr, "Sumpfquell", PA_STREAM_PLAYBACK, nullptr, "Klang", &sampleFormat,
+                            nullptr, &buffer, &error);
     return FStream != nullptr;
 }
 
