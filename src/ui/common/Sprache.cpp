@@ -1,5 +1,6 @@
 #include "ui/common/Sprache.h"
 
+#include "core/common/TMeldung.h"
 #include "core/records/EnglischeForm.h"
 
 #include <QCoreApplication>
@@ -90,6 +91,32 @@ QString AnzeigeText(const std::string& text) {
     if (const auto english = EnglischesGewicht(text))
         return QString::fromStdString(*english);
     return KernText(text);
+}
+
+QString AnzeigeMeldung(const TMeldung& meldung) {
+    if (!meldung.Uebersetzbar())
+        return QString::fromStdString(meldung.Vorlage());
+    // The parts go in one pass, so a file named "%1.sav" stays what it is.
+    const QString vorlage = KernText(meldung.Vorlage());
+    QString out;
+    for (qsizetype i = 0; i < vorlage.size(); ++i) {
+        const QChar c = vorlage[i];
+        if (c == QLatin1Char('%') && i + 1 < vorlage.size() && vorlage[i + 1] >= QLatin1Char('1') &&
+            vorlage[i + 1] <= QLatin1Char('9')) {
+            const auto index = static_cast<std::size_t>(vorlage[i + 1].unicode() - '1');
+            if (index < meldung.Teile().size()) {
+                out += AnzeigeMeldung(meldung.Teile()[index]);
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+QString FehlerText(const std::exception& error) {
+    return AnzeigeMeldung(MeldungOf(error));
 }
 
 bool EnglischAngezeigt() {
