@@ -16,10 +16,10 @@ inline constexpr const char* kCannotFinishSaving = QT_TRANSLATE_NOOP("sq::Kern",
 
 // Reasons of our own, where the system gave none: what stands in the file's place.
 inline constexpr const char* kFolderInPlace = QT_TRANSLATE_NOOP("sq::Kern", "dort steht ein Ordner");
-inline constexpr const char* kNoRegularFileInPlace =
-    "dort steht keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ähnliches";
-inline constexpr const char* kNoRegularFile =
-    "Sie ist keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ähnliches";
+inline constexpr const char* kNoRegularFileInPlace = QT_TRANSLATE_NOOP(
+    "sq::Kern", "dort steht keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ähnliches");
+inline constexpr const char* kNoRegularFile = QT_TRANSLATE_NOOP(
+    "sq::Kern", "Sie ist keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ähnliches");
 inline constexpr const char* kTooLargeFile = QT_TRANSLATE_NOOP("sq::Kern", "Sie ist zu groß");
 inline constexpr const char* kReadOnlyFile = QT_TRANSLATE_NOOP("sq::Kern", "die Datei ist schreibgeschützt");
 inline constexpr const char* kDanglingLink = QT_TRANSLATE_NOOP("sq::Kern", "die Verknüpfung führt ins Leere");
