@@ -120,23 +120,22 @@ class TestEnglishMessages : public QObject {
             << QStringLiteral("Die Datei \"%1Schluessel.dat\" ist fehlerhaft.\nZeile 2: Der Schlüssel 6 (Vermögen) "
                               "hat den Wert -3; erlaubt sind 0 bis %2.")
                    .arg(d)
+                   .arg(TSaveGameLimits::kMaxMoney)
             << QStringLiteral("The file \"%1Schluessel.dat\" is faulty.\nLine 2: The key 6 (money) has the value -3; "
                               "0 to %2 are allowed.")
-                   .arg(d);
-
-        QTest::newRow("a save into a folder that does not exist")
-            << TAktion([this] {
-                   SaveGame(Path("fehlt/Spiel.sav"), weiher, state);
-               })
-            << QStringLiteral("Das Spiel konnte nicht gespeichert werden.\nDie Datei \"%1fehlt/Spiel.sav\" kann "
-                              "nicht erstellt werden (der Ordner existiert nicht).\nDer bisherige Spielstand ist "
-                              "unverändert.")
                    .arg(d)
-            << QStringLiteral("The game could not be saved.\nThe file \"%1fehlt/Spiel.sav\" cannot be created (the "
-                              "folder does not exist).\nThe saved game as it was is unchanged.")
-                   .arg(d);
+                   .arg(TSaveGameLimits::kMaxMoney);
 
-        // A name with "%1" of its own keeps it: the parts go in after the lookup, in one pass.
+        // Names with "%2" or "%1" of their own keep them: the parts go in after the lookup, in one pass.
+        QTest::newRow("a save into a folder that does not exist")
+            << TAktion([this] { SaveGame(Path("fehlt%2/Spiel.sav"), weiher, state); })
+            << QStringLiteral("Das Spiel konnte nicht gespeichert werden.\nDie Datei \"") + d +
+                   QStringLiteral("fehlt%2/Spiel.sav\" kann nicht erstellt werden (der Ordner existiert nicht).\n"
+                                  "Der bisherige Spielstand ist unverändert.")
+            << QStringLiteral("The game could not be saved.\nThe file \"") + d +
+                   QStringLiteral("fehlt%2/Spiel.sav\" cannot be created (the folder does not exist).\n"
+                                  "The saved game as it was is unchanged.");
+
         QTest::newRow("a name that is no save's")
             << TAktion([this] { DeriveSaveGameNames(Path("%1.lst")); })
             << QStringLiteral("Der Name \"") + d +
@@ -170,12 +169,6 @@ class TestEnglishMessages : public QObject {
         QFETCH(TAktion, action);
         QFETCH(QString, german);
         QFETCH(QString, englishText);
-        if (german.contains(QStringLiteral("%2"))) { // the bound of the money, as the rules set it
-            const QString shown = Shown(action);
-            const auto bound = shown.section(QStringLiteral("0 bis "), 1).chopped(1);
-            german = german.arg(bound);
-            englishText = englishText.arg(bound);
-        }
         QCOMPARE(Shown(action), german);
         QCoreApplication::installTranslator(&english);
         const QString shown = Shown(action);
