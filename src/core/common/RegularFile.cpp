@@ -34,9 +34,10 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t 
         if (!file)
             Refuse(shownName, kNoRegularFile);
         const auto tooLarge = [&] {
-            Refuse(shownName, TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "%1 (erlaubt sind höchstens %2 MB)"),
-                                             {TMeldung::Text(kTooLargeFile),
-                                              TMeldung::Wortlaut(std::to_string(maxBytes / (1024 * 1024)))}));
+            Refuse(shownName,
+                   TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "%1 (erlaubt sind höchstens %2 MB)"),
+                                  {TMeldung::Text(kTooLargeFile),
+                                   TMeldung::Wortlaut(std::to_string(maxBytes / (1024 * 1024)))}));
         };
         if (entry.Size > maxBytes)
             tooLarge();

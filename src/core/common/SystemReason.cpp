@@ -75,7 +75,8 @@ std::string WindowsReason(std::uint32_t error) {
     case 32:   // ERROR_SHARING_VIOLATION
     case 33:   // ERROR_LOCK_VIOLATION
     case 1224: // ERROR_USER_MAPPED_FILE
-        return QT_TRANSLATE_NOOP("sq::Kern", "die Datei ist in Gebrauch: ein anderes Programm hält sie offen");
+        return QT_TRANSLATE_NOOP("sq::Kern",
+                                 "die Datei ist in Gebrauch: ein anderes Programm hält sie offen");
     case 39:   // ERROR_HANDLE_DISK_FULL
     case 112:  // ERROR_DISK_FULL
     case 1295: // ERROR_DISK_QUOTA_EXCEEDED

@@ -38,7 +38,8 @@ std::string FillIn(const std::string& vorlage, const std::vector<std::string>& t
 // An error whose message is a TMeldung; what() is its German.
 class TMeldungsFehler : public std::runtime_error {
   public:
-    explicit TMeldungsFehler(TMeldung meldung) : std::runtime_error(meldung.Deutsch()), Meldung(std::move(meldung)) {}
+    explicit TMeldungsFehler(TMeldung meldung)
+        : std::runtime_error(meldung.Deutsch()), Meldung(std::move(meldung)) {}
     TMeldung Meldung;
 };
 

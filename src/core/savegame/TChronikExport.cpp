@@ -53,7 +53,8 @@ void ExportChronikCsv(const std::string& fileName, const std::vector<TChronikRow
         writer.Write(OneFileLayout(fileName), {ChronikCsv(rows)});
     } catch (const TSaveGameError& error) {
         throw TSaveGameError(
-            TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Die Chronik konnte nicht exportiert werden.\n%1"), {error.Meldung}),
+            TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Die Chronik konnte nicht exportiert werden.\n%1"),
+                           {error.Meldung}),
             error.File, error.Line);
     }
 }

@@ -56,8 +56,9 @@ class TZeile {
     std::int32_t Zahl(std::string_view text, const char* was) const {
         const auto value = TryStrToInt(text);
         if (!value || *value < 0)
-            Fail(TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "%1 %2 ist keine ganze Zahl von 0 bis 2147483647."),
-                                {TMeldung::Text(was), TMeldung::Wortlaut(QuotedLine(text))}));
+            Fail(TMeldung::Text(
+                QT_TRANSLATE_NOOP("sq::Kern", "%1 %2 ist keine ganze Zahl von 0 bis 2147483647."),
+                {TMeldung::Text(was), TMeldung::Wortlaut(QuotedLine(text))}));
         return *value;
     }
 
@@ -67,7 +68,8 @@ class TZeile {
                                 {TMeldung::Text(was), TMeldung::Wortlaut(std::to_string(kMaxTextLaenge))}));
         for (char c : text)
             if (static_cast<unsigned char>(c) < 0x20)
-                Fail(TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "%1 enthält ein Steuerzeichen."), {TMeldung::Text(was)}));
+                Fail(TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "%1 enthält ein Steuerzeichen."),
+                                    {TMeldung::Text(was)}));
         if (IniTrim(text).size() != text.size())
             Fail(TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "%1 %2 beginnt oder endet mit Leerraum."),
                                 {TMeldung::Text(was), TMeldung::Wortlaut(QuotedLine(text))}));
@@ -100,8 +102,11 @@ void Mend(TFangbuchArt& art) {
 TFangbuchArt ReadArt(const TZeile& zeile, std::string_view value) {
     const auto fields = Split(value);
     if (fields.size() != kArtFelder)
-        zeile.Fail(TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Eine Fischart braucht %1 durch \";\" getrennte Felder, hier sind es %2."),
-                                  {TMeldung::Wortlaut(std::to_string(kArtFelder)), TMeldung::Wortlaut(std::to_string(fields.size()))}));
+        zeile.Fail(TMeldung::Text(
+            QT_TRANSLATE_NOOP("sq::Kern",
+                              "Eine Fischart braucht %1 durch \";\" getrennte Felder, hier sind es %2."),
+            {TMeldung::Wortlaut(std::to_string(kArtFelder)),
+             TMeldung::Wortlaut(std::to_string(fields.size()))}));
     TFangbuchArt art;
     art.Gehakt = zeile.Zahl(fields[0], QT_TRANSLATE_NOOP("sq::Kern", "Gehakt"));
     art.Gelandet = zeile.Zahl(fields[1], QT_TRANSLATE_NOOP("sq::Kern", "Gelandet"));
@@ -114,8 +119,9 @@ TFangbuchArt ReadArt(const TZeile& zeile, std::string_view value) {
 
     // A weight that is no weight is as corrupt as a count that is no number.
     if (!art.RekordGewicht.empty() && !GrammAusGewichtText(art.RekordGewicht))
-        zeile.Fail(TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Das Rekordgewicht %1 ist kein Gewicht wie \"1,234 Kg\"."),
-                                  {TMeldung::Wortlaut(QuotedLine(art.RekordGewicht))}));
+        zeile.Fail(TMeldung::Text(
+            QT_TRANSLATE_NOOP("sq::Kern", "Das Rekordgewicht %1 ist kein Gewicht wie \"1,234 Kg\"."),
+            {TMeldung::Wortlaut(QuotedLine(art.RekordGewicht))}));
     Mend(art);
     return art;
 }
@@ -123,9 +129,11 @@ TFangbuchArt ReadArt(const TZeile& zeile, std::string_view value) {
 std::array<std::int32_t, TFangbuch::kVerlustCodes> ReadVerluste(const TZeile& zeile, std::string_view value) {
     const auto fields = Split(value);
     if (fields.size() != TFangbuch::kVerlustCodes)
-        zeile.Fail(TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Die Verluste brauchen %1 durch \";\" getrennte Zahlen, hier sind es %2."),
-                                  {TMeldung::Wortlaut(std::to_string(TFangbuch::kVerlustCodes)),
-                                   TMeldung::Wortlaut(std::to_string(fields.size()))}));
+        zeile.Fail(TMeldung::Text(
+            QT_TRANSLATE_NOOP("sq::Kern",
+                              "Die Verluste brauchen %1 durch \";\" getrennte Zahlen, hier sind es %2."),
+            {TMeldung::Wortlaut(std::to_string(TFangbuch::kVerlustCodes)),
+             TMeldung::Wortlaut(std::to_string(fields.size()))}));
     std::array<std::int32_t, TFangbuch::kVerlustCodes> verluste{};
     for (std::size_t i = 0; i < fields.size(); ++i)
         verluste[i] = zeile.Zahl(fields[i], QT_TRANSLATE_NOOP("sq::Kern", "Ein Verlust"));
@@ -179,12 +187,14 @@ TFangbuch TFangbuchSection::ReadFrom(const TIniModel& ini, const std::string& fi
             slot = 3 + static_cast<std::size_t>(*art);
             book.Arten[static_cast<std::size_t>(*art)] = ReadArt(zeile, value);
         } else {
-            zeile.Fail(TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Der Eintrag %1 gehört nicht ins Fangbuch."),
-                                      {TMeldung::Wortlaut(QuotedLine(key))}));
+            zeile.Fail(
+                TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Der Eintrag %1 gehört nicht ins Fangbuch."),
+                               {TMeldung::Wortlaut(QuotedLine(key))}));
         }
         if (seen.test(slot))
-            zeile.Fail(TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Der Eintrag %1 steht doppelt im Fangbuch."),
-                                      {TMeldung::Wortlaut(QuotedLine(key))}));
+            zeile.Fail(
+                TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Der Eintrag %1 steht doppelt im Fangbuch."),
+                               {TMeldung::Wortlaut(QuotedLine(key))}));
         seen.set(slot);
     });
     return book;

@@ -35,9 +35,11 @@ TStringList DecodeLines(std::string_view bytes, const std::string& file) {
         const bool end =
             bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'));
         if (end && ++lines > TSaveGameLimits::kMaxLines)
-            ThrowFaultyLine(file, lines - 1,
-                            TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Eine Datei eines Spielstands hat höchstens %1 Zeilen."),
-                                           {TMeldung::Wortlaut(std::to_string(TSaveGameLimits::kMaxLines))}));
+            ThrowFaultyLine(
+                file, lines - 1,
+                TMeldung::Text(
+                    QT_TRANSLATE_NOOP("sq::Kern", "Eine Datei eines Spielstands hat höchstens %1 Zeilen."),
+                    {TMeldung::Wortlaut(std::to_string(TSaveGameLimits::kMaxLines))}));
     }
     TStringList decoded = SplitLines(bytes);
     for (auto& line : decoded)
@@ -56,7 +58,8 @@ std::optional<TMeldung> FishLineProblem(const std::string& line) {
     const auto fish = ReadFishLine(line);
     if (!fish)
         return TMeldung::Text(QT_TRANSLATE_NOOP(
-            "sq::Kern", "ist keine Fischzeile der Form x-y+Alter_Art#Richtung mit x von 0 bis 139 und y von 0 bis 79"));
+            "sq::Kern",
+            "ist keine Fischzeile der Form x-y+Alter_Art#Richtung mit x von 0 bis 139 und y von 0 bis 79"));
     if (fish->Age < 0)
         return TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "hat ein negatives Alter"));
     if (fish->Kind != 0 && fish->Kind != 1)
@@ -79,9 +82,11 @@ std::optional<std::string> ReadOptionalFile(const std::string& path, const std::
 std::string ReadFile(const std::string& path, const std::string& shown) {
     if (auto bytes = ReadOptionalFile(path, shown))
         return std::move(*bytes);
-    throw TSaveGameError(TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Die Datei \"%1\" gehört zum Spielstand, ist aber nicht vorhanden."),
-                                        {TMeldung::Wortlaut(shown)}),
-                         shown);
+    throw TSaveGameError(
+        TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern",
+                                         "Die Datei \"%1\" gehört zum Spielstand, ist aber nicht vorhanden."),
+                       {TMeldung::Wortlaut(shown)}),
+        shown);
 }
 
 // A settings key whose integer lies outside what the game can work with. A key that is missing
@@ -92,11 +97,12 @@ std::int32_t ReadBoundedKey(const TIniModel& ini, const std::string& file, const
     const std::int32_t value = ini.ReadInteger(TSaveGameSettings::kSection, key, defaultValue);
     if (value >= min && value <= max)
         return value;
-    ThrowFaultyLine(file, *ini.LineOfKey(TSaveGameSettings::kSection, key),
-                    TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Der Schlüssel %1 (%2) hat den Wert %3; erlaubt sind %4 bis %5."),
-                                   {TMeldung::Wortlaut(key), TMeldung::Text(meaning),
-                                    TMeldung::Wortlaut(std::to_string(value)), TMeldung::Wortlaut(std::to_string(min)),
-                                    TMeldung::Wortlaut(std::to_string(max))}));
+    ThrowFaultyLine(
+        file, *ini.LineOfKey(TSaveGameSettings::kSection, key),
+        TMeldung::Text(
+            QT_TRANSLATE_NOOP("sq::Kern", "Der Schlüssel %1 (%2) hat den Wert %3; erlaubt sind %4 bis %5."),
+            {TMeldung::Wortlaut(key), TMeldung::Text(meaning), TMeldung::Wortlaut(std::to_string(value)),
+             TMeldung::Wortlaut(std::to_string(min)), TMeldung::Wortlaut(std::to_string(max))}));
 }
 
 // The sections of our own that a saved game holds once; a second copy would come back unread.
@@ -118,8 +124,11 @@ TMeldung BytesText() {
 void CheckLoadable(const TStringList& lines, const std::string& bytes, const std::string& file) {
     if (!FitsTheBound(lines, bytes))
         throw TSaveGameError(
-            TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Die Datei \"%1\" würde zu groß für einen Spielstand (höchstens %2 Zeilen und %3 MB)."),
-                           {TMeldung::Wortlaut(file), LinesText(), BytesText()}),
+            TMeldung::Text(
+                QT_TRANSLATE_NOOP(
+                    "sq::Kern",
+                    "Die Datei \"%1\" würde zu groß für einen Spielstand (höchstens %2 Zeilen und %3 MB)."),
+                {TMeldung::Wortlaut(file), LinesText(), BytesText()}),
             file);
 }
 
@@ -127,9 +136,11 @@ void CheckLoadable(const TStringList& lines, const std::string& bytes, const std
 void CheckSavable(const TStringList& lines, const std::string& file) {
     if (!FitsTheBound(lines, EncodeLines(lines)))
         throw TSaveGameError(
-            TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Die Datei \"%1\" ist zu groß für einen Spielstand: so, wie das Spiel "
-                                                         "sie speichert, hätte sie mehr als %2 Zeilen oder mehr als %3 MB."),
-                           {TMeldung::Wortlaut(file), LinesText(), BytesText()}),
+            TMeldung::Text(
+                QT_TRANSLATE_NOOP("sq::Kern",
+                                  "Die Datei \"%1\" ist zu groß für einen Spielstand: so, wie das Spiel "
+                                  "sie speichert, hätte sie mehr als %2 Zeilen oder mehr als %3 MB."),
+                {TMeldung::Wortlaut(file), LinesText(), BytesText()}),
             file);
 }
 
@@ -142,13 +153,17 @@ TSaveGameSettings TSaveGameSettings::ReadFrom(const TIniModel& ini, const std::s
     // The clock wraps by design and the speed keeps its low 16 bits: any integer will do for them.
     settings.Minutes = ini.ReadInteger(kSection, "1", defaults.Minutes);
     settings.StepInterval = ini.ReadInteger(kSection, "2", defaults.StepInterval);
-    settings.PeacefulCount = ReadBoundedKey(ini, fileName, "3", QT_TRANSLATE_NOOP("sq::Kern", "Zahl der Friedfische"),
-                                            defaults.PeacefulCount, L::kMinFishCounter, L::kMaxFishCounter);
-    settings.PredatorCount = ReadBoundedKey(ini, fileName, "4", QT_TRANSLATE_NOOP("sq::Kern", "Zahl der Raubfische"), defaults.PredatorCount,
-                                            L::kMinFishCounter, L::kMaxFishCounter);
+    settings.PeacefulCount =
+        ReadBoundedKey(ini, fileName, "3", QT_TRANSLATE_NOOP("sq::Kern", "Zahl der Friedfische"),
+                       defaults.PeacefulCount, L::kMinFishCounter, L::kMaxFishCounter);
+    settings.PredatorCount =
+        ReadBoundedKey(ini, fileName, "4", QT_TRANSLATE_NOOP("sq::Kern", "Zahl der Raubfische"),
+                       defaults.PredatorCount, L::kMinFishCounter, L::kMaxFishCounter);
     settings.Meals =
-        ReadBoundedKey(ini, fileName, "5", QT_TRANSLATE_NOOP("sq::Kern", "Mahlzeiten der Raubfische"), defaults.Meals, 0, L::kMaxMeals);
-    settings.Vermoegen = ReadBoundedKey(ini, fileName, "6", QT_TRANSLATE_NOOP("sq::Kern", "Vermögen"), defaults.Vermoegen, 0, L::kMaxMoney);
+        ReadBoundedKey(ini, fileName, "5", QT_TRANSLATE_NOOP("sq::Kern", "Mahlzeiten der Raubfische"),
+                       defaults.Meals, 0, L::kMaxMeals);
+    settings.Vermoegen = ReadBoundedKey(ini, fileName, "6", QT_TRANSLATE_NOOP("sq::Kern", "Vermögen"),
+                                        defaults.Vermoegen, 0, L::kMaxMoney);
     return settings;
 }
 
@@ -203,10 +218,14 @@ TSaveGame ParseSaveGame(const TSaveGameFiles& files, const TSaveGameNames& names
 
     TStringList bait = DecodeLines(files.BaitStock, names.BaitStock);
     if (bait.size() < kBaitLines)
-        ThrowFaultyFile(names.BaitStock, static_cast<int>(bait.size() + 1),
-                        TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Zeile %1 fehlt: Der Ködervorrat braucht sieben Zeilen, die Datei hat nur %2."),
-                                       {TMeldung::Wortlaut(std::to_string(bait.size() + 1)),
-                                        TMeldung::Wortlaut(std::to_string(bait.size()))}));
+        ThrowFaultyFile(
+            names.BaitStock, static_cast<int>(bait.size() + 1),
+            TMeldung::Text(
+                QT_TRANSLATE_NOOP(
+                    "sq::Kern",
+                    "Zeile %1 fehlt: Der Ködervorrat braucht sieben Zeilen, die Datei hat nur %2."),
+                {TMeldung::Wortlaut(std::to_string(bait.size() + 1)),
+                 TMeldung::Wortlaut(std::to_string(bait.size()))}));
     bait.resize(kBaitLines); // lines past the seventh belong to no bait
     for (std::size_t i = 0; i < kBaitLines; ++i) {
         const auto count = TryStrToInt(bait[i]);
@@ -215,10 +234,12 @@ TSaveGame ParseSaveGame(const TSaveGameFiles& files, const TSaveGameNames& names
                             TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "%1 ist keine ganze Zahl."),
                                            {TMeldung::Wortlaut(QuotedLine(bait[i]))}));
         if (*count < 0)
-            ThrowFaultyLine(names.BaitStock, i,
-                            TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Der Vorrat %1 ist negativ; erlaubt sind 0 bis %2."),
-                                           {TMeldung::Wortlaut(bait[i]),
-                                            TMeldung::Wortlaut(std::to_string(TSaveGameLimits::kMaxBait))}));
+            ThrowFaultyLine(
+                names.BaitStock, i,
+                TMeldung::Text(
+                    QT_TRANSLATE_NOOP("sq::Kern", "Der Vorrat %1 ist negativ; erlaubt sind 0 bis %2."),
+                    {TMeldung::Wortlaut(bait[i]),
+                     TMeldung::Wortlaut(std::to_string(TSaveGameLimits::kMaxBait))}));
     }
     game.KoederVorrat = std::move(bait);
 
@@ -230,8 +251,10 @@ TSaveGame ParseSaveGame(const TSaveGameFiles& files, const TSaveGameNames& names
             if (const auto line = ini.SecondHeader(section))
                 ThrowFaultyLine(
                     names.Settings, *line,
-                    TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Der Abschnitt [%1] steht ein zweites Mal in der Datei; ein Spielstand hat ihn nur einmal."),
-                                   {TMeldung::Wortlaut(section)}));
+                    TMeldung::Text(
+                        QT_TRANSLATE_NOOP("sq::Kern", "Der Abschnitt [%1] steht ein zweites Mal in der "
+                                                      "Datei; ein Spielstand hat ihn nur einmal."),
+                        {TMeldung::Wortlaut(section)}));
         game.Settings = TSaveGameSettings::ReadFrom(ini, names.Settings);
         game.Fangbuch = TFangbuchSection::ReadFrom(ini, names.Settings);
         game.Chronik = TChronikSection::ReadFrom(ini, names.Settings);
@@ -337,8 +360,10 @@ void SaveGame(const std::string& chosen, const TWeiher& weiher, const TGameState
         WriteSaveGame(chosen, weiher, state, writer);
     } catch (const TSaveGameError& error) {
         throw TSaveGameError(
-            TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Das Spiel konnte nicht gespeichert werden.\n%1\nDer bisherige Spielstand ist unverändert."),
-                           {error.Meldung}),
+            TMeldung::Text(
+                QT_TRANSLATE_NOOP("sq::Kern", "Das Spiel konnte nicht gespeichert werden.\n%1\nDer bisherige "
+                                              "Spielstand ist unverändert."),
+                {error.Meldung}),
             error.File, error.Line);
     }
 }

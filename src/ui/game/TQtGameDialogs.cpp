@@ -1,9 +1,9 @@
 #include "ui/game/TQtGameDialogs.h"
 
+#include "ui/common/Sprache.h"
 #include "ui/game/TIntroForm.h"
 #include "ui/game/TMainWindow.h"
 #include "ui/game/TOverForm.h"
-#include "ui/common/Sprache.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -2,10 +2,10 @@
 #include "core/common/TextLines.h"
 #include "core/common/VirtualClock.h"
 #include "core/pond/TWeiher.h"
-#include "core/state/TGameState.h"
 #include "core/savegame/TChronikExport.h"
 #include "core/savegame/TSaveGame.h"
 #include "core/savegame/TSaveGameNames.h"
+#include "core/state/TGameState.h"
 #include "ui/common/Guard.h"
 #include "ui/common/Sprache.h"
 
@@ -77,29 +77,34 @@ class TestEnglishMessages : public QObject {
         std::filesystem::remove(std::filesystem::path(Path("Ohne.lst")));
         QTest::newRow("a file of the save missing")
             << TAktion([this] { ReadSaveGame(Path("Ohne.sav")); })
-            << QStringLiteral("Die Datei \"%1Ohne.lst\" gehört zum Spielstand, ist aber nicht vorhanden.").arg(d)
+            << QStringLiteral("Die Datei \"%1Ohne.lst\" gehört zum Spielstand, ist aber nicht vorhanden.")
+                   .arg(d)
             << QStringLiteral("The file \"%1Ohne.lst\" belongs to the saved game but does not exist.").arg(d);
 
         WriteGame("Fisch");
         Write("Fisch.sav", "10-10+3_0#2\r\nKraut\r\n");
         QTest::newRow("a broken fish line")
             << TAktion([this] { ReadSaveGame(Path("Fisch.sav")); })
-            << QStringLiteral("Die Datei \"%1Fisch.sav\" ist fehlerhaft.\nZeile 2: \"Kraut\" ist keine Fischzeile der "
-                              "Form x-y+Alter_Art#Richtung mit x von 0 bis 139 und y von 0 bis 79.")
+            << QStringLiteral(
+                   "Die Datei \"%1Fisch.sav\" ist fehlerhaft.\nZeile 2: \"Kraut\" ist keine Fischzeile der "
+                   "Form x-y+Alter_Art#Richtung mit x von 0 bis 139 und y von 0 bis 79.")
                    .arg(d)
-            << QStringLiteral("The file \"%1Fisch.sav\" is faulty.\nLine 2: \"Kraut\" is no fish line of the form "
-                              "x-y+age_kind#direction with x from 0 to 139 and y from 0 to 79.")
+            << QStringLiteral(
+                   "The file \"%1Fisch.sav\" is faulty.\nLine 2: \"Kraut\" is no fish line of the form "
+                   "x-y+age_kind#direction with x from 0 to 139 and y from 0 to 79.")
                    .arg(d);
 
         WriteGame("Vorrat");
         Write("Vorrat.box", "0\r\n0\r\n-5\r\n");
         QTest::newRow("too few bait lines")
             << TAktion([this] { ReadSaveGame(Path("Vorrat.sav")); })
-            << QStringLiteral("Die Datei \"%1Vorrat.box\" ist fehlerhaft.\nZeile 4 fehlt: Der Ködervorrat braucht "
-                              "sieben Zeilen, die Datei hat nur 3.")
+            << QStringLiteral(
+                   "Die Datei \"%1Vorrat.box\" ist fehlerhaft.\nZeile 4 fehlt: Der Ködervorrat braucht "
+                   "sieben Zeilen, die Datei hat nur 3.")
                    .arg(d)
-            << QStringLiteral("The file \"%1Vorrat.box\" is faulty.\nLine 4 is missing: the bait stock needs seven "
-                              "lines, the file has only 3.")
+            << QStringLiteral(
+                   "The file \"%1Vorrat.box\" is faulty.\nLine 4 is missing: the bait stock needs seven "
+                   "lines, the file has only 3.")
                    .arg(d);
 
         WriteGame("Buch");
@@ -109,20 +114,23 @@ class TestEnglishMessages : public QObject {
             << QStringLiteral("Die Datei \"%1Buch.dat\" ist fehlerhaft.\nZeile 4 (Abschnitt [Fangbuch]): Das "
                               "Rekordgewicht \"1,5 Kg\" ist kein Gewicht wie \"1,234 Kg\".")
                    .arg(d)
-            << QStringLiteral("The file \"%1Buch.dat\" is faulty.\nLine 4 (section [Fangbuch]): The record weight "
-                              "\"1,5 Kg\" is no weight like \"1,234 Kg\".")
+            << QStringLiteral(
+                   "The file \"%1Buch.dat\" is faulty.\nLine 4 (section [Fangbuch]): The record weight "
+                   "\"1,5 Kg\" is no weight like \"1,234 Kg\".")
                    .arg(d);
 
         WriteGame("Schluessel");
         Write("Schluessel.dat", "[1]\r\n6=-3\r\n");
         QTest::newRow("a key out of its range")
             << TAktion([this] { ReadSaveGame(Path("Schluessel.sav")); })
-            << QStringLiteral("Die Datei \"%1Schluessel.dat\" ist fehlerhaft.\nZeile 2: Der Schlüssel 6 (Vermögen) "
-                              "hat den Wert -3; erlaubt sind 0 bis %2.")
+            << QStringLiteral(
+                   "Die Datei \"%1Schluessel.dat\" ist fehlerhaft.\nZeile 2: Der Schlüssel 6 (Vermögen) "
+                   "hat den Wert -3; erlaubt sind 0 bis %2.")
                    .arg(d)
                    .arg(TSaveGameLimits::kMaxMoney)
-            << QStringLiteral("The file \"%1Schluessel.dat\" is faulty.\nLine 2: The key 6 (money) has the value -3; "
-                              "0 to %2 are allowed.")
+            << QStringLiteral(
+                   "The file \"%1Schluessel.dat\" is faulty.\nLine 2: The key 6 (money) has the value -3; "
+                   "0 to %2 are allowed.")
                    .arg(d)
                    .arg(TSaveGameLimits::kMaxMoney);
 
@@ -130,8 +138,9 @@ class TestEnglishMessages : public QObject {
         QTest::newRow("a save into a folder that does not exist")
             << TAktion([this] { SaveGame(Path("fehlt%2/Spiel.sav"), weiher, state); })
             << QStringLiteral("Das Spiel konnte nicht gespeichert werden.\nDie Datei \"") + d +
-                   QStringLiteral("fehlt%2/Spiel.sav\" kann nicht erstellt werden (der Ordner existiert nicht).\n"
-                                  "Der bisherige Spielstand ist unverändert.")
+                   QStringLiteral(
+                       "fehlt%2/Spiel.sav\" kann nicht erstellt werden (der Ordner existiert nicht).\n"
+                       "Der bisherige Spielstand ist unverändert.")
             << QStringLiteral("The game could not be saved.\nThe file \"") + d +
                    QStringLiteral("fehlt%2/Spiel.sav\" cannot be created (the folder does not exist).\n"
                                   "The saved game as it was is unchanged.");
@@ -140,28 +149,33 @@ class TestEnglishMessages : public QObject {
             << TAktion([this] { DeriveSaveGameNames(Path("%1.lst")); })
             << QStringLiteral("Der Name \"") + d +
                    QStringLiteral("%1.lst\" ist für einen Spielstand nicht geeignet: Die Fischliste und ihre "
-                                  "Begleitdateien hätten denselben Namen. Bitte einen Namen mit der Endung \".sav\" wählen.")
+                                  "Begleitdateien hätten denselben Namen. Bitte einen Namen mit der Endung "
+                                  "\".sav\" wählen.")
             << QStringLiteral("The name \"") + d +
-                   QStringLiteral("%1.lst\" does not suit a saved game: the fish list and its companion files "
-                                  "would have the same name. Please choose a name ending in \".sav\".");
+                   QStringLiteral(
+                       "%1.lst\" does not suit a saved game: the fish list and its companion files "
+                       "would have the same name. Please choose a name ending in \".sav\".");
 
         QTest::newRow("a chronicle export into a missing folder")
             << TAktion([this] { ExportChronikCsv(Path("fehlt/Chronik.csv"), {}); })
-            << QStringLiteral("Die Chronik konnte nicht exportiert werden.\nDie Datei \"%1fehlt/Chronik.csv\" kann "
-                              "nicht erstellt werden (der Ordner existiert nicht).")
+            << QStringLiteral(
+                   "Die Chronik konnte nicht exportiert werden.\nDie Datei \"%1fehlt/Chronik.csv\" kann "
+                   "nicht erstellt werden (der Ordner existiert nicht).")
                    .arg(d)
-            << QStringLiteral("The chronicle could not be exported.\nThe file \"%1fehlt/Chronik.csv\" cannot be "
-                              "created (the folder does not exist).")
+            << QStringLiteral(
+                   "The chronicle could not be exported.\nThe file \"%1fehlt/Chronik.csv\" cannot be "
+                   "created (the folder does not exist).")
                    .arg(d);
 
         QTest::newRow("a text file that is not there")
             << TAktion([this] { LoadTextLines(Path("nirgends.txt")); })
-            << QStringLiteral("Die Datei \"%1nirgends.txt\" kann nicht geöffnet werden (sie ist nicht vorhanden).").arg(d)
+            << QStringLiteral(
+                   "Die Datei \"%1nirgends.txt\" kann nicht geöffnet werden (sie ist nicht vorhanden).")
+                   .arg(d)
             << QStringLiteral("The file \"%1nirgends.txt\" cannot be opened (it does not exist).").arg(d);
 
         QTest::newRow("a number that is none")
-            << TAktion([] { StrToInt("zwölf"); })
-            << QStringLiteral("'zwölf' ist kein gültiger Ganzzahlwert.")
+            << TAktion([] { StrToInt("zwölf"); }) << QStringLiteral("'zwölf' ist kein gültiger Ganzzahlwert.")
             << QStringLiteral("'zwölf' is not a valid whole number.");
     }
 
