@@ -96,23 +96,11 @@ QString AnzeigeText(const std::string& text) {
 QString AnzeigeMeldung(const TMeldung& meldung) {
     if (!meldung.Uebersetzbar())
         return QString::fromStdString(meldung.Vorlage());
-    // The parts go in one pass, so a file named "%1.sav" stays what it is.
-    const QString vorlage = KernText(meldung.Vorlage());
-    QString out;
-    for (qsizetype i = 0; i < vorlage.size(); ++i) {
-        const QChar c = vorlage[i];
-        if (c == QLatin1Char('%') && i + 1 < vorlage.size() && vorlage[i + 1] >= QLatin1Char('1') &&
-            vorlage[i + 1] <= QLatin1Char('9')) {
-            const auto index = static_cast<std::size_t>(vorlage[i + 1].unicode() - '1');
-            if (index < meldung.Teile().size()) {
-                out += AnzeigeMeldung(meldung.Teile()[index]);
-                ++i;
-                continue;
-            }
-        }
-        out += c;
-    }
-    return out;
+    std::vector<std::string> teile;
+    for (const auto& teil : meldung.Teile())
+        teile.push_back(AnzeigeMeldung(teil).toStdString());
+    // The parts go in after the lookup, as the core puts them into its German.
+    return QString::fromStdString(FillIn(KernText(meldung.Vorlage()).toStdString(), teile));
 }
 
 QString FehlerText(const std::exception& error) {
