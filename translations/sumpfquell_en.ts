@@ -239,6 +239,382 @@
         <source>Köder</source>
         <translation>Bait</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Ganzzahlwert.</source>
+        <translation>&apos;%1&apos; is not a valid whole number.</translation>
+    </message>
+    <message>
+        <source>kann nicht erstellt werden</source>
+        <translation>cannot be created</translation>
+    </message>
+    <message>
+        <source>kann nicht geschrieben werden</source>
+        <translation>cannot be written</translation>
+    </message>
+    <message>
+        <source>kann nicht auf den Datenträger geschrieben werden</source>
+        <translation>cannot be written to the disk</translation>
+    </message>
+    <message>
+        <source>kann nicht gelesen werden</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>kann nicht verwendet werden</source>
+        <translation>cannot be used</translation>
+    </message>
+    <message>
+        <source>kann nicht an ihren Platz gebracht werden</source>
+        <translation>cannot be moved into its place</translation>
+    </message>
+    <message>
+        <source>kann nicht ersetzt werden</source>
+        <translation>cannot be replaced</translation>
+    </message>
+    <message>
+        <source>kann nicht entfernt werden</source>
+        <translation>cannot be removed</translation>
+    </message>
+    <message>
+        <source>kann nicht fertig gespeichert werden</source>
+        <translation>cannot be saved completely</translation>
+    </message>
+    <message>
+        <source>dort steht ein Ordner</source>
+        <translation>a folder stands there</translation>
+    </message>
+    <message>
+        <source>Sie ist zu groß</source>
+        <translation>It is too large</translation>
+    </message>
+    <message>
+        <source>die Datei ist schreibgeschützt</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>die Verknüpfung führt ins Leere</source>
+        <translation>the link leads nowhere</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; %2: %3.</source>
+        <translation>The file &quot;%1&quot; %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 (erlaubt sind höchstens %2 MB)</source>
+        <translation>%1 (at most %2 MB are allowed)</translation>
+    </message>
+    <message>
+        <source>Zugriff verweigert</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>kein Platz mehr auf dem Datenträger</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>der Datenträger ist schreibgeschützt</source>
+        <translation>the disk is write-protected</translation>
+    </message>
+    <message>
+        <source>der Ordner existiert nicht</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfades ist kein Ordner</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>zu viele symbolische Verknüpfungen hintereinander</source>
+        <translation>too many symbolic links in a row</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausgabefehler</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>die Datei ist zu groß</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>die Datei ist in Gebrauch</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>zu viele offene Dateien</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>zu wenig Arbeitsspeicher</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>Ziel liegt auf einem anderen Datenträger</source>
+        <translation>the target is on another disk</translation>
+    </message>
+    <message>
+        <source>die Datei ist nicht vorhanden</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>der Datenträger ist nicht bereit</source>
+        <translation>the disk is not ready</translation>
+    </message>
+    <message>
+        <source>die Datei ist in Gebrauch: ein anderes Programm hält sie offen</source>
+        <translation>the file is in use: another program holds it open</translation>
+    </message>
+    <message>
+        <source>die Netzwerkfreigabe ist nicht erreichbar</source>
+        <translation>the network share cannot be reached</translation>
+    </message>
+    <message>
+        <source>der Name enthält Zeichen, die Windows nicht erlaubt</source>
+        <translation>the name holds characters that Windows does not allow</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht geöffnet werden (sie ist nicht vorhanden).</source>
+        <translation>The file &quot;%1&quot; cannot be opened (it does not exist).</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; %2 (%3).</source>
+        <translation>The file &quot;%1&quot; %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Die Chronik konnte nicht exportiert werden.
+%1</source>
+        <translation>The chronicle could not be exported.
+%1</translation>
+    </message>
+    <message>
+        <source>Die Mahlzeiten sind negativ.</source>
+        <translation>The meals are negative.</translation>
+    </message>
+    <message>
+        <source>Die Zahl der Zeilen ist negativ.</source>
+        <translation>The number of lines is negative.</translation>
+    </message>
+    <message>
+        <source>Chronik</source>
+        <translation>chronicle</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Eintrag der Chronik; erwartet wird %2=Jahr,Minuten,Friedfische,Raubfische,Fische,Kapazität,Mahlzeiten,Zeilen.</source>
+        <translation>%1 is no entry of the chronicle; expected is %2=year,minutes,peaceful fish,predators,fish,capacity,meals,lines.</translation>
+    </message>
+    <message>
+        <source>%1 hat nicht acht ganze Zahlen, durch Kommas getrennt.</source>
+        <translation>%1 does not have eight whole numbers separated by commas.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 ist keine ganze Zahl von 0 bis 2147483647.</source>
+        <translation>%1 %2 is no whole number from 0 to 2147483647.</translation>
+    </message>
+    <message>
+        <source>%1 ist länger als %2 Zeichen.</source>
+        <translation>%1 is longer than %2 characters.</translation>
+    </message>
+    <message>
+        <source>%1 enthält ein Steuerzeichen.</source>
+        <translation>%1 contains a control character.</translation>
+    </message>
+    <message>
+        <source>%1 %2 beginnt oder endet mit Leerraum.</source>
+        <translation>%1 %2 begins or ends with white space.</translation>
+    </message>
+    <message>
+        <source>Eine Fischart braucht %1 durch &quot;;&quot; getrennte Felder, hier sind es %2.</source>
+        <translation>A species needs %1 fields separated by &quot;;&quot;, here there are %2.</translation>
+    </message>
+    <message>
+        <source>Gehakt</source>
+        <translation>Hooked</translation>
+    </message>
+    <message>
+        <source>Gelandet</source>
+        <translation>Landed</translation>
+    </message>
+    <message>
+        <source>Mitgenommen</source>
+        <translation>Kept</translation>
+    </message>
+    <message>
+        <source>Zurückgesetzt</source>
+        <translation>Released</translation>
+    </message>
+    <message>
+        <source>In der Köderbox</source>
+        <translation>In the bait box</translation>
+    </message>
+    <message>
+        <source>Das Rekordgewicht</source>
+        <translation>The record weight</translation>
+    </message>
+    <message>
+        <source>Das Datum des Rekords</source>
+        <translation>The date of the record</translation>
+    </message>
+    <message>
+        <source>Das Datum des ersten Fangs</source>
+        <translation>The date of the first catch</translation>
+    </message>
+    <message>
+        <source>Das Rekordgewicht %1 ist kein Gewicht wie &quot;1,234 Kg&quot;.</source>
+        <translation>The record weight %1 is no weight like &quot;1,234 Kg&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Verluste brauchen %1 durch &quot;;&quot; getrennte Zahlen, hier sind es %2.</source>
+        <translation>The losses need %1 numbers separated by &quot;;&quot;, here there are %2.</translation>
+    </message>
+    <message>
+        <source>Ein Verlust</source>
+        <translation>A loss</translation>
+    </message>
+    <message>
+        <source>Abschnitt [Fangbuch]</source>
+        <translation>section [Fangbuch]</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Zeile der Form Name=Wert.</source>
+        <translation>%1 is no line of the form name=value.</translation>
+    </message>
+    <message>
+        <source>Die Zahl der Angeltage</source>
+        <translation>The number of fishing days</translation>
+    </message>
+    <message>
+        <source>Der Erlös</source>
+        <translation>The takings</translation>
+    </message>
+    <message>
+        <source>Der Eintrag %1 gehört nicht ins Fangbuch.</source>
+        <translation>The entry %1 does not belong in the record book.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag %1 steht doppelt im Fangbuch.</source>
+        <translation>The entry %1 stands twice in the record book.</translation>
+    </message>
+    <message>
+        <source>Eine Datei eines Spielstands hat höchstens %1 Zeilen.</source>
+        <translation>A file of a saved game has at most %1 lines.</translation>
+    </message>
+    <message>
+        <source>ist keine Fischzeile der Form x-y+Alter_Art#Richtung mit x von 0 bis 139 und y von 0 bis 79</source>
+        <translation>is no fish line of the form x-y+age_kind#direction with x from 0 to 139 and y from 0 to 79</translation>
+    </message>
+    <message>
+        <source>hat ein negatives Alter</source>
+        <translation>has a negative age</translation>
+    </message>
+    <message>
+        <source>hat die Art %1 (erlaubt sind 0 und 1)</source>
+        <translation>has the kind %1 (0 and 1 are allowed)</translation>
+    </message>
+    <message>
+        <source>hat die Richtung %1 (erlaubt sind 0 bis 7)</source>
+        <translation>has the direction %1 (0 to 7 are allowed)</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; gehört zum Spielstand, ist aber nicht vorhanden.</source>
+        <translation>The file &quot;%1&quot; belongs to the saved game but does not exist.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel %1 (%2) hat den Wert %3; erlaubt sind %4 bis %5.</source>
+        <translation>The key %1 (%2) has the value %3; %4 to %5 are allowed.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; würde zu groß für einen Spielstand (höchstens %2 Zeilen und %3 MB).</source>
+        <translation>The file &quot;%1&quot; would be too large for a saved game (at most %2 lines and %3 MB).</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist zu groß für einen Spielstand: so, wie das Spiel sie speichert, hätte sie mehr als %2 Zeilen oder mehr als %3 MB.</source>
+        <translation>The file &quot;%1&quot; is too large for a saved game: as the game saves it, it would have more than %2 lines or more than %3 MB.</translation>
+    </message>
+    <message>
+        <source>Zahl der Friedfische</source>
+        <translation>number of peaceful fish</translation>
+    </message>
+    <message>
+        <source>Zahl der Raubfische</source>
+        <translation>number of predators</translation>
+    </message>
+    <message>
+        <source>Mahlzeiten der Raubfische</source>
+        <translation>meals of the predators</translation>
+    </message>
+    <message>
+        <source>Vermögen</source>
+        <translation>money</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 fehlt: Der Ködervorrat braucht sieben Zeilen, die Datei hat nur %2.</source>
+        <translation>Line %1 is missing: the bait stock needs seven lines, the file has only %2.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine ganze Zahl.</source>
+        <translation>%1 is no whole number.</translation>
+    </message>
+    <message>
+        <source>Der Vorrat %1 ist negativ; erlaubt sind 0 bis %2.</source>
+        <translation>The stock %1 is negative; 0 to %2 are allowed.</translation>
+    </message>
+    <message>
+        <source>Der Abschnitt [%1] steht ein zweites Mal in der Datei; ein Spielstand hat ihn nur einmal.</source>
+        <translation>The section [%1] stands a second time in the file; a saved game has it only once.</translation>
+    </message>
+    <message>
+        <source>Das Spiel konnte nicht gespeichert werden.
+%1
+Der bisherige Spielstand ist unverändert.</source>
+        <translation>The game could not be saved.
+%1
+The saved game as it was is unchanged.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist fehlerhaft.
+%2</source>
+        <translation>The file &quot;%1&quot; is faulty.
+%2</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Zeile %1 (%2): %3</source>
+        <translation>Line %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Der Name &quot;%1&quot; ist für einen Spielstand nicht geeignet: Die Fischliste und ihre Begleitdateien hätten denselben Namen. Bitte einen Namen mit der Endung &quot;.sav&quot; wählen.</source>
+        <translation>The name &quot;%1&quot; does not suit a saved game: the fish list and its companion files would have the same name. Please choose a name ending in &quot;.sav&quot;.</translation>
+    </message>
+    <message>
+        <source>Der Name &quot;%1&quot; ist für einen Spielstand nicht geeignet: Namen, die mit &quot;%2&quot; beginnen, verwendet das Spiel für seine Zwischendateien.</source>
+        <translation>The name &quot;%1&quot; does not suit a saved game: the game uses names beginning with &quot;%2&quot; for its temporary files.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist keine gültige Gewichtsangabe.</source>
+        <translation>&apos;%1&apos; is not a valid weight.</translation>
+    </message>
+    <message>
+        <source>dort steht keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ähnliches</source>
+        <translation>what stands there is no ordinary file but a pipe, a device or the like</translation>
+    </message>
+    <message>
+        <source>Sie ist keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ähnliches</source>
+        <translation>It is no ordinary file but a pipe, a device or the like</translation>
+    </message>
 </context>
 <context>
     <name>sq::PictureFile</name>

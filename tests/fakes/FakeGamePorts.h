@@ -47,7 +47,7 @@ class TScriptedGameDialogs : public IGameDialogs {
     void MoveMainWindowOutOfSight(bool outOfSight) override { OutOfSight = outOfSight; }
     std::optional<std::string> AskSaveFile() override { return SaveFile; }
     std::optional<std::string> AskOpenFile() override { return OpenFile; }
-    void ShowError(const std::string& message) override { Errors.push_back(message); }
+    void ShowError(const TMeldung& message) override { Errors.push_back(message.Deutsch()); }
 
     std::function<void()> OnIntro;
     std::function<void()> OnDayOver;

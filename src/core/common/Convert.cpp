@@ -19,7 +19,9 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text) {
 std::int32_t StrToInt(std::string_view text) {
     if (auto value = TryStrToInt(text))
         return *value;
-    throw TConversionError("'" + std::string(text) + "' ist kein gültiger Ganzzahlwert.");
+    throw TConversionError(
+        TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "'%1' ist kein gültiger Ganzzahlwert."),
+                       {TMeldung::Wortlaut(std::string(text))}));
 }
 
 bool AllDigits(std::string_view text) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/common/TMeldung.h"
+
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -8,9 +10,9 @@
 namespace sq {
 
 // Raised where a stored number does not read back as one; the message is the one the player sees.
-class TConversionError : public std::runtime_error {
+class TConversionError : public TMeldungsFehler {
   public:
-    using std::runtime_error::runtime_error;
+    using TMeldungsFehler::TMeldungsFehler;
 };
 
 // The whole text must be a decimal 32-bit integer with an optional leading minus; nothing else.

@@ -11,12 +11,13 @@ namespace sq {
 
 namespace {
 
-[[noreturn]] void Refuse(const std::string& shownName, const std::string& why) {
-    throw TFileError("Die Datei \"" + shownName + "\" " + kCannotRead + ": " + why + ".");
+[[noreturn]] void Refuse(const std::string& shownName, const TMeldung& why) {
+    throw TFileError(TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Die Datei \"%1\" %2: %3."),
+                                    {TMeldung::Wortlaut(shownName), TMeldung::Text(kCannotRead), why}));
 }
 
-std::string Megabytes(std::size_t bytes) {
-    return std::to_string(bytes / (1024 * 1024)) + " MB";
+[[noreturn]] void Refuse(const std::string& shownName, const std::string& why) {
+    Refuse(shownName, TMeldung::Text(why));
 }
 
 } // namespace
@@ -34,7 +35,9 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t 
             Refuse(shownName, kNoRegularFile);
         const auto tooLarge = [&] {
             Refuse(shownName,
-                   std::string(kTooLargeFile) + " (erlaubt sind höchstens " + Megabytes(maxBytes) + ")");
+                   TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "%1 (erlaubt sind höchstens %2 MB)"),
+                                  {TMeldung::Text(kTooLargeFile),
+                                   TMeldung::Wortlaut(std::to_string(maxBytes / (1024 * 1024)))}));
         };
         if (entry.Size > maxBytes)
             tooLarge();

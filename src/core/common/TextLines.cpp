@@ -39,7 +39,10 @@ std::string JoinLines(const TStringList& lines) {
 std::string ReadWholeFile(const std::string& path) {
     if (auto bytes = ReadRegularFile(path, kMaxTextFileBytes, path))
         return std::move(*bytes);
-    throw TFileError("Die Datei \"" + path + "\" kann nicht geöffnet werden (sie ist nicht vorhanden).");
+    throw TFileError(TMeldung::Text(
+        QT_TRANSLATE_NOOP("sq::Kern",
+                          "Die Datei \"%1\" kann nicht geöffnet werden (sie ist nicht vorhanden)."),
+        {TMeldung::Wortlaut(path)}));
 }
 
 TStringList LoadTextLines(const std::string& path) {
@@ -53,7 +56,9 @@ void SaveTextLines(const std::string& path, const TStringList& lines) {
     try {
         WritePlainFile(path, Utf8ToWindows1252(JoinLines(lines)));
     } catch (const TFileLayerError& error) {
-        throw TFileError("Die Datei \"" + path + "\" " + error.What + " (" + error.Reason + ").");
+        throw TFileError(TMeldung::Text(
+            QT_TRANSLATE_NOOP("sq::Kern", "Die Datei \"%1\" %2 (%3)."),
+            {TMeldung::Wortlaut(path), TMeldung::Text(error.What), TMeldung::Text(error.Reason)}));
     }
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/common/TMeldung.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -9,9 +11,9 @@ namespace sq {
 using TStringList = std::vector<std::string>;
 
 // A file that could not be opened, read or written; the message names the file.
-class TFileError : public std::runtime_error {
+class TFileError : public TMeldungsFehler {
   public:
-    using std::runtime_error::runtime_error;
+    using TMeldungsFehler::TMeldungsFehler;
 };
 
 // Lines end at CR, LF or CR LF; a last line without an end is still a line; no text gives no lines.

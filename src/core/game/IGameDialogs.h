@@ -1,4 +1,6 @@
 #pragma once
+#include "core/common/TMeldung.h"
+
 #include <optional>
 #include <string>
 
@@ -25,7 +27,7 @@ class IGameDialogs {
     virtual void MoveMainWindowOutOfSight(bool outOfSight) = 0;
     virtual std::optional<std::string> AskSaveFile() = 0;
     virtual std::optional<std::string> AskOpenFile() = 0;
-    virtual void ShowError(const std::string& message) = 0;
+    virtual void ShowError(const TMeldung& message) = 0;
 };
 
 class TNullGameDialogs : public IGameDialogs {
@@ -38,7 +40,7 @@ class TNullGameDialogs : public IGameDialogs {
     void MoveMainWindowOutOfSight(bool) override {}
     std::optional<std::string> AskSaveFile() override { return std::nullopt; }
     std::optional<std::string> AskOpenFile() override { return std::nullopt; }
-    void ShowError(const std::string&) override {}
+    void ShowError(const TMeldung&) override {}
 };
 
 } // namespace sq

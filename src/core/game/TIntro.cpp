@@ -113,7 +113,7 @@ bool TIntro::LoadChosenFile(const std::string& chosenFile) {
     try {
         LoadGameFiles(chosenFile);
     } catch (const std::exception& error) {
-        FDialogs.ShowError(error.what());
+        FDialogs.ShowError(MeldungOf(error));
         return false;
     }
     FDialogs.EndIntro(TIntroResult::Close);
@@ -128,7 +128,7 @@ void TIntro::SpielSpeichernClick() {
     try {
         SaveGameFiles(*file);
     } catch (const std::exception& error) {
-        FDialogs.ShowError(error.what());
+        FDialogs.ShowError(MeldungOf(error));
         return;
     }
     FDialogs.EndIntro(TIntroResult::Close);

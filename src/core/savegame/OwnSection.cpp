@@ -11,7 +11,7 @@ std::optional<std::pair<std::string_view, std::string_view>> TSectionLine::KeyAn
     return std::make_pair(IniTrim(FText.substr(0, equals)), IniTrim(FText.substr(equals + 1)));
 }
 
-void TSectionLine::Fail(const std::string& detail) const {
+void TSectionLine::Fail(const TMeldung& detail) const {
     ThrowFaultyLine(FFile, FIndex, detail, FLabel);
 }
 

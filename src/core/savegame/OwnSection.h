@@ -1,4 +1,5 @@
 #pragma once
+#include "core/common/TMeldung.h"
 #include "core/savegame/TIniModel.h"
 
 #include <functional>
@@ -26,7 +27,7 @@ class TSectionLine {
     // The key and the value on either side of the first "=", blanks around them trimmed.
     std::optional<std::pair<std::string_view, std::string_view>> KeyAndValue() const;
 
-    [[noreturn]] void Fail(const std::string& detail) const;
+    [[noreturn]] void Fail(const TMeldung& detail) const;
 
   private:
     const std::string& FFile;

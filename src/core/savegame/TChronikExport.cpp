@@ -52,8 +52,10 @@ void ExportChronikCsv(const std::string& fileName, const std::vector<TChronikRow
     try {
         writer.Write(OneFileLayout(fileName), {ChronikCsv(rows)});
     } catch (const TSaveGameError& error) {
-        throw TSaveGameError(std::string("Die Chronik konnte nicht exportiert werden.\n") + error.what(),
-                             error.File, error.Line);
+        throw TSaveGameError(
+            TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Die Chronik konnte nicht exportiert werden.\n%1"),
+                           {error.Meldung}),
+            error.File, error.Line);
     }
 }
 

@@ -12,11 +12,11 @@ namespace sq {
 namespace {
 
 // A value no pond can have: the file is corrupt.
-std::optional<std::string> RowProblem(const TChronikRow& row) {
+std::optional<TMeldung> RowProblem(const TChronikRow& row) {
     if (row.Meals < 0)
-        return "Die Mahlzeiten sind negativ.";
+        return TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Die Mahlzeiten sind negativ."));
     if (row.Lines < 0)
-        return "Die Zahl der Zeilen ist negativ.";
+        return TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Die Zahl der Zeilen ist negativ."));
     return std::nullopt;
 }
 
@@ -31,21 +31,28 @@ bool RowAgrees(const TChronikRow& row) {
 std::vector<TChronikRow> TChronikSection::ReadFrom(const TIniModel& ini, const std::string& fileName) {
     std::vector<TChronikRow> rows;
     std::size_t entries = 0;
-    ReadOwnSection(ini, kSection, "Chronik", fileName, [&](const TSectionLine& line) {
-        const std::string expectedKey = std::to_string(++entries);
-        const auto entry = line.KeyAndValue();
-        if (!entry || entry->first != expectedKey)
-            line.Fail(QuotedLine(line.Text()) + " ist kein Eintrag der Chronik; erwartet wird " +
-                      expectedKey +
-                      "=Jahr,Minuten,Friedfische,Raubfische,Fische,Kapazität,Mahlzeiten,Zeilen.");
-        const auto row = ParseChronikCsvLine(entry->second);
-        if (!row)
-            line.Fail(QuotedLine(line.Text()) + " hat nicht acht ganze Zahlen, durch Kommas getrennt.");
-        if (auto problem = RowProblem(*row))
-            line.Fail(QuotedLine(line.Text()) + ": " + *problem);
-        if (RowAgrees(*row))
-            rows.push_back(*row);
-    });
+    ReadOwnSection(
+        ini, kSection, QT_TRANSLATE_NOOP("sq::Kern", "Chronik"), fileName, [&](const TSectionLine& line) {
+            const std::string expectedKey = std::to_string(++entries);
+            const auto entry = line.KeyAndValue();
+            if (!entry || entry->first != expectedKey)
+                line.Fail(TMeldung::Text(
+                    QT_TRANSLATE_NOOP(
+                        "sq::Kern",
+                        "%1 ist kein Eintrag der Chronik; erwartet wird "
+                        "%2=Jahr,Minuten,Friedfische,Raubfische,Fische,Kapazität,Mahlzeiten,Zeilen."),
+                    {TMeldung::Wortlaut(QuotedLine(line.Text())), TMeldung::Wortlaut(expectedKey)}));
+            const auto row = ParseChronikCsvLine(entry->second);
+            if (!row)
+                line.Fail(TMeldung::Text(
+                    QT_TRANSLATE_NOOP("sq::Kern", "%1 hat nicht acht ganze Zahlen, durch Kommas getrennt."),
+                    {TMeldung::Wortlaut(QuotedLine(line.Text()))}));
+            if (auto problem = RowProblem(*row))
+                line.Fail(TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "%1: %2"),
+                                         {TMeldung::Wortlaut(QuotedLine(line.Text())), *problem}));
+            if (RowAgrees(*row))
+                rows.push_back(*row);
+        });
     return rows;
 }
 

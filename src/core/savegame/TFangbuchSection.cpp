@@ -51,23 +51,28 @@ class TZeile {
   public:
     explicit TZeile(const TSectionLine& line) : FLine(line) {}
 
-    [[noreturn]] void Fail(const std::string& detail) const { FLine.Fail(detail); }
+    [[noreturn]] void Fail(const TMeldung& detail) const { FLine.Fail(detail); }
 
     std::int32_t Zahl(std::string_view text, const char* was) const {
         const auto value = TryStrToInt(text);
         if (!value || *value < 0)
-            Fail(std::string(was) + " " + QuotedLine(text) + " ist keine ganze Zahl von 0 bis 2147483647.");
+            Fail(TMeldung::Text(
+                QT_TRANSLATE_NOOP("sq::Kern", "%1 %2 ist keine ganze Zahl von 0 bis 2147483647."),
+                {TMeldung::Text(was), TMeldung::Wortlaut(QuotedLine(text))}));
         return *value;
     }
 
     std::string Text(std::string_view text, const char* was) const {
         if (Utf8Zeichen(text) > kMaxTextLaenge)
-            Fail(std::string(was) + " ist länger als " + std::to_string(kMaxTextLaenge) + " Zeichen.");
+            Fail(TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "%1 ist länger als %2 Zeichen."),
+                                {TMeldung::Text(was), TMeldung::Wortlaut(std::to_string(kMaxTextLaenge))}));
         for (char c : text)
             if (static_cast<unsigned char>(c) < 0x20)
-                Fail(std::string(was) + " enthält ein Steuerzeichen.");
+                Fail(TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "%1 enthält ein Steuerzeichen."),
+                                    {TMeldung::Text(was)}));
         if (IniTrim(text).size() != text.size())
-            Fail(std::string(was) + " " + QuotedLine(text) + " beginnt oder endet mit Leerraum.");
+            Fail(TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "%1 %2 beginnt oder endet mit Leerraum."),
+                                {TMeldung::Text(was), TMeldung::Wortlaut(QuotedLine(text))}));
         return std::string(text);
     }
 
@@ -97,22 +102,26 @@ void Mend(TFangbuchArt& art) {
 TFangbuchArt ReadArt(const TZeile& zeile, std::string_view value) {
     const auto fields = Split(value);
     if (fields.size() != kArtFelder)
-        zeile.Fail("Eine Fischart braucht " + std::to_string(kArtFelder) +
-                   " durch \";\" getrennte Felder, hier sind es " + std::to_string(fields.size()) + ".");
+        zeile.Fail(TMeldung::Text(
+            QT_TRANSLATE_NOOP("sq::Kern",
+                              "Eine Fischart braucht %1 durch \";\" getrennte Felder, hier sind es %2."),
+            {TMeldung::Wortlaut(std::to_string(kArtFelder)),
+             TMeldung::Wortlaut(std::to_string(fields.size()))}));
     TFangbuchArt art;
-    art.Gehakt = zeile.Zahl(fields[0], "Gehakt");
-    art.Gelandet = zeile.Zahl(fields[1], "Gelandet");
-    art.Mitgenommen = zeile.Zahl(fields[2], "Mitgenommen");
-    art.Reingesetzt = zeile.Zahl(fields[3], "Zurückgesetzt");
-    art.Koederbox = zeile.Zahl(fields[4], "In der Köderbox");
-    art.RekordGewicht = zeile.Text(fields[5], "Das Rekordgewicht");
-    art.RekordDatum = zeile.Text(fields[6], "Das Datum des Rekords");
-    art.ErsterFang = zeile.Text(fields[7], "Das Datum des ersten Fangs");
+    art.Gehakt = zeile.Zahl(fields[0], QT_TRANSLATE_NOOP("sq::Kern", "Gehakt"));
+    art.Gelandet = zeile.Zahl(fields[1], QT_TRANSLATE_NOOP("sq::Kern", "Gelandet"));
+    art.Mitgenommen = zeile.Zahl(fields[2], QT_TRANSLATE_NOOP("sq::Kern", "Mitgenommen"));
+    art.Reingesetzt = zeile.Zahl(fields[3], QT_TRANSLATE_NOOP("sq::Kern", "Zurückgesetzt"));
+    art.Koederbox = zeile.Zahl(fields[4], QT_TRANSLATE_NOOP("sq::Kern", "In der Köderbox"));
+    art.RekordGewicht = zeile.Text(fields[5], QT_TRANSLATE_NOOP("sq::Kern", "Das Rekordgewicht"));
+    art.RekordDatum = zeile.Text(fields[6], QT_TRANSLATE_NOOP("sq::Kern", "Das Datum des Rekords"));
+    art.ErsterFang = zeile.Text(fields[7], QT_TRANSLATE_NOOP("sq::Kern", "Das Datum des ersten Fangs"));
 
     // A weight that is no weight is as corrupt as a count that is no number.
     if (!art.RekordGewicht.empty() && !GrammAusGewichtText(art.RekordGewicht))
-        zeile.Fail("Das Rekordgewicht " + QuotedLine(art.RekordGewicht) +
-                   " ist kein Gewicht wie \"1,234 Kg\".");
+        zeile.Fail(TMeldung::Text(
+            QT_TRANSLATE_NOOP("sq::Kern", "Das Rekordgewicht %1 ist kein Gewicht wie \"1,234 Kg\"."),
+            {TMeldung::Wortlaut(QuotedLine(art.RekordGewicht))}));
     Mend(art);
     return art;
 }
@@ -120,11 +129,14 @@ TFangbuchArt ReadArt(const TZeile& zeile, std::string_view value) {
 std::array<std::int32_t, TFangbuch::kVerlustCodes> ReadVerluste(const TZeile& zeile, std::string_view value) {
     const auto fields = Split(value);
     if (fields.size() != TFangbuch::kVerlustCodes)
-        zeile.Fail("Die Verluste brauchen " + std::to_string(TFangbuch::kVerlustCodes) +
-                   " durch \";\" getrennte Zahlen, hier sind es " + std::to_string(fields.size()) + ".");
+        zeile.Fail(TMeldung::Text(
+            QT_TRANSLATE_NOOP("sq::Kern",
+                              "Die Verluste brauchen %1 durch \";\" getrennte Zahlen, hier sind es %2."),
+            {TMeldung::Wortlaut(std::to_string(TFangbuch::kVerlustCodes)),
+             TMeldung::Wortlaut(std::to_string(fields.size()))}));
     std::array<std::int32_t, TFangbuch::kVerlustCodes> verluste{};
     for (std::size_t i = 0; i < fields.size(); ++i)
-        verluste[i] = zeile.Zahl(fields[i], "Ein Verlust");
+        verluste[i] = zeile.Zahl(fields[i], QT_TRANSLATE_NOOP("sq::Kern", "Ein Verlust"));
     return verluste;
 }
 
@@ -153,20 +165,21 @@ TFangbuch TFangbuchSection::ReadFrom(const TIniModel& ini, const std::string& fi
     TFangbuch book;
     constexpr std::size_t kKeys = 3 + kFischArtCount;
     std::bitset<kKeys> seen;
-    const std::string label = std::string("Abschnitt [") + kSection + "]";
+    const std::string label = QT_TRANSLATE_NOOP("sq::Kern", "Abschnitt [Fangbuch]");
     ReadOwnSection(ini, kSection, label, fileName, [&](const TSectionLine& line) {
         const TZeile zeile(line);
         const auto entry = line.KeyAndValue();
         if (!entry)
-            zeile.Fail(QuotedLine(line.Text()) + " ist keine Zeile der Form Name=Wert.");
+            zeile.Fail(TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "%1 ist keine Zeile der Form Name=Wert."),
+                                      {TMeldung::Wortlaut(QuotedLine(line.Text()))}));
         const auto [key, value] = *entry;
         std::size_t slot = 0;
         if (IniSameName(key, kAngeltage)) {
             slot = 0;
-            book.Angeltage = zeile.Zahl(value, "Die Zahl der Angeltage");
+            book.Angeltage = zeile.Zahl(value, QT_TRANSLATE_NOOP("sq::Kern", "Die Zahl der Angeltage"));
         } else if (IniSameName(key, kErloes)) {
             slot = 1;
-            book.Erloes = zeile.Zahl(value, "Der Erlös");
+            book.Erloes = zeile.Zahl(value, QT_TRANSLATE_NOOP("sq::Kern", "Der Erlös"));
         } else if (IniSameName(key, kVerloren)) {
             slot = 2;
             book.Verluste = ReadVerluste(zeile, value);
@@ -174,10 +187,14 @@ TFangbuch TFangbuchSection::ReadFrom(const TIniModel& ini, const std::string& fi
             slot = 3 + static_cast<std::size_t>(*art);
             book.Arten[static_cast<std::size_t>(*art)] = ReadArt(zeile, value);
         } else {
-            zeile.Fail("Der Eintrag " + QuotedLine(key) + " gehört nicht ins Fangbuch.");
+            zeile.Fail(
+                TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Der Eintrag %1 gehört nicht ins Fangbuch."),
+                               {TMeldung::Wortlaut(QuotedLine(key))}));
         }
         if (seen.test(slot))
-            zeile.Fail("Der Eintrag " + QuotedLine(key) + " steht doppelt im Fangbuch.");
+            zeile.Fail(
+                TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Der Eintrag %1 steht doppelt im Fangbuch."),
+                               {TMeldung::Wortlaut(QuotedLine(key))}));
         seen.set(slot);
     });
     return book;

@@ -35,9 +35,11 @@ TStringList DecodeLines(std::string_view bytes, const std::string& file) {
         const bool end =
             bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'));
         if (end && ++lines > TSaveGameLimits::kMaxLines)
-            ThrowFaultyLine(file, lines - 1,
-                            "Eine Datei eines Spielstands hat höchstens " +
-                                std::to_string(TSaveGameLimits::kMaxLines) + " Zeilen.");
+            ThrowFaultyLine(
+                file, lines - 1,
+                TMeldung::Text(
+                    QT_TRANSLATE_NOOP("sq::Kern", "Eine Datei eines Spielstands hat höchstens %1 Zeilen."),
+                    {TMeldung::Wortlaut(std::to_string(TSaveGameLimits::kMaxLines))}));
     }
     TStringList decoded = SplitLines(bytes);
     for (auto& line : decoded)
@@ -50,18 +52,22 @@ std::string EncodeLines(const TStringList& lines) {
 }
 
 // The fields must read as the tick reads them, and hold values a fish of ours can have.
-std::optional<std::string> FishLineProblem(const std::string& line) {
+std::optional<TMeldung> FishLineProblem(const std::string& line) {
     if (line == TWeiher::kTombstone)
         return std::nullopt;
     const auto fish = ReadFishLine(line);
     if (!fish)
-        return "ist keine Fischzeile der Form x-y+Alter_Art#Richtung mit x von 0 bis 139 und y von 0 bis 79";
+        return TMeldung::Text(QT_TRANSLATE_NOOP(
+            "sq::Kern",
+            "ist keine Fischzeile der Form x-y+Alter_Art#Richtung mit x von 0 bis 139 und y von 0 bis 79"));
     if (fish->Age < 0)
-        return "hat ein negatives Alter";
+        return TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "hat ein negatives Alter"));
     if (fish->Kind != 0 && fish->Kind != 1)
-        return "hat die Art " + std::to_string(fish->Kind) + " (erlaubt sind 0 und 1)";
+        return TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "hat die Art %1 (erlaubt sind 0 und 1)"),
+                              {TMeldung::Wortlaut(std::to_string(fish->Kind))});
     if (fish->Direction < 0 || fish->Direction > kLastDirection)
-        return "hat die Richtung " + std::to_string(fish->Direction) + " (erlaubt sind 0 bis 7)";
+        return TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "hat die Richtung %1 (erlaubt sind 0 bis 7)"),
+                              {TMeldung::Wortlaut(std::to_string(fish->Direction))});
     return std::nullopt;
 }
 
@@ -69,15 +75,18 @@ std::optional<std::string> ReadOptionalFile(const std::string& path, const std::
     try {
         return ReadRegularFile(path, kMaxTextFileBytes, shown);
     } catch (const TFileError& error) {
-        throw TSaveGameError(error.what(), shown);
+        throw TSaveGameError(MeldungOf(error), shown);
     }
 }
 
 std::string ReadFile(const std::string& path, const std::string& shown) {
     if (auto bytes = ReadOptionalFile(path, shown))
         return std::move(*bytes);
-    throw TSaveGameError("Die Datei \"" + shown + "\" gehört zum Spielstand, ist aber nicht vorhanden.",
-                         shown);
+    throw TSaveGameError(
+        TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern",
+                                         "Die Datei \"%1\" gehört zum Spielstand, ist aber nicht vorhanden."),
+                       {TMeldung::Wortlaut(shown)}),
+        shown);
 }
 
 // A settings key whose integer lies outside what the game can work with. A key that is missing
@@ -88,10 +97,12 @@ std::int32_t ReadBoundedKey(const TIniModel& ini, const std::string& file, const
     const std::int32_t value = ini.ReadInteger(TSaveGameSettings::kSection, key, defaultValue);
     if (value >= min && value <= max)
         return value;
-    ThrowFaultyLine(file, *ini.LineOfKey(TSaveGameSettings::kSection, key),
-                    "Der Schlüssel " + std::string(key) + " (" + meaning + ") hat den Wert " +
-                        std::to_string(value) + "; erlaubt sind " + std::to_string(min) + " bis " +
-                        std::to_string(max) + ".");
+    ThrowFaultyLine(
+        file, *ini.LineOfKey(TSaveGameSettings::kSection, key),
+        TMeldung::Text(
+            QT_TRANSLATE_NOOP("sq::Kern", "Der Schlüssel %1 (%2) hat den Wert %3; erlaubt sind %4 bis %5."),
+            {TMeldung::Wortlaut(key), TMeldung::Text(meaning), TMeldung::Wortlaut(std::to_string(value)),
+             TMeldung::Wortlaut(std::to_string(min)), TMeldung::Wortlaut(std::to_string(max))}));
 }
 
 // The sections of our own that a saved game holds once; a second copy would come back unread.
@@ -103,26 +114,33 @@ bool FitsTheBound(const TStringList& lines, const std::string& bytes) {
     return lines.size() <= TSaveGameLimits::kMaxLines && bytes.size() <= kMaxTextFileBytes;
 }
 
-std::string LinesText() {
-    return std::to_string(TSaveGameLimits::kMaxLines) + " Zeilen";
+TMeldung LinesText() {
+    return TMeldung::Wortlaut(std::to_string(TSaveGameLimits::kMaxLines));
 }
-std::string BytesText() {
-    return std::to_string(kMaxTextFileBytes / (1024 * 1024)) + " MB";
+TMeldung BytesText() {
+    return TMeldung::Wortlaut(std::to_string(kMaxTextFileBytes / (1024 * 1024)));
 }
 
 void CheckLoadable(const TStringList& lines, const std::string& bytes, const std::string& file) {
     if (!FitsTheBound(lines, bytes))
-        throw TSaveGameError("Die Datei \"" + file + "\" würde zu groß für einen Spielstand (höchstens " +
-                                 LinesText() + " und " + BytesText() + ").",
-                             file);
+        throw TSaveGameError(
+            TMeldung::Text(
+                QT_TRANSLATE_NOOP(
+                    "sq::Kern",
+                    "Die Datei \"%1\" würde zu groß für einen Spielstand (höchstens %2 Zeilen und %3 MB)."),
+                {TMeldung::Wortlaut(file), LinesText(), BytesText()}),
+            file);
 }
 
 // A game that loads must save: each file as the save writes it back.
 void CheckSavable(const TStringList& lines, const std::string& file) {
     if (!FitsTheBound(lines, EncodeLines(lines)))
         throw TSaveGameError(
-            "Die Datei \"" + file + "\" ist zu groß für einen Spielstand: so, wie das Spiel " +
-                "sie speichert, hätte sie mehr als " + LinesText() + " oder mehr als " + BytesText() + ".",
+            TMeldung::Text(
+                QT_TRANSLATE_NOOP("sq::Kern",
+                                  "Die Datei \"%1\" ist zu groß für einen Spielstand: so, wie das Spiel "
+                                  "sie speichert, hätte sie mehr als %2 Zeilen oder mehr als %3 MB."),
+                {TMeldung::Wortlaut(file), LinesText(), BytesText()}),
             file);
 }
 
@@ -135,13 +153,17 @@ TSaveGameSettings TSaveGameSettings::ReadFrom(const TIniModel& ini, const std::s
     // The clock wraps by design and the speed keeps its low 16 bits: any integer will do for them.
     settings.Minutes = ini.ReadInteger(kSection, "1", defaults.Minutes);
     settings.StepInterval = ini.ReadInteger(kSection, "2", defaults.StepInterval);
-    settings.PeacefulCount = ReadBoundedKey(ini, fileName, "3", "Zahl der Friedfische",
-                                            defaults.PeacefulCount, L::kMinFishCounter, L::kMaxFishCounter);
-    settings.PredatorCount = ReadBoundedKey(ini, fileName, "4", "Zahl der Raubfische", defaults.PredatorCount,
-                                            L::kMinFishCounter, L::kMaxFishCounter);
+    settings.PeacefulCount =
+        ReadBoundedKey(ini, fileName, "3", QT_TRANSLATE_NOOP("sq::Kern", "Zahl der Friedfische"),
+                       defaults.PeacefulCount, L::kMinFishCounter, L::kMaxFishCounter);
+    settings.PredatorCount =
+        ReadBoundedKey(ini, fileName, "4", QT_TRANSLATE_NOOP("sq::Kern", "Zahl der Raubfische"),
+                       defaults.PredatorCount, L::kMinFishCounter, L::kMaxFishCounter);
     settings.Meals =
-        ReadBoundedKey(ini, fileName, "5", "Mahlzeiten der Raubfische", defaults.Meals, 0, L::kMaxMeals);
-    settings.Vermoegen = ReadBoundedKey(ini, fileName, "6", "Vermögen", defaults.Vermoegen, 0, L::kMaxMoney);
+        ReadBoundedKey(ini, fileName, "5", QT_TRANSLATE_NOOP("sq::Kern", "Mahlzeiten der Raubfische"),
+                       defaults.Meals, 0, L::kMaxMeals);
+    settings.Vermoegen = ReadBoundedKey(ini, fileName, "6", QT_TRANSLATE_NOOP("sq::Kern", "Vermögen"),
+                                        defaults.Vermoegen, 0, L::kMaxMoney);
     return settings;
 }
 
@@ -187,26 +209,37 @@ TSaveGame ParseSaveGame(const TSaveGameFiles& files, const TSaveGameNames& names
     game.FishList = DecodeLines(files.FishList, names.FishList);
     for (std::size_t i = 0; i < game.FishList.size(); ++i)
         if (auto problem = FishLineProblem(game.FishList[i]))
-            ThrowFaultyLine(names.FishList, i, QuotedLine(game.FishList[i]) + " " + *problem + ".");
+            ThrowFaultyLine(names.FishList, i,
+                            TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "%1 %2."),
+                                           {TMeldung::Wortlaut(QuotedLine(game.FishList[i])), *problem}));
 
     // The catch list is text; its weights are checked where a sale reads them.
     game.Fangliste = DecodeLines(files.CatchList, names.CatchList);
 
     TStringList bait = DecodeLines(files.BaitStock, names.BaitStock);
     if (bait.size() < kBaitLines)
-        ThrowFaultyFile(names.BaitStock, static_cast<int>(bait.size() + 1),
-                        "Zeile " + std::to_string(bait.size() + 1) +
-                            " fehlt: Der Ködervorrat braucht sieben Zeilen, die Datei hat nur " +
-                            std::to_string(bait.size()) + ".");
+        ThrowFaultyFile(
+            names.BaitStock, static_cast<int>(bait.size() + 1),
+            TMeldung::Text(
+                QT_TRANSLATE_NOOP(
+                    "sq::Kern",
+                    "Zeile %1 fehlt: Der Ködervorrat braucht sieben Zeilen, die Datei hat nur %2."),
+                {TMeldung::Wortlaut(std::to_string(bait.size() + 1)),
+                 TMeldung::Wortlaut(std::to_string(bait.size()))}));
     bait.resize(kBaitLines); // lines past the seventh belong to no bait
     for (std::size_t i = 0; i < kBaitLines; ++i) {
         const auto count = TryStrToInt(bait[i]);
         if (!count)
-            ThrowFaultyLine(names.BaitStock, i, QuotedLine(bait[i]) + " ist keine ganze Zahl.");
-        if (*count < 0)
             ThrowFaultyLine(names.BaitStock, i,
-                            "Der Vorrat " + bait[i] + " ist negativ; erlaubt sind 0 bis " +
-                                std::to_string(TSaveGameLimits::kMaxBait) + ".");
+                            TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "%1 ist keine ganze Zahl."),
+                                           {TMeldung::Wortlaut(QuotedLine(bait[i]))}));
+        if (*count < 0)
+            ThrowFaultyLine(
+                names.BaitStock, i,
+                TMeldung::Text(
+                    QT_TRANSLATE_NOOP("sq::Kern", "Der Vorrat %1 ist negativ; erlaubt sind 0 bis %2."),
+                    {TMeldung::Wortlaut(bait[i]),
+                     TMeldung::Wortlaut(std::to_string(TSaveGameLimits::kMaxBait))}));
     }
     game.KoederVorrat = std::move(bait);
 
@@ -218,8 +251,10 @@ TSaveGame ParseSaveGame(const TSaveGameFiles& files, const TSaveGameNames& names
             if (const auto line = ini.SecondHeader(section))
                 ThrowFaultyLine(
                     names.Settings, *line,
-                    "Der Abschnitt [" + std::string(section) +
-                        "] steht ein zweites Mal in der Datei; ein Spielstand hat ihn nur einmal.");
+                    TMeldung::Text(
+                        QT_TRANSLATE_NOOP("sq::Kern", "Der Abschnitt [%1] steht ein zweites Mal in der "
+                                                      "Datei; ein Spielstand hat ihn nur einmal."),
+                        {TMeldung::Wortlaut(section)}));
         game.Settings = TSaveGameSettings::ReadFrom(ini, names.Settings);
         game.Fangbuch = TFangbuchSection::ReadFrom(ini, names.Settings);
         game.Chronik = TChronikSection::ReadFrom(ini, names.Settings);
@@ -324,9 +359,12 @@ void SaveGame(const std::string& chosen, const TWeiher& weiher, const TGameState
     try {
         WriteSaveGame(chosen, weiher, state, writer);
     } catch (const TSaveGameError& error) {
-        throw TSaveGameError(std::string("Das Spiel konnte nicht gespeichert werden.\n") + error.what() +
-                                 "\nDer bisherige Spielstand ist unverändert.",
-                             error.File, error.Line);
+        throw TSaveGameError(
+            TMeldung::Text(
+                QT_TRANSLATE_NOOP("sq::Kern", "Das Spiel konnte nicht gespeichert werden.\n%1\nDer bisherige "
+                                              "Spielstand ist unverändert."),
+                {error.Meldung}),
+            error.File, error.Line);
     }
 }
 

@@ -20,25 +20,27 @@ std::string QuotedLine(std::string_view line) {
     return "\"" + shown + "\"";
 }
 
-std::string LineLabel(std::size_t index, std::string_view section) {
-    std::string label = "Zeile " + std::to_string(index + 1);
-    if (!section.empty())
-        label += " (" + std::string(section) + ")";
-    return label + ": ";
-}
-
-void ThrowFaultyFile(const std::string& file, int line, const std::string& detail) {
-    throw TSaveGameError("Die Datei \"" + file + "\" ist fehlerhaft.\n" + detail, file, line);
+void ThrowFaultyFile(const std::string& file, int line, const TMeldung& detail) {
+    throw TSaveGameError(TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Die Datei \"%1\" ist fehlerhaft.\n%2"),
+                                        {TMeldung::Wortlaut(file), detail}),
+                         file, line);
 }
 
 void ThrowFileFailure(const std::string& file, std::string_view what, std::string_view reason) {
-    throw TSaveGameError(
-        "Die Datei \"" + file + "\" " + std::string(what) + " (" + std::string(reason) + ").", file);
+    throw TSaveGameError(TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Die Datei \"%1\" %2 (%3)."),
+                                        {TMeldung::Wortlaut(file), TMeldung::Text(std::string(what)),
+                                         TMeldung::Text(std::string(reason))}),
+                         file);
 }
 
-void ThrowFaultyLine(const std::string& file, std::size_t index, const std::string& detail,
+void ThrowFaultyLine(const std::string& file, std::size_t index, const TMeldung& detail,
                      std::string_view section) {
-    ThrowFaultyFile(file, static_cast<int>(index + 1), LineLabel(index, section) + detail);
+    const TMeldung zeile = TMeldung::Wortlaut(std::to_string(index + 1));
+    ThrowFaultyFile(file, static_cast<int>(index + 1),
+                    section.empty()
+                        ? TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Zeile %1: %2"), {zeile, detail})
+                        : TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Zeile %1 (%2): %3"),
+                                         {zeile, TMeldung::Text(std::string(section)), detail}));
 }
 
 } // namespace sq

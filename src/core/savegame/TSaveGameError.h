@@ -1,4 +1,6 @@
 #pragma once
+#include "core/common/TMeldung.h"
+
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -8,10 +10,13 @@ namespace sq {
 
 // Why a saved game could not be written or read. The message is the one the player sees; File and
 // Line (1-based, 0 when no single line is at fault) let the caller and the tests tell where.
-class TSaveGameError : public std::runtime_error {
+class TSaveGameError : public TMeldungsFehler {
   public:
+    TSaveGameError(TMeldung message, std::string file = {}, int line = 0)
+        : TMeldungsFehler(std::move(message)), File(std::move(file)), Line(line) {}
+    // A message shown as it is in every language.
     TSaveGameError(const std::string& message, std::string file = {}, int line = 0)
-        : std::runtime_error(message), File(std::move(file)), Line(line) {}
+        : TSaveGameError(TMeldung::Wortlaut(message), std::move(file), line) {}
 
     std::string File;
     int Line = 0;
@@ -21,15 +26,13 @@ class TSaveGameError : public std::runtime_error {
 // characters, so that a picture renamed to .sav cannot fill the box with bytes.
 std::string QuotedLine(std::string_view line);
 
-// "Zeile 12: " for the line of index 11, or "Zeile 12 (Chronik): " inside a section of ours.
-std::string LineLabel(std::size_t index, std::string_view section = {});
-
 // A file of a saved game holding what no game writes: "Die Datei "…" ist fehlerhaft." and, on
 // the next line, where and why. line is 1-based.
-[[noreturn]] void ThrowFaultyFile(const std::string& file, int line, const std::string& detail);
+[[noreturn]] void ThrowFaultyFile(const std::string& file, int line, const TMeldung& detail);
 
-// The same for the line of this index, labelled as LineLabel does.
-[[noreturn]] void ThrowFaultyLine(const std::string& file, std::size_t index, const std::string& detail,
+// The same for the line of this index: "Zeile 12: …", or "Zeile 12 (Chronik): …" inside a section
+// of ours.
+[[noreturn]] void ThrowFaultyLine(const std::string& file, std::size_t index, const TMeldung& detail,
                                   std::string_view section = {});
 
 // A file the system would not let us use: "Die Datei "…" kann nicht … werden (reason)." The

@@ -101,19 +101,25 @@ TSaveGameNames DeriveSaveGameNames(const std::string& chosen) {
     TSaveGameNames names{chosen, Derive(chosen, "lst"), Derive(chosen, "box"), Derive(chosen, "dat")};
     for (const auto* other : {&names.CatchList, &names.BaitStock, &names.Settings})
         if (*other == chosen)
-            throw TSaveGameError("Der Name \"" + chosen +
-                                     "\" ist für einen Spielstand nicht geeignet: Die Fischliste und "
-                                     "ihre Begleitdateien hätten denselben Namen. Bitte einen Namen "
-                                     "mit der Endung \".sav\" wählen.",
-                                 chosen);
+            throw TSaveGameError(
+                TMeldung::Text(
+                    QT_TRANSLATE_NOOP(
+                        "sq::Kern",
+                        "Der Name \"%1\" ist für einen Spielstand nicht geeignet: Die Fischliste und "
+                        "ihre Begleitdateien hätten denselben Namen. Bitte einen Namen "
+                        "mit der Endung \".sav\" wählen."),
+                    {TMeldung::Wortlaut(chosen)}),
+                chosen);
     for (const auto* name : {&names.FishList, &names.CatchList, &names.BaitStock, &names.Settings})
         if (FileNameOf(*name).starts_with(kOwnFilePrefix))
-            throw TSaveGameError("Der Name \"" + chosen +
-                                     "\" ist für einen Spielstand nicht geeignet: Namen, die mit \"" +
-                                     kOwnFilePrefix +
-                                     "\" beginnen, verwendet das Spiel für seine "
-                                     "Zwischendateien.",
-                                 chosen);
+            throw TSaveGameError(
+                TMeldung::Text(
+                    QT_TRANSLATE_NOOP(
+                        "sq::Kern",
+                        "Der Name \"%1\" ist für einen Spielstand nicht geeignet: Namen, die mit \"%2\" "
+                        "beginnen, verwendet das Spiel für seine Zwischendateien."),
+                    {TMeldung::Wortlaut(chosen), TMeldung::Wortlaut(kOwnFilePrefix)}),
+                chosen);
     return names;
 }
 

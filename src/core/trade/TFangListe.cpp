@@ -17,7 +17,9 @@ constexpr std::array<const char*, TFangListe::kColumnCount> kHeaders = {
     QT_TRANSLATE_NOOP("sq::Kern", "Gewicht")};
 
 [[noreturn]] void Unreadable(std::string_view gewichtText) {
-    throw TConversionError("'" + std::string(gewichtText) + "' ist keine gültige Gewichtsangabe.");
+    throw TConversionError(
+        TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "'%1' ist keine gültige Gewichtsangabe."),
+                       {TMeldung::Wortlaut(std::string(gewichtText))}));
 }
 
 } // namespace

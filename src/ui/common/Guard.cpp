@@ -1,5 +1,7 @@
 #include "ui/common/Guard.h"
 
+#include "ui/common/Sprache.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -11,7 +13,7 @@ void Guarded(QWidget* parent, const std::function<void()>& action) {
     try {
         action();
     } catch (const std::exception& error) {
-        QMessageBox::critical(parent, QStringLiteral("Sumpfquell"), QString::fromUtf8(error.what()));
+        QMessageBox::critical(parent, QStringLiteral("Sumpfquell"), FehlerText(error));
     }
 }
 

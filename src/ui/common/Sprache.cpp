@@ -1,5 +1,6 @@
 #include "ui/common/Sprache.h"
 
+#include "core/common/TMeldung.h"
 #include "core/records/EnglischeForm.h"
 
 #include <QCoreApplication>
@@ -90,6 +91,20 @@ QString AnzeigeText(const std::string& text) {
     if (const auto english = EnglischesGewicht(text))
         return QString::fromStdString(*english);
     return KernText(text);
+}
+
+QString AnzeigeMeldung(const TMeldung& meldung) {
+    if (!meldung.Uebersetzbar())
+        return QString::fromStdString(meldung.Vorlage());
+    std::vector<std::string> teile;
+    for (const auto& teil : meldung.Teile())
+        teile.push_back(AnzeigeMeldung(teil).toStdString());
+    // The parts go in after the lookup, as the core puts them into its German.
+    return QString::fromStdString(FillIn(KernText(meldung.Vorlage()).toStdString(), teile));
+}
+
+QString FehlerText(const std::exception& error) {
+    return AnzeigeMeldung(MeldungOf(error));
 }
 
 bool EnglischAngezeigt() {

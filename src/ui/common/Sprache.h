@@ -2,10 +2,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <optional>
 #include <string>
 
 namespace sq {
+
+class TMeldung;
 
 // The languages the game speaks: its own German, and English for every other desktop.
 enum class TSprache { Deutsch, Englisch };
@@ -36,5 +39,9 @@ QString AnzeigeDatum(const std::string& datumText);
 QString AnzeigeGewicht(const std::string& gewichtText);
 // Any text of the core as a window shows it: a date, a weight, or a text of its own.
 QString AnzeigeText(const std::string& text);
+// A message of the core as a window shows it: its text looked up, then its parts filled in.
+QString AnzeigeMeldung(const TMeldung& meldung);
+// The message of an error for a message box: the core's in the game's language, any other as it is.
+QString FehlerText(const std::exception& error);
 
 } // namespace sq

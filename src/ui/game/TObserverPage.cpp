@@ -6,6 +6,7 @@
 #include "ui/common/CorePath.h"
 #include "ui/common/FitText.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/Sprache.h"
 #include "ui/game/PlacedControls.h"
 #include "ui/game/TChronikPane.h"
 #include "ui/game/TPondView.h"
@@ -128,7 +129,7 @@ void TObserverPage::ExportChronik(const QString& fileName) {
     try {
         ExportChronikCsv(CorePath(fileName), FGame.Weiher.FChronik.Rows());
     } catch (const TSaveGameError& error) {
-        QMessageBox::warning(window(), QStringLiteral("Sumpfquell"), QString::fromStdString(error.what()));
+        QMessageBox::warning(window(), QStringLiteral("Sumpfquell"), AnzeigeMeldung(error.Meldung));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/game/TQtGameDialogs.h"
 
+#include "ui/common/Sprache.h"
 #include "ui/game/TIntroForm.h"
 #include "ui/game/TMainWindow.h"
 #include "ui/game/TOverForm.h"
@@ -79,8 +80,8 @@ std::optional<std::string> TQtGameDialogs::AskOpenFile() {
     return FSaveDialogs ? FSaveDialogs->AskOpenFile(Front(MainIfMade())) : std::nullopt;
 }
 
-void TQtGameDialogs::ShowError(const std::string& message) {
-    QMessageBox::critical(Front(MainIfMade()), QStringLiteral("Sumpfquell"), QString::fromStdString(message));
+void TQtGameDialogs::ShowError(const TMeldung& message) {
+    QMessageBox::critical(Front(MainIfMade()), QStringLiteral("Sumpfquell"), AnzeigeMeldung(message));
 }
 
 } // namespace sq

@@ -35,7 +35,7 @@ class TQtGameDialogs : public IGameDialogs {
     void MoveMainWindowOutOfSight(bool outOfSight) override;
     std::optional<std::string> AskSaveFile() override;
     std::optional<std::string> AskOpenFile() override;
-    void ShowError(const std::string& message) override;
+    void ShowError(const TMeldung& message) override;
 
   private:
     TMainWindow* MainIfMade() const;
