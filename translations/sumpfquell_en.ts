@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>dort steht ein Ordner</source>
-        <translation>a folder stands there</translation>
+        <translation>there is a folder in its place</translation>
     </message>
     <message>
         <source>Sie ist zu groß</source>
@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>%1 ist kein Eintrag der Chronik; erwartet wird %2=Jahr,Minuten,Friedfische,Raubfische,Fische,Kapazität,Mahlzeiten,Zeilen.</source>
-        <translation>%1 is no entry of the chronicle; expected is %2=year,minutes,peaceful fish,predators,fish,capacity,meals,lines.</translation>
+        <translation>%1 is not an entry of the chronicle; expected: %2=year,minutes,peaceful fish,predators,fish,capacity,meals,lines.</translation>
     </message>
     <message>
         <source>%1 hat nicht acht ganze Zahlen, durch Kommas getrennt.</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>%1 %2 ist keine ganze Zahl von 0 bis 2147483647.</source>
-        <translation>%1 %2 is no whole number from 0 to 2147483647.</translation>
+        <translation>%1 %2 is not a whole number from 0 to 2147483647.</translation>
     </message>
     <message>
         <source>%1 ist länger als %2 Zeichen.</source>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>Das Rekordgewicht %1 ist kein Gewicht wie &quot;1,234 Kg&quot;.</source>
-        <translation>The record weight %1 is no weight like &quot;1,234 Kg&quot;.</translation>
+        <translation>The record weight %1 is not a weight like &quot;1,234 Kg&quot;.</translation>
     </message>
     <message>
         <source>Die Verluste brauchen %1 durch &quot;;&quot; getrennte Zahlen, hier sind es %2.</source>
@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>%1 ist keine Zeile der Form Name=Wert.</source>
-        <translation>%1 is no line of the form name=value.</translation>
+        <translation>%1 is not a line of the form name=value.</translation>
     </message>
     <message>
         <source>Die Zahl der Angeltage</source>
@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>Der Eintrag %1 steht doppelt im Fangbuch.</source>
-        <translation>The entry %1 stands twice in the record book.</translation>
+        <translation>The entry %1 appears twice in the record book.</translation>
     </message>
     <message>
         <source>Eine Datei eines Spielstands hat höchstens %1 Zeilen.</source>
@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>ist keine Fischzeile der Form x-y+Alter_Art#Richtung mit x von 0 bis 139 und y von 0 bis 79</source>
-        <translation>is no fish line of the form x-y+age_kind#direction with x from 0 to 139 and y from 0 to 79</translation>
+        <translation>is not a fish line of the form x-y+age_kind#direction with x from 0 to 139 and y from 0 to 79</translation>
     </message>
     <message>
         <source>hat ein negatives Alter</source>
@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>%1 ist keine ganze Zahl.</source>
-        <translation>%1 is no whole number.</translation>
+        <translation>%1 is not a whole number.</translation>
     </message>
     <message>
         <source>Der Vorrat %1 ist negativ; erlaubt sind 0 bis %2.</source>
@@ -571,7 +571,7 @@
     </message>
     <message>
         <source>Der Abschnitt [%1] steht ein zweites Mal in der Datei; ein Spielstand hat ihn nur einmal.</source>
-        <translation>The section [%1] stands a second time in the file; a saved game has it only once.</translation>
+        <translation>The section [%1] appears a second time in the file; a saved game has it only once.</translation>
     </message>
     <message>
         <source>Das Spiel konnte nicht gespeichert werden.
@@ -609,11 +609,11 @@ The saved game as it was is unchanged.</translation>
     </message>
     <message>
         <source>dort steht keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ähnliches</source>
-        <translation>what stands there is no ordinary file but a pipe, a device or the like</translation>
+        <translation>it is not an ordinary file but a pipe, a device or the like</translation>
     </message>
     <message>
         <source>Sie ist keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ähnliches</source>
-        <translation>It is no ordinary file but a pipe, a device or the like</translation>
+        <translation>It is not an ordinary file but a pipe, a device or the like</translation>
     </message>
 </context>
 <context>

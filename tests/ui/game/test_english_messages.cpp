@@ -90,7 +90,7 @@ class TestEnglishMessages : public QObject {
                    "Form x-y+Alter_Art#Richtung mit x von 0 bis 139 und y von 0 bis 79.")
                    .arg(d)
             << QStringLiteral(
-                   "The file \"%1Fisch.sav\" is faulty.\nLine 2: \"Kraut\" is no fish line of the form "
+                   "The file \"%1Fisch.sav\" is faulty.\nLine 2: \"Kraut\" is not a fish line of the form "
                    "x-y+age_kind#direction with x from 0 to 139 and y from 0 to 79.")
                    .arg(d);
 
@@ -116,7 +116,7 @@ class TestEnglishMessages : public QObject {
                    .arg(d)
             << QStringLiteral(
                    "The file \"%1Buch.dat\" is faulty.\nLine 4 (section [Fangbuch]): The record weight "
-                   "\"1,5 Kg\" is no weight like \"1,234 Kg\".")
+                   "\"1,5 Kg\" is not a weight like \"1,234 Kg\".")
                    .arg(d);
 
         WriteGame("Schluessel");
