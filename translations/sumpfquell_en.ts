@@ -615,6 +615,10 @@ The saved game as it was is unchanged.</translation>
         <source>Sie ist keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ähnliches</source>
         <translation>It is not an ordinary file but a pipe, a device or the like</translation>
     </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>system error %1</translation>
+    </message>
 </context>
 <context>
     <name>sq::PictureFile</name>

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/common/TMeldung.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,10 +17,13 @@ namespace sq {
 // ("Zugriff verweigert"), both in the player's words.
 class TFileLayerError : public std::runtime_error {
   public:
+    TFileLayerError(std::string what, TMeldung reason)
+        : std::runtime_error(what + " (" + reason.Deutsch() + ")"), What(std::move(what)),
+          Reason(std::move(reason)) {}
     TFileLayerError(std::string what, std::string reason)
-        : std::runtime_error(what + " (" + reason + ")"), What(std::move(what)), Reason(std::move(reason)) {}
+        : TFileLayerError(std::move(what), TMeldung::Text(std::move(reason))) {}
     std::string What;
-    std::string Reason;
+    TMeldung Reason;
 };
 
 enum class TEntryKind { Missing, File, Folder, Other };

@@ -58,7 +58,7 @@ void SaveTextLines(const std::string& path, const TStringList& lines) {
     } catch (const TFileLayerError& error) {
         throw TFileError(TMeldung::Text(
             QT_TRANSLATE_NOOP("sq::Kern", "Die Datei \"%1\" %2 (%3)."),
-            {TMeldung::Wortlaut(path), TMeldung::Text(error.What), TMeldung::Text(error.Reason)}));
+            {TMeldung::Wortlaut(path), TMeldung::Text(error.What), error.Reason}));
     }
 }
 

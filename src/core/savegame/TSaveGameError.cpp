@@ -26,11 +26,15 @@ void ThrowFaultyFile(const std::string& file, int line, const TMeldung& detail) 
                          file, line);
 }
 
+void ThrowFileFailure(const std::string& file, std::string_view what, const TMeldung& reason) {
+    throw TSaveGameError(
+        TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Die Datei \"%1\" %2 (%3)."),
+                       {TMeldung::Wortlaut(file), TMeldung::Text(std::string(what)), reason}),
+        file);
+}
+
 void ThrowFileFailure(const std::string& file, std::string_view what, std::string_view reason) {
-    throw TSaveGameError(TMeldung::Text(QT_TRANSLATE_NOOP("sq::Kern", "Die Datei \"%1\" %2 (%3)."),
-                                        {TMeldung::Wortlaut(file), TMeldung::Text(std::string(what)),
-                                         TMeldung::Text(std::string(reason))}),
-                         file);
+    ThrowFileFailure(file, what, TMeldung::Text(std::string(reason)));
 }
 
 void ThrowFaultyLine(const std::string& file, std::size_t index, const TMeldung& detail,

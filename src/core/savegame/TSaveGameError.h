@@ -37,6 +37,7 @@ std::string QuotedLine(std::string_view line);
 
 // A file the system would not let us use: "Die Datei "…" kann nicht … werden (reason)." The
 // texts of what failed and why are the file layer's.
+[[noreturn]] void ThrowFileFailure(const std::string& file, std::string_view what, const TMeldung& reason);
 [[noreturn]] void ThrowFileFailure(const std::string& file, std::string_view what, std::string_view reason);
 
 } // namespace sq

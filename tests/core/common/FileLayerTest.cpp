@@ -26,7 +26,7 @@ TEST(FileLayer, AFileMovesOverAnotherWholeAndAFailedMoveLeavesTheTargetAlone) {
         ADD_FAILURE() << "moved a file that is not there";
     } catch (const TFileLayerError& error) {
         EXPECT_EQ(error.What, "kann nicht an ihren Platz gebracht werden");
-        EXPECT_FALSE(error.Reason.starts_with("Systemfehler")) << error.Reason;
+        EXPECT_FALSE(error.Reason.Deutsch().starts_with("Systemfehler")) << error.Reason.Deutsch();
     }
     EXPECT_EQ(ReadWholeFile(target), "neu\r\n\xE4\r\n");
     EXPECT_TRUE(RemoveFile(target));

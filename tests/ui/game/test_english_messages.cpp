@@ -1,8 +1,11 @@
 #include "core/common/Convert.h"
+#include "core/common/FileLayerTexts.h"
+#include "core/common/SystemReason.h"
 #include "core/common/TextLines.h"
 #include "core/common/VirtualClock.h"
 #include "core/pond/TWeiher.h"
 #include "core/savegame/TChronikExport.h"
+#include "core/savegame/TSaveGameError.h"
 #include "core/savegame/TSaveGame.h"
 #include "core/savegame/TSaveGameNames.h"
 #include "core/state/TGameState.h"
@@ -118,6 +121,12 @@ class TestEnglishMessages : public QObject {
                    "The file \"%1Buch.dat\" is faulty.\nLine 4 (section [Fangbuch]): The record weight "
                    "\"1,5 Kg\" is not a weight like \"1,234 Kg\".")
                    .arg(d);
+
+        // A cause the game has no words for keeps its number, in either language.
+        QTest::newRow("a system error without words")
+            << TAktion([] { ThrowFileFailure("Teich.sav", kCannotWrite, SystemReason(9999)); })
+            << QStringLiteral("Die Datei \"Teich.sav\" kann nicht geschrieben werden (Systemfehler 9999).")
+            << QStringLiteral("The file \"Teich.sav\" cannot be written (system error 9999).");
 
         WriteGame("Schluessel");
         Write("Schluessel.dat", "[1]\r\n6=-3\r\n");
