@@ -638,7 +638,7 @@ The saved game as it was is unchanged.</translation>
     </message>
     <message>
         <source>Vermögen :</source>
-        <translation>Money :</translation>
+        <translation>Money:</translation>
     </message>
 </context>
 <context>
@@ -672,7 +672,7 @@ The saved game as it was is unchanged.</translation>
     </message>
     <message>
         <source>Vermögen : </source>
-        <translation>Money : </translation>
+        <translation>Money: </translation>
     </message>
 </context>
 <context>

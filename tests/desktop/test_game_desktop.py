@@ -376,9 +376,10 @@ def visit_help_pages(desk, main, shot):
     wait_settled_frame(desk, hilfe)
     wait_for("the help window to be the active window", lambda: desk.active_window() == hilfe, 10)
     seen = []
+    desk.key("Tab")  # from "&OK" to the page tabs, where the arrow keys turn the pages
     for page in ("how_to_play", "fish_guide", "author", "about"):
         if seen:
-            desk.key("ctrl+Next")
+            desk.key("Right")
             wait_for(f"the help page {page}", lambda: desk.window_pixels(hilfe) not in seen, 5)
         seen.append(desk.window_pixels(hilfe))
         shot(f"help_{page}")
@@ -403,6 +404,7 @@ def play_a_catch_in_english(desk, program, shot):
         visit_help_pages(desk, main, shot)
         desk.click_in(main, *MAIN_MENU)
         intro = open_intro(desk)
+        desk.click_in(intro, *INTRO_SAVE)
         saved = os.path.join(desk.tmp, "Englisch.sav")
         answer_file_dialog(desk, "Save game", intro, saved, "the save dialog")
         desk.wait_gone(intro)
