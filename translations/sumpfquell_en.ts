@@ -642,7 +642,7 @@ The saved game as it was is unchanged.</translation>
     </message>
     <message>
         <source>Vermögen :</source>
-        <translation>Money :</translation>
+        <translation>Money:</translation>
     </message>
 </context>
 <context>
@@ -676,7 +676,7 @@ The saved game as it was is unchanged.</translation>
     </message>
     <message>
         <source>Vermögen : </source>
-        <translation>Money : </translation>
+        <translation>Money: </translation>
     </message>
 </context>
 <context>

@@ -10,13 +10,13 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xdesk import (APRIL_2005, DesktopError, Game, wait_for, write_saved_game)  # noqa: E402
-from gamewindows import (CAPTION, INTRO_CANCEL, INTRO_LOAD, INTRO_QUIT, INTRO_SAVE, MAIN_MENU,
-                         MAIN_SIZE, check, click_through_a_new_game, open_intro, run_case_script,
-                         settled_main, wait_settled_frame)  # noqa: E402
+from gamewindows import (CAPTION, INTRO_CANCEL, INTRO_LOAD, INTRO_QUIT, INTRO_SAVE, MAIN_MENU, MAIN_SIZE,
+                         check, click_through_a_new_game, hook_a_fish, open_intro, reel_in, run_case_script,
+                         settled_main, wait_settled_frame, write_crowded_game)  # noqa: E402
 
 # Client points of the controls a player clicks, as the windows lay them out.
 MAIN_FANG, MAIN_KOEDERBOX = (210, 568), (275, 568)
-MAIN_FANGBUCH = (405, 568)
+MAIN_HILFE, MAIN_FANGBUCH = (340, 568), (405, 568)
 WATER = (400, 300)
 STEUERUNG_TAB = (4, 562)  # the open panel's tab, on the left of the bar
 OBSERVER_SWITCH = (736, 63)  # the hidden way to the observer page, with Shift, Ctrl and Alt
@@ -342,10 +342,89 @@ def case_catch_list_menu_and_day_over_centred(desk, game, shots):
     assert_in_front(desk, over, intro, "the day-over dialog")
 
 
+# The German species names, as the catch list keeps them in an English game too.
+SPECIES = {"Hecht", "Zander", "Barsch", "Kaulbarsch", "Schleie", "Karpfen", "Aal", "Rotfeder", "Rotauge", "Brassen"}
+
+
+def keep_a_fish(desk, main, shot, tries=10):
+    """Fights fish until one that may be kept is landed, and keeps it; a fish too small to keep goes
+    back into the pond."""
+    for _ in range(tries):
+        hook_a_fish(desk, main)
+        end = reel_in(desk)
+        wait_settled_frame(desk, end)
+        wait_for("the fight's end to be the active window", lambda: desk.active_window() == end, 10)
+        if desk.title(end) != "Fish caught!":
+            desk.key("Escape")  # it got away
+            desk.wait_gone(end)
+            continue
+        shot("catch")
+        desk.key("alt+k")  # "&Kill and keep it": no answer where the button is hidden or disabled
+        time.sleep(0.5)
+        if not desk.is_viewable(end):
+            return
+        shot("catch_too_small")
+        desk.key("alt+p")  # "&Put it back gently"
+        desk.wait_gone(end)
+    raise DesktopError(f"no fish to keep was landed in {tries} fights")
+
+
+def visit_help_pages(desk, main, shot):
+    """Opens the help window and shows each of its four pages in turn."""
+    desk.click_in(main, *MAIN_HILFE)
+    hilfe = desk.wait_window("Sumpfquell 1.0 Help")
+    wait_settled_frame(desk, hilfe)
+    wait_for("the help window to be the active window", lambda: desk.active_window() == hilfe, 10)
+    seen = []
+    desk.key("Tab")  # from "&OK" to the page tabs, where the arrow keys turn the pages
+    for page in ("how_to_play", "fish_guide", "author", "about"):
+        if seen:
+            desk.key("Right")
+            wait_for(f"the help page {page}", lambda: desk.window_pixels(hilfe) not in seen, 5)
+        seen.append(desk.window_pixels(hilfe))
+        shot(f"help_{page}")
+    desk.key("Escape")
+    desk.wait_gone(hilfe)
+
+
+def play_a_catch_in_english(desk, program, shot):
+    """A fish caught and kept in English, shown in the catch list and saved with the German texts a
+    saved game always holds; the help window's pages on the way."""
+    crowded = write_crowded_game(desk.tmp)
+    game = Game(desk, program, "--sprache", "en", crowded)
+    try:
+        main = settled_main(desk)
+        keep_a_fish(desk, main, shot)
+        desk.click_in(main, *MAIN_FANG)
+        fang = desk.wait_window("Catch so far")
+        wait_settled_frame(desk, fang)
+        shot("catch_list_with_the_catch")
+        desk.key("Escape")
+        desk.wait_gone(fang)
+        visit_help_pages(desk, main, shot)
+        desk.click_in(main, *MAIN_MENU)
+        intro = open_intro(desk)
+        desk.click_in(intro, *INTRO_SAVE)
+        saved = os.path.join(desk.tmp, "Englisch.sav")
+        answer_file_dialog(desk, "Save game", intro, saved, "the save dialog")
+        desk.wait_gone(intro)
+        lst = saved[:-3] + "lst"
+        wait_for("the saved catch list", lambda: os.path.exists(lst), 10)
+        with open(lst, "rb") as f:
+            lines = f.read().decode("cp1252").split("\r\n")
+        check(len(lines) == 4 and lines[3] == "" and " Uhr " in lines[0] and lines[1] in SPECIES
+              and lines[2].endswith(" Kg") and "," in lines[2],
+              f"the catch list saved in English is not the one kept in German: {lines}")
+        check(game.alive(), "the game ended")
+    finally:
+        game.stop()
+
+
 @starts_its_own_games
 def case_english_game_from_the_menu_to_the_evening(desk, program, shots):
     """The game asked for in English on a German desktop: every window it opens comes up under its
-    English title, from a new game's menu through the catch list and the record book to the evening."""
+    English title, from a new game's menu through a catch, the catch list, the help window and the
+    record book to the evening."""
     def shot(name):
         if shots:
             desk.screenshot(os.path.join(shots, f"english_{name}.png"))
@@ -354,11 +433,13 @@ def case_english_game_from_the_menu_to_the_evening(desk, program, shots):
     try:
         intro = open_intro(desk)
         shot("menu")
-        click_through_a_new_game(desk, intro)
+        click_through_a_new_game(desk, intro, shot)
         settled_main(desk)
         shot("fishing_page")
     finally:
         game.stop()
+
+    play_a_catch_in_english(desk, program, shot)
 
     day = "09.12 Uhr Samstag     1.     Aprilwoche 2005"
     catches = [("06.12 Uhr Donnerstag 4. Septemberwoche 2005", "Kaulbarsch", "12,345 Kg"),

@@ -12,57 +12,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xdesk import (APRIL_2005, MINUTES_PER_DAY, DesktopError, Game, wait_for,  # noqa: E402
                    write_saved_game)
 from gamewindows import (CAPTION, INTRO_LOAD, INTRO_NEW, INTRO_SAVE, INTRO_SIZE, MAIN_MENU,
-                         STOCK_NEXT, STORY_NEXT, check, open_intro, run_case_script, settled_main,
-                         wait_settled_frame)  # noqa: E402
+                         STOCK_NEXT, STORY_NEXT, angling_windows, check, hook_a_fish, open_intro,
+                         run_case_script, settled_main, wait_settled_frame, write_crowded_game)  # noqa: E402
 
 # Client points of the controls a player clicks, as the windows lay them out.
-ANHAUEN = (65, 568)
 # During a fight "Kontrolle" is open and "Steuerung" shows only its tab; opened by it, "Steuerung"
 # stands above "Kontrolle".
 STEUERUNG_TAB_IN_FIGHT, MENU_IN_FIGHT = (40, 594), (145, 527)
-# Near the bank, so that a fight lasts long before the line runs out, and in the one gap of the snag
-# row (float left 550 to 575) that the fish pulls the float through.
-CAST = (575, 460)
-CAST_CELL = ((CAST[0] - 30) // 5, (CAST[1] - 72) // 5)
-# The windows an angling moment may bring up: the escape dialog (captioned with its message) and
-# the catch dialog.
-OUTCOMES = {"Die Leine war zu kurz!", "Hier liegt was im Wasser!", "Sch... Seerosen!",
-            "Der Fisch hat sich freigekämpft!", "Der Haken saß nicht richtig!", "Den hat er wieder ausgespuckt!",
-            "Das war wohl nichts!", "Der hat nicht gesessen!", "Ein bißchen zu früh!",
-            "Das war wohl etwas zu spät!", "Der Hecht hat das Vorfach durchtrennt!", "Der Haken war zu klein!",
-            "Die Bremse ist zu fest!", "Der Haken war wohl zu groß!", "Keine Köderfische mehr!"}
-CATCH = "Fisch gefangen !"
-
-
-def crowded_pond():
-    """Young peaceful fish packed around the cast cell, each heading for it: bites come at once. They
-    are young enough for the light hook, which then never tears out during the fight."""
-    cx, cy = CAST_CELL
-    fish = []
-    for x in range(cx - 10, cx + 11):
-        for y in range(cy - 16, 80):
-            dx, dy = (cx > x) - (cx < x), (cy > y) - (cy < y)
-            if dx == dy == 0:
-                continue
-            direction = {(0, -1): 0, (1, -1): 1, (1, 0): 2, (1, 1): 3, (0, 1): 4, (-1, 1): 5, (-1, 0): 6,
-                         (-1, -1): 7}[(dx, dy)]
-            fish.append(f"{x}-{y}+240000_0#{direction}")
-    return fish
-
-
-def write_crowded_game(folder):
-    save = write_saved_game(folder, "Voll", APRIL_2005 + 8 * 60, fish=crowded_pond())
-    # The fastest speed, so that the pond brings a fish to the float at once.
-    dat = save[:-3] + "dat"
-    with open(dat, "rb") as f:
-        content = f.read().replace(b"2=500", b"2=200")
-    with open(dat, "wb") as f:
-        f.write(content)
-    return save
-
-
-def angling_windows(desk):
-    return [w for w in desk.stacking() if desk.title(w) in OUTCOMES | {CATCH} and desk.is_viewable(w)]
 
 
 def enter_path(desk, title, path):
@@ -73,21 +29,6 @@ def enter_path(desk, title, path):
     desk.type_text(path)
     desk.key("Return")
     desk.wait_gone(dialog)
-
-
-def hook_a_fish(desk, main, tries=25):
-    """Casts and strikes until a strike brings no escape dialog: a fish is on the line."""
-    for _ in range(tries):
-        desk.click_in(main, *CAST)
-        time.sleep(1.8)  # the cast delay, and a fish finds the bait
-        desk.click_in(main, *ANHAUEN)
-        try:
-            escape = wait_for("an escape dialog", lambda: angling_windows(desk), 1.0)[0]
-        except DesktopError:
-            return
-        desk.key("Escape")
-        desk.wait_gone(escape)
-    raise DesktopError(f"no fish was hooked in {tries} casts")
 
 
 def open_menu_in_fight(desk, main):

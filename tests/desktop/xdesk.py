@@ -289,6 +289,11 @@ class Desktop:
     def type_text(self, text):
         self.run("xdotool", "type", "--delay", "20", text)
 
+    def window_pixels(self, wid):
+        """What a window shows, as raw pixels."""
+        return subprocess.run(["import", "-display", self.display, "-window", str(wid), "rgb:-"],
+                              env=self.tools_env(), capture_output=True, timeout=30, check=True).stdout
+
     def screenshot(self, path):
         self.run("import", "-display", self.display, "-window", "root", path)
 

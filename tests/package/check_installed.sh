@@ -39,7 +39,8 @@ help="$(/usr/games/sumpfquell --sprache en --help 2>&1)" || true
 if [[ "$help" == Usage:* ]]; then ok "--help in English"; else fail "--sprache en --help said: $help"; fi
 if ! /usr/games/sumpfquell --bogus >/dev/null 2>&1; then ok "an unknown option fails"; else fail "--bogus"; fi
 
-for f in /usr/share/games/sumpfquell/pic/intro.bmp /usr/share/games/sumpfquell/wav/musik.wav \
+for f in /usr/share/games/sumpfquell/pic/intro.bmp /usr/share/games/sumpfquell/pic/intro2_en.bmp \
+         /usr/share/games/sumpfquell/pic/intro2_en@2x.png /usr/share/games/sumpfquell/wav/musik.wav \
          /usr/share/games/sumpfquell/translations/sumpfquell_en.qm /usr/share/games/sumpfquell/translations/sumpfquell_help_en.qm \
          /usr/share/man/man6/sumpfquell.6.gz /usr/share/man/de/man6/sumpfquell.6.gz \
          /usr/share/mime/packages/$id.xml; do

@@ -74,7 +74,7 @@ QImage IntroMenue(int scale) {
     return Finish(image, 21);
 }
 
-QImage IntroGeschichte(int scale) {
+QImage IntroGeschichte(int scale, TSprache sprache) {
     TRandom rng(30);
     QImage image = Canvas(380, 200, Qt::black, scale);
     TPondLook look = SummerDay();
@@ -96,7 +96,10 @@ QImage IntroGeschichte(int scale) {
     p.setPen(QPen(QColor(240, 240, 230, 140), 0.5));
     p.drawLine(seat + QPointF(-40, -40), seat + QPointF(-52, 20));
     RippleRings(p, seat + QPointF(-52, 20), 8, 2, QColor(255, 255, 255, 140));
-    // The sign at the front: PRIVAT.
+    // The sign at the front: PRIVAT, in an English game PRIVATE on a board a little wider.
+    const bool english = sprache == TSprache::Englisch;
+    const QString sign = english ? QStringLiteral("PRIVATE") : QStringLiteral("PRIVAT");
+    const QRectF board(english ? -47 : -40, -15, english ? 94 : 80, 28);
     ReedBed(p, rng, QRectF(-10, 130, 90, 70), 40, 30, 70, QColor(50, 90, 40), QColor(150, 180, 80));
     const QPointF post(318, 196);
     p.setPen(Qt::NoPen);
@@ -109,13 +112,13 @@ QImage IntroGeschichte(int scale) {
     p.save();
     p.translate(post.x(), post.y() - 76);
     p.rotate(-4);
-    p.drawRoundedRect(QRectF(-40, -15, 80, 28), 3, 3);
+    p.drawRoundedRect(board, 3, 3);
     QFont f("DejaVu Sans");
     f.setPixelSize(17);
     f.setBold(true);
     p.setFont(f);
     p.setPen(QColor(250, 244, 230));
-    p.drawText(QRectF(-40, -15, 80, 28), Qt::AlignCenter, "PRIVAT");
+    p.drawText(board, Qt::AlignCenter, sign);
     p.restore();
     GrassTufts(p, rng, QRectF(280, 170, 80, 30), 40, QColor(40, 80, 30), QColor(150, 190, 80));
     p.end();

@@ -37,7 +37,10 @@ void PaintPond(QImage& image, const TPondLook& look, TRandom& rng, double shoreY
 QImage Teich(int scale = 1);
 QImage IntroMenue(int scale = 1);      // intro.bmp
 QImage IntroBesatz(int scale = 1);     // intro1.bmp
-QImage IntroGeschichte(int scale = 1); // intro2.bmp
+// The languages of the pictures with words on them.
+enum class TSprache { Deutsch, Englisch };
+
+QImage IntroGeschichte(int scale = 1, TSprache sprache = TSprache::Deutsch); // intro2.bmp, intro2_en.bmp
 QImage Feierabend(int scale = 1);      // over.bmp
 QImage Winter(int scale = 1);          // winter.bmp
 QImage Entwischt(int scale = 1);       // the escape dialog's picture

@@ -36,7 +36,9 @@ bool WriteAllPictures(const QString& picDir, QString& failed) {
     both("Teich.bmp", Teich);
     both("intro.bmp", IntroMenue);
     both("intro1.bmp", IntroBesatz);
-    both("intro2.bmp", IntroGeschichte);
+    both("intro2.bmp", [](int scale) { return IntroGeschichte(scale); });
+    // A picture with words on it has its English beside it, with "_en" before the ending.
+    both("intro2_en.bmp", [](int scale) { return IntroGeschichte(scale, TSprache::Englisch); });
     both("over.bmp", Feierabend);
     both("winter.bmp", Winter);
     both("entwischt.bmp", Entwischt);

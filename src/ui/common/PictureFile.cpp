@@ -1,8 +1,11 @@
 #include "ui/common/PictureFile.h"
 
+#include "ui/common/Sprache.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QMessageBox>
@@ -20,12 +23,29 @@ TMissingPictureReport& MissingPictureReport() {
     return report;
 }
 
+// file without its ending, and the ending with its dot ("" where it has none).
+std::pair<QString, QString> SplitEnding(const QString& file) {
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
+    return dot > slash ? std::pair{file.left(dot), file.mid(dot)} : std::pair{file, QString()};
+}
+
 } // namespace
 
 QString SharpPictureFile(const QString& file) {
-    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
-    const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
-    return (dot > slash ? file.left(dot) : file) + QStringLiteral("@2x.png");
+    return SplitEnding(file).first + QStringLiteral("@2x.png");
+}
+
+QString EnglishPictureFile(const QString& file) {
+    const auto [name, ending] = SplitEnding(file);
+    return name + QStringLiteral("_en") + ending;
+}
+
+QString PictureInShownLanguage(const QString& file) {
+    if (!EnglischAngezeigt())
+        return file;
+    const QString english = EnglishPictureFile(file);
+    return QFileInfo::exists(english) ? english : file;
 }
 
 qreal ScreenRatio(const QWidget* widget) {
@@ -36,7 +56,8 @@ qreal ScreenRatio(const QWidget* widget) {
     return widget->devicePixelRatioF();
 }
 
-QPixmap LoadPicture(const QString& file, QSize shownSize, Qt::AspectRatioMode mode, qreal screenRatio) {
+QPixmap LoadPicture(const QString& shownFile, QSize shownSize, Qt::AspectRatioMode mode, qreal screenRatio) {
+    const QString file = PictureInShownLanguage(shownFile);
     // QPixmap's own loading would also put the file's picture into the pixmap cache, so a scaled
     // picture would be held twice.
     QImage image;

@@ -22,6 +22,13 @@ QPixmap LoadPicture(const QString& file, QSize shownSize = QSize(),
 // The picture painted at twice the scale beside file: pic/Teich.bmp -> pic/Teich@2x.png.
 QString SharpPictureFile(const QString& file);
 
+// A picture with words on it has its English beside it, "_en" before the ending: pic/intro2.bmp ->
+// pic/intro2_en.bmp (and pic/intro2_en@2x.png). LoadPicture reads it in an English game.
+QString EnglishPictureFile(const QString& file);
+// The file LoadPicture reads for file in the language the game is shown in: the English picture
+// where the game speaks English and there is one, else file itself.
+QString PictureInShownLanguage(const QString& file);
+
 // The pixels per point of the screen widget is shown on (before it is shown: the screen its window
 // is to come up on).
 qreal ScreenRatio(const QWidget* widget);

@@ -6,6 +6,7 @@
 #include "ui/game/TIntroForm.h"
 #include "ui/game/TMainWindow.h"
 #include "ui/game/TOverForm.h"
+#include "ui/help/THilfeForm.h"
 #include "ui/records/TFangbuchForm.h"
 #include "ui/trade/TBoxForm.h"
 #include "ui/trade/TFangForm.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -24,23 +26,25 @@ using namespace sq;
 
 // Every English caption has the room its German one had: the windows keep their sizes, so a text
 // that would not fit must be worded shorter. German letters on a caption mean a text left out.
+// Hidden captions are measured as well: a button or label that shows only later (the catch dialog's
+// bait box and record, the fight's panel) has its place and size before it shows.
 class TestEnglishFits : public QObject {
     Q_OBJECT
     TVirtualClock clock;
     test::TRecordingAudio audio;
     test::TScriptedGameDialogs dialogs;
     TNullAnglingDialogs anglingDialogs;
-    QTranslator english;
+    QTranslator english, englishHelp;
 
     static QString Plain(QString text) { return text.remove(QRegularExpression(QStringLiteral("&(?!&)"))); }
 
-    // The texts of a window's shown buttons and plain labels that are cut or still German.
+    // The texts of a window's buttons and plain labels, shown or not, that are cut or still German.
     static QStringList Faults(QWidget& window) {
         QStringList faults;
         const QRegularExpression german(QStringLiteral("[äöüÄÖÜß]"));
         for (auto* button : window.findChildren<QAbstractButton*>()) {
             const QString text = Plain(button->text());
-            if (text.isEmpty() || !button->isVisible())
+            if (text.isEmpty())
                 continue;
             const int room = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)
                                  ? button->width() - (button->sizeHint().width() -
@@ -53,7 +57,7 @@ class TestEnglishFits : public QObject {
         }
         for (auto* label : window.findChildren<QLabel*>()) {
             const QString text = label->text();
-            if (text.isEmpty() || !label->isVisible() || label->wordWrap() || Qt::mightBeRichText(text))
+            if (text.isEmpty() || label->wordWrap() || Qt::mightBeRichText(text))
                 continue;
             if (label->fontMetrics().horizontalAdvance(text) > label->contentsRect().width())
                 faults << QStringLiteral("cut: \"%1\" in %2 px").arg(text).arg(label->contentsRect().width());
@@ -63,19 +67,20 @@ class TestEnglishFits : public QObject {
         return faults;
     }
 
-    // Each page of a window in turn, laid out as it is when the player sees it.
+    // A window with each of its pages built, every widget laid out as it is when the player sees it,
+    // whether it shows now or only later.
     static void Check(QWidget& window) {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QStringList faults = Faults(window);
         for (auto* pages : window.findChildren<QStackedWidget*>()) {
             for (int page = 0; page < pages->count(); ++page) {
                 pages->setCurrentIndex(page);
                 QApplication::sendPostedEvents();
-                faults += Faults(*pages->currentWidget());
             }
         }
-        faults.removeDuplicates();
+        for (auto* layout : window.findChildren<QLayout*>())
+            layout->activate();
+        const QStringList faults = Faults(window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
@@ -83,6 +88,8 @@ class TestEnglishFits : public QObject {
     void initTestCase() {
         QVERIFY(english.load(QStringLiteral(SUMPFQUELL_DATA_DIR "/translations/sumpfquell_en.qm")));
         QCoreApplication::installTranslator(&english);
+        QVERIFY(englishHelp.load(QStringLiteral(SUMPFQUELL_DATA_DIR "/translations/sumpfquell_help_en.qm")));
+        QCoreApplication::installTranslator(&englishHelp);
     }
 
     void everyWindowsTextsFitInEnglish() {
@@ -106,6 +113,8 @@ class TestEnglishFits : public QObject {
         Check(fisch);
         TLeerForm leer(SUMPFQUELL_DATA_DIR "/");
         Check(leer);
+        THilfeForm hilfe(game.State);
+        Check(hilfe);
     }
 };
 

@@ -7,13 +7,16 @@
 #include "fakes/GameFixture.h"
 #include "ui/angling/TFischForm.h"
 #include "ui/common/PictureFile.h"
+#include "ui/common/Sprache.h"
 #include "ui/game/TIntroForm.h"
 #include "ui/game/TMainWindow.h"
 #include "ui/game/TPondView.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
@@ -149,6 +152,41 @@ class TestSharpPictures : public QObject, test::TGamePorts {
         QVERIFY(picture);
         const QString fault =
             SamePixels(picture, Expected(QStringLiteral("intro.bmp"), ratio), QImage::Format_RGB32);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    void theStoryPictureIsInTheGamesLanguage_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("German: PRIVAT") << false << QStringLiteral("intro2.bmp");
+        QTest::newRow("English: PRIVATE") << true << QStringLiteral("intro2_en.bmp");
+    }
+
+    // The sign on the story's picture speaks the game's language, at every scale.
+    void theStoryPictureIsInTheGamesLanguage() {
+        QFETCH(bool, english);
+        QFETCH(QString, file);
+        QVERIFY(QImage(Pic + QStringLiteral("intro2.bmp")) != QImage(Pic + QStringLiteral("intro2_en.bmp")));
+        QTranslator translator;
+        if (english) {
+            QVERIFY(translator.load(QStringLiteral(SUMPFQUELL_DATA_DIR "/translations/sumpfquell_en.qm")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto german = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        QCOMPARE(EnglischAngezeigt(), english);
+        TGame game(clock, clock, audio, dialogs, anglingDialogs);
+        game.FormCreate(SUMPFQUELL_DATA_DIR "/");
+        TIntroForm intro(game);
+        game.Intro.NeuesSpielClick();
+        intro.Sync();
+        intro.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&intro));
+        QLabel* picture = nullptr;
+        for (auto* label : intro.findChild<QStackedWidget*>()->currentWidget()->findChildren<QLabel*>())
+            if (!label->pixmap().isNull())
+                picture = label;
+        QVERIFY(picture);
+        const QString fault = SamePixels(picture, Expected(file, ratio), QImage::Format_RGB32);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
