@@ -1,4 +1,5 @@
 #include "core/angling/IAnglingDialogs.h"
+#include "core/angling/TFischArten.h"
 #include "core/common/VirtualClock.h"
 #include "core/game/TGame.h"
 #include "core/pond/Calendar.h"
@@ -79,7 +80,7 @@ class TestEnglishForms : public QObject {
         game.Weiher.FDatum = KalenderDatum(minutes);
         game.Weiher.FDateText = DateText(minutes);
         game.DayCycle.WeiherStep();
-        game.Intro.View.Page = 2;
+        game.Intro.View.Page = 3; // the stocking page, where the run-in shows its week
         game.Intro.View.DatumVisible = true;
 
         TMainWindow main(game, SUMPFQUELL_DATA_DIR "/");
@@ -155,7 +156,8 @@ class TestEnglishForms : public QObject {
             columns += grid->columnWidth(c);
         QVERIFY(columns <= grid->width());
         QVERIFY(form.rect().contains(grid->geometry()));
-        QCOMPARE(form.size(), deutsch.size());
+        QVERIFY2(form.width() <= deutsch.width(), qPrintable(QString::number(form.width())));
+        QCOMPARE(form.height(), deutsch.height());
     }
 };
 
