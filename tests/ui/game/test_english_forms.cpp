@@ -158,6 +158,8 @@ class TestEnglishForms : public QObject {
         QVERIFY(form.rect().contains(grid->geometry()));
         QVERIFY2(form.width() <= deutsch.width(), qPrintable(QString::number(form.width())));
         QCOMPARE(form.height(), deutsch.height());
+        if (!qEnvironmentVariableIsEmpty("SQ_SHOTS"))
+            form.grab().save(qEnvironmentVariable("SQ_SHOTS") + "/fangbuch-english.png");
     }
 };
 
