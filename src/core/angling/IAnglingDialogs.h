@@ -9,7 +9,8 @@ struct TFangAnzeige {
     std::string Fischname;
     std::string BildPfad; // already resolved against ProgPfad; may name a missing file
     std::string Gewicht;  // "1,234 Kg"
-    std::int64_t Gramm = 0; // the same weight in whole grams, for the English form
+    // The same weight in whole grams, for the English form.
+    std::int64_t Gramm = 0;
     bool MitnehmenSichtbar = true;
     bool MitnehmenAktiv = true;
     bool KoederboxSichtbar = false;

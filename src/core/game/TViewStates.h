@@ -20,7 +20,7 @@ struct TIntroState {
     bool RunInMeterVisible = false;
     std::int32_t RunInMeterPosition = 0;
     bool DatumVisible = false;
-    std::string Datum;                          // the week alone, as the run-in shows it
+    std::string Datum;                         // the week alone, as the run-in shows it
     std::optional<TKalenderDatum> DatumFelder; // the parts of the whole date Datum was cut from
 };
 

@@ -79,7 +79,8 @@ std::string EnglischesDatum(const TKalenderDatum& datum) {
     // The hour without its leading nought, as English clocks are read.
     char zeit[16];
     std::snprintf(zeit, sizeof zeit, "%d:%02d", datum.Stunde, datum.Minute);
-    return std::string(zeit) + " " + std::string(kWeekdays.at(datum.Wochentag)) + ", " + EnglischeWoche(datum);
+    return std::string(zeit) + " " + std::string(kWeekdays.at(datum.Wochentag)) + ", " +
+           EnglischeWoche(datum);
 }
 
 std::string EnglischesGewicht(std::int64_t gramm) {

@@ -69,7 +69,8 @@ struct TGameState {
     bool AnhauenVisible = false;
     bool EveningCoverVisible = false;
     std::string Datum = "Datum";
-    std::optional<TKalenderDatum> DatumFelder; // the parts Datum was written from, once the clock named a day
+    // The parts Datum was written from, once the clock has named a day.
+    std::optional<TKalenderDatum> DatumFelder;
     std::int32_t gDrill = 0;  // line gauge, any integer
     std::int32_t gbrems = 10; // brake gauge, any integer
     std::int32_t sbSpeed = 500;

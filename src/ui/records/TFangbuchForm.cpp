@@ -185,8 +185,9 @@ int TFangbuchForm::FitColumns() {
         setze(spalte, std::max(kopf(spalte), normal.horizontalAdvance(QStringLiteral("0000")) + kPolster));
     QFont fett = FGrid->font();
     fett.setBold(true);
-    setze(kRekord, std::max(kopf(kRekord),
-                            QFontMetrics(fett).horizontalAdvance(AnzeigeGewicht("00,000 Kg", 99999)) + kPolster));
+    setze(kRekord,
+          std::max(kopf(kRekord),
+                   QFontMetrics(fett).horizontalAdvance(AnzeigeGewicht("00,000 Kg", 99999)) + kPolster));
     int datum = 0;
     const auto [oben, unten] = DatumsZeilen(BreitestesAnzeigeDatum(kLaengstesDatum), kLaengstesDatum);
     for (const QString& zeile : {Text(kLaengsteDatumsZeilen[0]), Text(kLaengsteDatumsZeilen[1]), oben, unten})

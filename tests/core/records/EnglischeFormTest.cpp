@@ -21,12 +21,14 @@ TEST(EnglischeForm, DatesWrittenFromTheClocksParts) {
         {0, "00.00 Uhr Samstag    1.   Januarwoche 2000", "0:00 Saturday, week 1 of January 2000"},
         {5 * kYearMinutes + kApril + 6 * kHourMinutes, "06.00 Uhr Samstag    1.    Aprilwoche 2005",
          "6:00 Saturday, week 1 of April 2005"},
-        {9 * kHourMinutes + 5, "09.05 Uhr Samstag    1.   Januarwoche 2000", "9:05 Saturday, week 1 of January 2000"},
+        {9 * kHourMinutes + 5, "09.05 Uhr Samstag    1.   Januarwoche 2000",
+         "9:05 Saturday, week 1 of January 2000"},
         {2 * kMonthMinutes + 3 * kWeekMinutes + 5 * kDayMinutes + 21 * kHourMinutes + 59,
          "21.59 Uhr Donnerstag 4.     M\u00e4rzwoche 2000", "21:59 Thursday, week 4 of March 2000"},
-        {8 * kMonthMinutes + 4 * kDayMinutes + 10 * kHourMinutes, "10.00 Uhr Mittwoch   1.Septemberwoche 2000",
-         "10:00 Wednesday, week 1 of September 2000"},
-        {kYearMinutes - 1, "23.59 Uhr Freitag    4. Dezemberwoche 2000", "23:59 Friday, week 4 of December 2000"},
+        {8 * kMonthMinutes + 4 * kDayMinutes + 10 * kHourMinutes,
+         "10.00 Uhr Mittwoch   1.Septemberwoche 2000", "10:00 Wednesday, week 1 of September 2000"},
+        {kYearMinutes - 1, "23.59 Uhr Freitag    4. Dezemberwoche 2000",
+         "23:59 Friday, week 4 of December 2000"},
         {kYearMinutes, "00.00 Uhr Samstag    1.   Januarwoche 2001", "0:00 Saturday, week 1 of January 2001"},
         {-1, "23.59 Uhr Freitag    4. Dezemberwoche 1999", "23:59 Friday, week 4 of December 1999"},
         {std::numeric_limits<std::int32_t>::min(), "21.52 Uhr Freitag    4.     Juliwoche -2439",
@@ -40,7 +42,8 @@ TEST(EnglischeForm, DatesWrittenFromTheClocksParts) {
         EXPECT_EQ(german, c.german) << c.minutes;
         EXPECT_EQ(EnglischesDatum(datum), c.english) << german;
         // The run-in's week alone is the whole date's week.
-        EXPECT_EQ(std::string(c.english).substr(std::string(c.english).find(", ") + 2), EnglischeWoche(datum));
+        EXPECT_EQ(std::string(c.english).substr(std::string(c.english).find(", ") + 2),
+                  EnglischeWoche(datum));
         EXPECT_EQ(DatumAusGespeichertemText(german), datum) << german;
     }
     EXPECT_EQ(EnglischeWoche(KalenderDatum(5 * kYearMinutes + 8 * kMonthMinutes + 2 * kWeekMinutes)),
@@ -78,10 +81,14 @@ TEST(EnglischeForm, WeightsWrittenFromTheirGrams) {
         double kilograms;
         const char* german;
         const char* english;
-    } cases[] = {{0.0, "0,000 Kg", "0.000 kg"},       {0.0305, "0,031 Kg", "0.031 kg"},
-                 {0.085, "0,085 Kg", "0.085 kg"},     {0.9996, "1,000 Kg", "1.000 kg"},
-                 {1.234, "1,234 Kg", "1.234 kg"},     {10.001, "10,001 Kg", "10.001 kg"},
-                 {12.0, "12,000 Kg", "12.000 kg"},    {-0.5, "0,000 Kg", "0.000 kg"},
+    } cases[] = {{0.0, "0,000 Kg", "0.000 kg"},
+                 {0.0305, "0,031 Kg", "0.031 kg"},
+                 {0.085, "0,085 Kg", "0.085 kg"},
+                 {0.9996, "1,000 Kg", "1.000 kg"},
+                 {1.234, "1,234 Kg", "1.234 kg"},
+                 {10.001, "10,001 Kg", "10.001 kg"},
+                 {12.0, "12,000 Kg", "12.000 kg"},
+                 {-0.5, "0,000 Kg", "0.000 kg"},
                  {2147483.647, "2147483,647 Kg", "2147483.647 kg"}};
     for (const auto& c : cases) {
         EXPECT_EQ(WeightText(c.kilograms), c.german) << c.kilograms;

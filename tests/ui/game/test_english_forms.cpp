@@ -65,7 +65,8 @@ class TestEnglishForms : public QObject {
         QTest::addColumn<QString>("week");
         QTest::newRow("German") << false << "06.00 Uhr Samstag    1.    Aprilwoche 2005"
                                 << "1.    Aprilwoche 2005";
-        QTest::newRow("English") << true << "6:00 Saturday, week 1 of April 2005" << "week 1 of April 2005";
+        QTest::newRow("English") << true << "6:00 Saturday, week 1 of April 2005"
+                                 << "week 1 of April 2005";
     }
 
     void theFishingPageAndTheRunInWriteTheDateFromItsParts() {
@@ -142,8 +143,8 @@ class TestEnglishForms : public QObject {
         QStringList names;
         for (int row = 0; row < grid->rowCount(); ++row)
             names << Cell(grid, row, 1);
-        QCOMPARE(names, (QStringList{"Bream", "Carp", "Eel", "Perch", "Pike", "Roach", "Rudd", "Ruffe", "Tench",
-                                     "Zander"}));
+        QCOMPARE(names, (QStringList{"Bream", "Carp", "Eel", "Perch", "Pike", "Roach", "Rudd", "Ruffe",
+                                     "Tench", "Zander"}));
         const int pike = static_cast<int>(names.indexOf(QStringLiteral("Pike")));
         QCOMPARE(Cell(grid, pike, 7), QStringLiteral("12.345 kg"));
         QVERIFY2(Cell(grid, pike, 8).contains(QStringLiteral("14:35 Wednesday<br>week 4 of September 2001")),
