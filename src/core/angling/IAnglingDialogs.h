@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace sq {
@@ -8,6 +9,8 @@ struct TFangAnzeige {
     std::string Fischname;
     std::string BildPfad; // already resolved against ProgPfad; may name a missing file
     std::string Gewicht;  // "1,234 Kg"
+    // The same weight in whole grams, for the English form.
+    std::int64_t Gramm = 0;
     bool MitnehmenSichtbar = true;
     bool MitnehmenAktiv = true;
     bool KoederboxSichtbar = false;

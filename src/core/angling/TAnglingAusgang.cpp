@@ -74,6 +74,7 @@ TFangAnzeige TAngling::FangZeigen() const {
     fang.Fischname = art.Name;
     fang.BildPfad = ResolveDataPath(FState.ProgPfad, art.Bild);
     fang.Gewicht = WeightText(FState.FischGewicht);
+    fang.Gramm = WeightGrams(FState.FischGewicht);
     fang.MitnehmenAktiv = true;
     if (FState.FischGewicht < kKoederfischBis) {
         fang.MitnehmenSichtbar = false;

@@ -32,7 +32,9 @@ void TDayCycle::SpoilBaits(std::initializer_list<int> kinds) {
 void TDayCycle::WeiherStep() {
     const std::string& date = FPond.FDateText;
     FState.Datum = date;
+    FState.DatumFelder = FPond.FDatum;
     FIntro.Datum = date.size() > kIntroDateFrom ? date.substr(kIntroDateFrom) : std::string();
+    FIntro.DatumFelder = FPond.FDatum;
     FIntro.RunInMeterPosition = FPond.FMinutes / TWeiher::kWeek;
 
     FPump.ProcessMessages();

@@ -1,7 +1,9 @@
 #pragma once
+#include "core/common/KalenderDatum.h"
 #include "core/common/Translatable.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace sq {
@@ -18,7 +20,8 @@ struct TIntroState {
     bool RunInMeterVisible = false;
     std::int32_t RunInMeterPosition = 0;
     bool DatumVisible = false;
-    std::string Datum;
+    std::string Datum;                         // the week alone, as the run-in shows it
+    std::optional<TKalenderDatum> DatumFelder; // the parts of the whole date Datum was cut from
 };
 
 // What the day-over dialog shows and what the player chose in it.

@@ -53,34 +53,45 @@ std::int32_t CalendarYear(std::int32_t minutes) {
     return static_cast<std::int32_t>(FloorDiv(minutes, kYearMinutes) + 2000);
 }
 
-void AssignDateText(std::string& text, std::int32_t minutes) {
+TKalenderDatum KalenderDatum(std::int32_t minutes) {
+    const std::int64_t m = minutes;
+    const std::int64_t day = FloorDiv(m, kDayMinutes);
+    const std::int64_t week = FloorDiv(day, 7);
+    TKalenderDatum datum;
+    datum.Stunde = static_cast<int>(FloorMod(FloorDiv(m, kHourMinutes), 24));
+    datum.Minute = static_cast<int>(FloorMod(m, kHourMinutes));
+    datum.Wochentag = static_cast<int>(FloorMod(day, 7));
+    datum.Woche = static_cast<int>(FloorMod(week, 4) + 1);
+    datum.Monat = static_cast<int>(FloorMod(FloorDiv(week, 4), 12));
+    datum.Jahr = CalendarYear(minutes);
+    return datum;
+}
+
+void AssignDateText(std::string& text, const TKalenderDatum& datum) {
     static constexpr std::array<const char*, 7> weekdays = {
         "Samstag   ", "Sonntag   ", "Montag    ", "Dienstag  ", "Mittwoch  ", "Donnerstag", "Freitag   "};
     static constexpr std::array<const char*, 12> months = {
         "   Januar", "  Februar", "     M\u00e4rz", "    April", "      Mai", "     Juni",
         "     Juli", "   August", "September",      "  Oktober", " November", " Dezember"};
-    const std::int64_t m = minutes;
-    const std::int64_t day = FloorDiv(m, kDayMinutes);
-    const std::int64_t week = FloorDiv(day, 7);
     char buffer[64];
     char* out = buffer;
-    out = WriteTwoDigits(out, FloorMod(FloorDiv(m, kHourMinutes), 24));
+    out = WriteTwoDigits(out, datum.Stunde);
     *out++ = '.';
-    out = WriteTwoDigits(out, FloorMod(m, kHourMinutes));
+    out = WriteTwoDigits(out, datum.Minute);
     out = WriteText(out, " Uhr ");
-    out = WriteText(out, weekdays[static_cast<std::size_t>(FloorMod(day, 7))]);
+    out = WriteText(out, weekdays[static_cast<std::size_t>(datum.Wochentag)]);
     *out++ = ' ';
-    out = WriteNumber(out, FloorMod(week, 4) + 1);
+    out = WriteNumber(out, datum.Woche);
     *out++ = '.';
-    out = WriteText(out, months[static_cast<std::size_t>(FloorMod(FloorDiv(week, 4), 12))]);
+    out = WriteText(out, months[static_cast<std::size_t>(datum.Monat)]);
     out = WriteText(out, "woche ");
-    out = WriteNumber(out, CalendarYear(minutes));
+    out = WriteNumber(out, datum.Jahr);
     text.assign(buffer, static_cast<std::size_t>(out - buffer));
 }
 
 std::string DateText(std::int32_t minutes) {
     std::string text;
-    AssignDateText(text, minutes);
+    AssignDateText(text, KalenderDatum(minutes));
     return text;
 }
 

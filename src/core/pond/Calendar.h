@@ -1,4 +1,6 @@
 #pragma once
+#include "core/common/KalenderDatum.h"
+
 #include <cstdint>
 #include <string>
 
@@ -15,9 +17,13 @@ inline constexpr std::int32_t kYearMinutes = 483840;
 // The year a minute count falls in; a minute before 0 falls in 1999 or earlier.
 std::int32_t CalendarYear(std::int32_t minutes);
 
+// The parts of a minute count.
+TKalenderDatum KalenderDatum(std::int32_t minutes);
+
 // The pond's date text for a minute count, 42 characters for four-digit years.
 std::string DateText(std::int32_t minutes);
-// The same text written into text, whose storage is kept: the tick writes it every minute.
-void AssignDateText(std::string& text, std::int32_t minutes);
+// The text of a minute's parts written into text, whose storage is kept: the tick writes it every
+// minute.
+void AssignDateText(std::string& text, const TKalenderDatum& datum);
 
 } // namespace sq

@@ -31,6 +31,7 @@ class TWeiher {
     static constexpr std::int32_t kRows = 80;
     static constexpr const char* kTombstone = "X";
     static constexpr const char* kCreationDateText = "00.00 Uhr Montag     1.   Januarwoche 2000";
+    static constexpr TKalenderDatum kCreationDatum{0, 0, 2, 1, 0, 2000}; // the text's Monday
 
     explicit TWeiher(ITimerFactory& timers);
     ~TWeiher();
@@ -41,6 +42,7 @@ class TWeiher {
     std::int32_t FMinutes = 0;
     std::int32_t FStepMinutes = 1;
     std::string FDateText = kCreationDateText;
+    TKalenderDatum FDatum = kCreationDatum; // the parts FDateText was written from
 
     // Fish store
     TFishList FFishList;

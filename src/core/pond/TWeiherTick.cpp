@@ -149,7 +149,8 @@ void TWeiher::Tick() {
     // Wraps instead of overflowing; the clock would need four thousand game years to get there.
     FMinutes = static_cast<std::int32_t>(static_cast<std::uint32_t>(FMinutes) +
                                          static_cast<std::uint32_t>(FStepMinutes));
-    AssignDateText(FDateText, FMinutes);
+    FDatum = KalenderDatum(FMinutes);
+    AssignDateText(FDateText, FDatum);
     TMinuteRules rules = MinuteRules();
     // The lines are taken from the last to the first. A fifth of them may be tombstones, at no
     // place one could foresee: the lines standing are listed first, and while the list keeps its

@@ -1,9 +1,10 @@
 #include "core/records/EnglischeForm.h"
 
 #include "core/common/Convert.h"
-#include "core/records/GewichtText.h"
 
 #include <array>
+#include <charconv>
+#include <cstdio>
 #include <sstream>
 #include <vector>
 
@@ -24,22 +25,33 @@ constexpr std::array<std::string_view, 12> kMonths = {"January",   "February", "
 constexpr std::string_view kWoche = "woche";
 
 template <std::size_t N>
-std::optional<std::size_t> IndexIn(const std::array<std::string_view, N>& names, std::string_view name) {
+std::optional<int> IndexIn(const std::array<std::string_view, N>& names, std::string_view name) {
     for (std::size_t i = 0; i < N; ++i)
         if (names[i] == name)
-            return i;
+            return static_cast<int>(i);
     return std::nullopt;
 }
 
-bool IsNumber(std::string_view text) {
-    if (text.starts_with('-'))
-        text.remove_prefix(1);
-    return !text.empty() && AllDigits(text);
+// A number of digits only, below limit.
+std::optional<int> Zahl(std::string_view text, int limit) {
+    int value = 0;
+    if (text.empty() || !AllDigits(text))
+        return std::nullopt;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || value >= limit)
+        return std::nullopt;
+    return value;
 }
 
-} // namespace
-
-namespace {
+std::optional<std::int32_t> Jahr(std::string_view text) {
+    const bool negativ = text.starts_with('-');
+    if (negativ)
+        text.remove_prefix(1);
+    const auto jahr = Zahl(text, 1000000);
+    if (!jahr)
+        return std::nullopt;
+    return negativ ? -*jahr : *jahr;
+}
 
 // The words of a date text; "1.Septemberwoche" is two, as if the blank were there.
 std::vector<std::string> DatumsWorte(std::string_view datumText) {
@@ -56,51 +68,49 @@ std::vector<std::string> DatumsWorte(std::string_view datumText) {
     return worte;
 }
 
-// "1." "Aprilwoche" "2005" from worte[from] on reads "week 1 of April 2005".
-std::optional<std::string> EnglischeWoche(const std::vector<std::string>& worte, std::size_t from) {
-    const std::string_view woche = worte[from];
-    if (!woche.ends_with('.') || woche.size() != 2 || !AllDigits(woche.substr(0, 1)))
-        return std::nullopt;
-    std::string_view monatWoche = worte[from + 1];
-    if (!monatWoche.ends_with(kWoche))
-        return std::nullopt;
-    monatWoche.remove_suffix(kWoche.size());
-    const auto monat = IndexIn(kMonate, monatWoche);
-    if (!monat || !IsNumber(worte[from + 2]))
-        return std::nullopt;
-    return "week " + std::string(woche.substr(0, 1)) + " of " + std::string(kMonths[*monat]) + " " +
-           worte[from + 2];
-}
-
 } // namespace
 
-std::optional<std::string> EnglischesDatum(std::string_view datumText) {
+std::string EnglischeWoche(const TKalenderDatum& datum) {
+    return "week " + std::to_string(datum.Woche) + " of " + std::string(kMonths.at(datum.Monat)) + " " +
+           std::to_string(datum.Jahr);
+}
+
+std::string EnglischesDatum(const TKalenderDatum& datum) {
+    // The hour without its leading nought, as English clocks are read.
+    char zeit[16];
+    std::snprintf(zeit, sizeof zeit, "%d:%02d", datum.Stunde, datum.Minute);
+    return std::string(zeit) + " " + std::string(kWeekdays.at(datum.Wochentag)) + ", " +
+           EnglischeWoche(datum);
+}
+
+std::string EnglischesGewicht(std::int64_t gramm) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%lld.%03lld kg", static_cast<long long>(gramm / 1000),
+                  static_cast<long long>(gramm % 1000));
+    return text;
+}
+
+std::optional<TKalenderDatum> DatumAusGespeichertemText(std::string_view datumText) {
+    // "14.35" "Uhr" "Samstag" "1." "Aprilwoche" "2001"
     const std::vector<std::string> worte = DatumsWorte(datumText);
-    // "1." "Aprilwoche" "2005": the week alone, as the run-in shows it.
-    if (worte.size() == 3)
-        return EnglischeWoche(worte, 0);
-    // "06.00" "Uhr" "Samstag" "1." "Aprilwoche" "2005"
     if (worte.size() != 6 || worte[1] != "Uhr")
         return std::nullopt;
     const std::string_view zeit = worte[0];
-    if (zeit.size() != 5 || zeit[2] != '.' || !AllDigits(zeit.substr(0, 2)) || !AllDigits(zeit.substr(3)))
+    const std::string_view woche = worte[3];
+    std::string_view monatWoche = worte[4];
+    if (zeit.size() != 5 || zeit[2] != '.' || woche.size() != 2 || !woche.ends_with('.') ||
+        !monatWoche.ends_with(kWoche))
         return std::nullopt;
+    monatWoche.remove_suffix(kWoche.size());
+    const auto stunde = Zahl(zeit.substr(0, 2), 24);
+    const auto minute = Zahl(zeit.substr(3), 60);
     const auto tag = IndexIn(kWochentage, worte[2]);
-    const auto woche = EnglischeWoche(worte, 3);
-    if (!tag || !woche)
+    const auto wocheImMonat = Zahl(woche.substr(0, 1), 5);
+    const auto monat = IndexIn(kMonate, monatWoche);
+    const auto jahr = Jahr(worte[5]);
+    if (!stunde || !minute || !tag || !wocheImMonat || *wocheImMonat == 0 || !monat || !jahr)
         return std::nullopt;
-    // The hour without its leading nought, as English clocks are read.
-    const std::string stunde =
-        zeit[0] == '0' ? std::string(zeit.substr(1, 1)) : std::string(zeit.substr(0, 2));
-    return stunde + ":" + std::string(zeit.substr(3)) + " " + std::string(kWeekdays[*tag]) + ", " + *woche;
-}
-
-std::optional<std::string> EnglischesGewicht(std::string_view gewichtText) {
-    const auto gramm = GrammAusGewichtText(gewichtText);
-    if (!gramm)
-        return std::nullopt;
-    const std::string g = std::to_string(*gramm % 1000);
-    return std::to_string(*gramm / 1000) + "." + std::string(3 - g.size(), '0') + g + " kg";
+    return TKalenderDatum{*stunde, *minute, *tag, *wocheImMonat, *monat, *jahr};
 }
 
 } // namespace sq

@@ -14,11 +14,14 @@ constexpr std::string_view kKg = " Kg";
 constexpr std::size_t kGrammStellen = 3;
 } // namespace
 
+std::int64_t WeightGrams(double kilograms) {
+    const long long grams = std::llround(kilograms * 1000.0);
+    return grams < 0 ? 0 : grams;
+}
+
 std::string WeightText(double kilograms) {
     // Whole grams first, so that the comma text and the grams a sale reads back always agree.
-    long long grams = std::llround(kilograms * 1000.0);
-    if (grams < 0)
-        grams = 0;
+    const long long grams = WeightGrams(kilograms);
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%lld,%03lld Kg", grams / 1000, grams % 1000);
     return buffer;

@@ -301,8 +301,10 @@ void ApplySaveGame(TSaveGame game, TWeiher& weiher, TGameState& state) noexcept 
     const TSaveGameSettings& settings = game.Settings;
     weiher.FMinutes = settings.Minutes;
     // The loaded day shows at once, not only from the first tick on.
+    weiher.FDatum = KalenderDatum(settings.Minutes);
     weiher.FDateText = DateText(settings.Minutes);
     state.Datum = weiher.FDateText;
+    state.DatumFelder = weiher.FDatum;
     weiher.SetStepInterval(static_cast<std::uint16_t>(settings.StepInterval & 0xFFFF));
     weiher.FPeacefulCount = settings.PeacefulCount;
     weiher.FPredatorCount = settings.PredatorCount;

@@ -1,10 +1,12 @@
 #pragma once
+#include "core/common/KalenderDatum.h"
 #include "core/common/TextLines.h"
 #include "core/records/GewichtText.h"
 #include "core/records/TFangbuch.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace sq {
@@ -67,6 +69,8 @@ struct TGameState {
     bool AnhauenVisible = false;
     bool EveningCoverVisible = false;
     std::string Datum = "Datum";
+    // The parts Datum was written from, once the clock has named a day.
+    std::optional<TKalenderDatum> DatumFelder;
     std::int32_t gDrill = 0;  // line gauge, any integer
     std::int32_t gbrems = 10; // brake gauge, any integer
     std::int32_t sbSpeed = 500;

@@ -106,7 +106,7 @@ void TFischForm::Fuellen(const TFangAnzeige& fang) {
         FFischbild->setGeometry(0, 0, shown.width(), shown.height());
     }
     FFischname->setText(KernText(fang.Fischname));
-    FGewicht->setText(AnzeigeGewicht(fang.Gewicht));
+    FGewicht->setText(AnzeigeGewicht(fang.Gewicht, fang.Gramm));
     FMitnehmen->setEnabled(fang.MitnehmenAktiv);
     FMitnehmen->setVisible(fang.MitnehmenSichtbar);
     FKoederbox->setVisible(fang.KoederboxSichtbar);

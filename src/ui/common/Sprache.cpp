@@ -2,6 +2,7 @@
 
 #include "core/common/TMeldung.h"
 #include "core/records/EnglischeForm.h"
+#include "core/records/GewichtText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,27 +70,47 @@ QString KernText(const std::string& text) {
     return KernText(text.c_str());
 }
 
-QString AnzeigeDatum(const std::string& datumText) {
-    if (EnglischAngezeigt())
-        if (const auto english = EnglischesDatum(datumText))
-            return QString::fromStdString(*english);
+QString AnzeigeDatum(const std::string& datumText, const std::optional<TKalenderDatum>& felder) {
+    if (felder && EnglischAngezeigt())
+        return QString::fromStdString(EnglischesDatum(*felder));
     return QString::fromStdString(datumText);
 }
 
-QString AnzeigeGewicht(const std::string& gewichtText) {
+QString AnzeigeWoche(const std::string& wochenText, const std::optional<TKalenderDatum>& felder) {
+    if (felder && EnglischAngezeigt())
+        return QString::fromStdString(EnglischeWoche(*felder));
+    return QString::fromStdString(wochenText);
+}
+
+QString AnzeigeGewicht(const std::string& gewichtText, std::int64_t gramm) {
     if (EnglischAngezeigt())
-        if (const auto english = EnglischesGewicht(gewichtText))
-            return QString::fromStdString(*english);
+        return QString::fromStdString(EnglischesGewicht(gramm));
     return QString::fromStdString(gewichtText);
 }
 
-QString AnzeigeText(const std::string& text) {
+QString BreitestesAnzeigeDatum(const std::string& deutsch) {
+    constexpr int kWednesday = 4;
+    constexpr int kSeptember = 8;
+    return AnzeigeDatum(deutsch, TKalenderDatum{23, 59, kWednesday, 4, kSeptember, 2000});
+}
+
+QString AnzeigeGespeichertesDatum(const std::string& datumText) {
+    return AnzeigeDatum(datumText, DatumAusGespeichertemText(datumText));
+}
+
+QString AnzeigeGespeichertesGewicht(const std::string& gewichtText) {
+    if (const auto gramm = GrammAusGewichtText(gewichtText))
+        return AnzeigeGewicht(gewichtText, *gramm);
+    return QString::fromStdString(gewichtText);
+}
+
+QString AnzeigeGespeicherterText(const std::string& text) {
     if (!EnglischAngezeigt() || text.empty())
         return QString::fromStdString(text);
-    if (const auto english = EnglischesDatum(text))
-        return QString::fromStdString(*english);
-    if (const auto english = EnglischesGewicht(text))
-        return QString::fromStdString(*english);
+    if (const auto datum = DatumAusGespeichertemText(text))
+        return QString::fromStdString(EnglischesDatum(*datum));
+    if (const auto gramm = GrammAusGewichtText(text))
+        return QString::fromStdString(EnglischesGewicht(*gramm));
     return KernText(text);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
+#include "core/common/KalenderDatum.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
@@ -33,12 +36,25 @@ inline constexpr const char* kKernKontext = "sq::Kern";
 // A text of the core as the windows show it: translated when the game speaks English.
 QString KernText(const std::string& text);
 QString KernText(const char* text);
-// The pond's date text and a weight text as the windows show them: in English written from their
-// fields; a text of another form as it is.
-QString AnzeigeDatum(const std::string& datumText);
-QString AnzeigeGewicht(const std::string& gewichtText);
-// Any text of the core as a window shows it: a date, a weight, or a text of its own.
-QString AnzeigeText(const std::string& text);
+// The pond's date as the windows show them: the German text the core wrote, or in English written
+// from the parts it was written from. Before the clock has named a day there are no parts, and the
+// text shows as it is.
+QString AnzeigeDatum(const std::string& datumText, const std::optional<TKalenderDatum>& felder);
+// The same for the week alone, as the run-in shows it.
+QString AnzeigeWoche(const std::string& wochenText, const std::optional<TKalenderDatum>& felder);
+// A weight as the windows show it: the German text, or in English written from its grams.
+QString AnzeigeGewicht(const std::string& gewichtText, std::int64_t gramm);
+// The widest date a column must hold: the German text given, or in English the longest weekday and
+// month at the widest hour.
+QString BreitestesAnzeigeDatum(const std::string& deutsch);
+
+// Texts the game keeps only as German text, in the saved files as in memory: a record's weight and
+// date, the cells of the catch list. They have no parts to write from, so in English they are read
+// back from their German text; a text of another form shows as it is.
+QString AnzeigeGespeichertesDatum(const std::string& datumText);
+QString AnzeigeGespeichertesGewicht(const std::string& gewichtText);
+// Any such text: a date, a weight, or a text of the core looked up.
+QString AnzeigeGespeicherterText(const std::string& text);
 // A message of the core as a window shows it: its text looked up, then its parts filled in.
 QString AnzeigeMeldung(const TMeldung& meldung);
 // The message of an error for a message box: the core's in the game's language, any other as it is.

@@ -59,7 +59,7 @@ TFishingPage::TFishingPage(TGame& game, TGameAction act, TFishingControls::TOpen
 
     FDatum = new QLabel(tr("Datum"), this);
     FDatum->move(5, 5);
-    FDatum->setObjectName(tr("Datum"));
+    FDatum->setObjectName(QStringLiteral("Datum"));
     FDatum->setFont(MonoFont(13));
     // A faint shade behind the silver text keeps it readable over a bright summer sky.
     FDatum->setStyleSheet(QStringLiteral(
@@ -114,8 +114,8 @@ const QPixmap& TFishingPage::FloatPixmap(TFloatIcon icon) {
 }
 
 void TFishingPage::Sync(const TGameState& state) {
-    if (FDatum->text() != AnzeigeDatum(state.Datum)) {
-        FDatum->setText(AnzeigeDatum(state.Datum));
+    if (FDatum->text() != AnzeigeDatum(state.Datum, state.DatumFelder)) {
+        FDatum->setText(AnzeigeDatum(state.Datum, state.DatumFelder));
         FDatum->adjustSize();
     }
     if (!FIconShown || FShownIcon != state.Pose.Icon) {

@@ -147,6 +147,7 @@ void TIntroForm::BuildStockPage(QWidget* page) {
         {{30, 232, QColor(0, 255, 0)}, {2, 248, QColor(240, 210, 40)}, {1, 256, QColor(220, 40, 30)}}, page);
     RunInMeter->setGeometry(24, 224, 363, 15);
     Datum = new QLabel(page);
+    Datum->setObjectName(QStringLiteral("Datum"));
     Datum->move(62, 261);
     QFont dateFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     dateFont.setPixelSize(20);
@@ -182,8 +183,8 @@ void TIntroForm::Sync() {
     RunInMeter->setVisible(v.RunInMeterVisible);
     RunInMeter->SetPosition(v.RunInMeterPosition);
     Datum->setVisible(v.DatumVisible);
-    if (Datum->text() != AnzeigeDatum(v.Datum)) {
-        Datum->setText(AnzeigeDatum(v.Datum));
+    if (Datum->text() != AnzeigeWoche(v.Datum, v.DatumFelder)) {
+        Datum->setText(AnzeigeWoche(v.Datum, v.DatumFelder));
         Datum->adjustSize();
     }
 }

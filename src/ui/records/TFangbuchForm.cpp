@@ -75,17 +75,17 @@ QString Zahl(std::int32_t n) {
 const char* const kLaengsteDatumsZeilen[] = {"00.00 Uhr Donnerstag", "4. Septemberwoche 2000"};
 const char* const kLaengstesDatum = "00.00 Uhr Donnerstag 4. Septemberwoche 2000";
 
-// The two lines of a squeezed date; in English the weekday's comma parts them.
-std::pair<QString, QString> DatumsZeilen(const std::string& kurz) {
-    const QString english = AnzeigeDatum(kurz);
-    if (english != Text(kurz))
-        return {english.section(QStringLiteral(", "), 0, 0), english.section(QStringLiteral(", "), 1)};
+// The two lines of a squeezed date as shown; in English the weekday's comma parts them.
+std::pair<QString, QString> DatumsZeilen(const QString& gezeigt, const std::string& kurz) {
+    if (gezeigt != Text(kurz))
+        return {gezeigt.section(QStringLiteral(", "), 0, 0), gezeigt.section(QStringLiteral(", "), 1)};
     const auto [oben, unten] = DatumInZweiZeilen(kurz);
     return {Text(oben), Text(unten)};
 }
 
+// A record's dates are kept as text only: the book's file holds nothing else.
 QString Datum(const std::string& kurz) {
-    const auto [oben, unten] = DatumsZeilen(kurz);
+    const auto [oben, unten] = DatumsZeilen(AnzeigeGespeichertesDatum(kurz), kurz);
     return QStringLiteral("<span style='font-size:%1px'>%2<br>%3</span>")
         .arg(kKleineSchrift)
         .arg(oben.toHtmlEscaped(), unten.toHtmlEscaped());
@@ -185,10 +185,11 @@ int TFangbuchForm::FitColumns() {
         setze(spalte, std::max(kopf(spalte), normal.horizontalAdvance(QStringLiteral("0000")) + kPolster));
     QFont fett = FGrid->font();
     fett.setBold(true);
-    setze(kRekord, std::max(kopf(kRekord),
-                            QFontMetrics(fett).horizontalAdvance(AnzeigeGewicht("00,000 Kg")) + kPolster));
+    setze(kRekord,
+          std::max(kopf(kRekord),
+                   QFontMetrics(fett).horizontalAdvance(AnzeigeGewicht("00,000 Kg", 99999)) + kPolster));
     int datum = 0;
-    const auto [oben, unten] = DatumsZeilen(kLaengstesDatum);
+    const auto [oben, unten] = DatumsZeilen(BreitestesAnzeigeDatum(kLaengstesDatum), kLaengstesDatum);
     for (const QString& zeile : {Text(kLaengsteDatumsZeilen[0]), Text(kLaengsteDatumsZeilen[1]), oben, unten})
         datum = std::max(datum, klein.horizontalAdvance(zeile) + kPolster);
     setze(kRekordAm, std::max(kopf(kRekordAm), datum));
@@ -202,7 +203,11 @@ void TFangbuchForm::showEvent(QShowEvent* event) {
 }
 
 void TFangbuchForm::FormShow() {
-    const auto zeilen = FangbuchZeilen(FBook);
+    auto zeilen = FangbuchZeilen(FBook);
+    // The book is read by name: in English by the English names, which sort otherwise.
+    std::stable_sort(zeilen.begin(), zeilen.end(), [](const TFangbuchZeile& a, const TFangbuchZeile& b) {
+        return KernText(a.Name) < KernText(b.Name);
+    });
     const QString farbe = kRekordFarbe.name();
     for (int zeile = 0; zeile < static_cast<int>(zeilen.size()); ++zeile) {
         const TFangbuchZeile& z = zeilen[static_cast<std::size_t>(zeile)];
@@ -235,7 +240,7 @@ void TFangbuchForm::FormShow() {
             erster->clear();
             continue;
         }
-        rekord->setText(AnzeigeGewicht(z.Rekord));
+        rekord->setText(AnzeigeGespeichertesGewicht(z.Rekord));
         rekord->setForeground(kRekordFarbe);
         QFont fett = FGrid->font();
         fett.setBold(true);

@@ -63,9 +63,10 @@ void TFangForm::FitColumns() {
         gridFont.setPixelSize(pixels);
         const QFontMetrics metrics(gridFont);
         const int dateWidth =
-            metrics.horizontalAdvance(AnzeigeDatum("00.00 Uhr Donnerstag 4. Septemberwoche 2000")) + 8;
+            metrics.horizontalAdvance(BreitestesAnzeigeDatum("00.00 Uhr Donnerstag 4. Septemberwoche 2000")) +
+            8;
         const int speciesWidth = metrics.horizontalAdvance(QStringLiteral("Kaulbarsch")) + 8;
-        const int weightWidth = metrics.horizontalAdvance(QStringLiteral("00,000 Kg")) + 8;
+        const int weightWidth = metrics.horizontalAdvance(AnzeigeGewicht("00,000 Kg", 99999)) + 8;
         const int room = Grid->ColumnRoom();
         if (dateWidth + speciesWidth + weightWidth <= room || pixels <= kSmallestGridPixels) {
             Grid->setFont(gridFont);

@@ -50,7 +50,7 @@ void TTradeGrid::SetRows(int rows) {
 
 void TTradeGrid::SetCell(int spalte, int zeile, const std::string& text) {
     // Shown in the game's language; the core's own text stays with the cell.
-    const QString value = AnzeigeText(text);
+    const QString value = AnzeigeGespeicherterText(text);
     const QString kern = QString::fromStdString(text);
     if (zeile == 0) {
         if (QTableWidgetItem* title = horizontalHeaderItem(spalte))

@@ -130,6 +130,7 @@ TEST_F(AnglingTest, CatchDialogShowsNameWeightAndPicture) {
     const TFangAnzeige fang = Angling.FangZeigen();
     EXPECT_EQ(fang.Fischname, "Kaulbarsch");
     EXPECT_EQ(fang.Gewicht, "1,234 Kg");
+    EXPECT_EQ(fang.Gramm, 1234) << "the same weight in grams, for the English form";
     EXPECT_NE(fang.BildPfad.find("kbarsch.bmp"), std::string::npos);
     EXPECT_EQ(fang.BildPfad.rfind("/nonexistent/sumpfquell/", 0), 0u);
 }

@@ -43,6 +43,7 @@ TEST_F(DayCycleFixture, NewGameRunsFiveYearsAndStartsFishingAtSixInApril2005) {
     EXPECT_FALSE(game.Intro.FormCloseQuery()) << "the run-in must not be closed";
     ASSERT_TRUE(RunUntilFishingAgain());
     EXPECT_EQ(game.State.Datum, "06.00 Uhr Samstag    1.    Aprilwoche 2005");
+    EXPECT_EQ(game.State.DatumFelder, (TKalenderDatum{6, 0, 0, 1, 3, 2005})) << "the parts of the same day";
     EXPECT_EQ(game.Weiher.FMinutes, 2540521);
     EXPECT_EQ(game.Weiher.FStepMinutes, 1);
     EXPECT_EQ(game.Weiher.StepInterval(), 500);
@@ -55,6 +56,7 @@ TEST_F(DayCycleFixture, NewGameRunsFiveYearsAndStartsFishingAtSixInApril2005) {
     EXPECT_EQ(game.State.Fangbuch, ersterTag) << "a new game opens a new book at its first day";
     EXPECT_TRUE(game.Intro.FormCloseQuery());
     EXPECT_EQ(game.Intro.View.Datum, "1.    Aprilwoche 2005");
+    EXPECT_EQ(game.Intro.View.DatumFelder, game.State.DatumFelder);
     EXPECT_EQ(game.Intro.View.RunInMeterPosition, 2540160 / 10080);
 }
 

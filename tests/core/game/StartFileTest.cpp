@@ -66,6 +66,7 @@ TEST_F(StartFileFixture, AGoodSaveStartsTheFishingDayWithoutTheMenu) {
     EXPECT_EQ(game.Weiher.FFishCount, 60);
     EXPECT_TRUE(game.SoundTimer->Enabled()) << "as after a load from the menu";
     EXPECT_EQ(game.State.Datum, kLoadedDay) << "the loaded day shows before the pond has ticked";
+    EXPECT_EQ(game.State.DatumFelder, (TKalenderDatum{8, 0, 0, 1, 3, 2005})) << "and so do its parts";
 }
 
 TEST_F(StartFileFixture, AMenuLoadShowsTheLoadedDayAtOnce) {

@@ -89,6 +89,7 @@ class ClockTest : public PondTest {};
 
 TEST_F(ClockTest, ANewPondShowsItsCreationDayAndStandsStillUntilStocked) {
     EXPECT_EQ(Pond.FDateText, "00.00 Uhr Montag     1.   Januarwoche 2000");
+    EXPECT_EQ(Pond.FDatum, (TKalenderDatum{0, 0, 2, 1, 0, 2000})) << "its parts name the same Monday";
     for (std::int32_t x = 0; x < TWeiher::kColumns; ++x)
         for (std::int32_t y = 0; y < TWeiher::kRows; ++y)
             ASSERT_FALSE(Pond.IsFloatCell(x, y)) << "no fish can bite before the float is cast";
@@ -98,6 +99,7 @@ TEST_F(ClockTest, ANewPondShowsItsCreationDayAndStandsStillUntilStocked) {
     Clock.Advance(100);
     EXPECT_EQ(Pond.FMinutes, 10) << "then a minute every 10 ms";
     EXPECT_EQ(Pond.FDateText, DateText(10));
+    EXPECT_EQ(Pond.FDatum, KalenderDatum(10)) << "the parts move with the text";
 }
 
 TEST_F(ClockTest, TicksEveryIntervalWhileStepIsOn) {
