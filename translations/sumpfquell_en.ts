@@ -711,7 +711,7 @@ The saved game as it was is unchanged.</translation>
     </message>
     <message>
         <source>am</source>
-        <translation>on</translation>
+        <translation>Set on</translation>
     </message>
     <message>
         <source>Erster Fang</source>
