@@ -6,6 +6,8 @@
 #include "ui/angling/TQtAnglingDialogs.h"
 #include "ui/common/TAnnouncer.h"
 #include "ui/common/TDbMeter.h"
+#include "ui/common/Sprache.h"
+#include "ui/game/DatumPlate.h"
 #include "ui/game/TIntroForm.h"
 #include "ui/game/TMainWindow.h"
 #include "ui/game/TOverForm.h"
@@ -41,6 +43,25 @@ bool IsControl(QAccessible::Role role) {
     default:
         return false;
     }
+}
+
+// The relative luminance of a colour, and the contrast of two, as the web's accessibility rules
+// define them.
+double Luminance(QColor colour) {
+    auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
+}
+double Contrast(QColor a, QColor b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+// The plate laid over a pixel of the scenery.
+QColor OnPlate(QColor scenery) {
+    const double through = 1.0 - kDatumPlateAlpha / 255.0;
+    return QColor(qRound(scenery.red() * through), qRound(scenery.green() * through), qRound(scenery.blue() * through));
 }
 
 struct TWalk {
@@ -194,6 +215,47 @@ class TestAccessible : public QObject {
         QCOMPARE(shownTexts, 120);
         QCOMPARE(renames, 2); // at ten and at eleven
         QCOMPARE(QAccessible::queryAccessibleInterface(datum)->text(QAccessible::Name), QStringLiteral("11.00 Uhr"));
+    }
+
+    void theDateKeepsItsContrastOverTheBrightestAndTheDarkestScenery() {
+        TGame game(clock, clock, audio, dialogs, anglingDialogs);
+        game.FormCreate(SUMPFQUELL_DATA_DIR "/");
+        game.State.Datum = "23.59 Uhr Mittwoch 4. Septemberwoche 2000";
+        TMainWindow main(game);
+        auto* datum = main.findChild<QLabel*>(QStringLiteral("Datum"));
+        auto* scenery = main.findChild<QLabel*>(QStringLiteral("Teich"));
+        QVERIFY(datum && scenery);
+        datum->setText(BreitestesAnzeigeDatum(game.State.Datum)); // the widest the plate ever grows
+        datum->adjustSize();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const QImage picture = scenery->pixmap().toImage();
+        QVERIFY(!picture.isNull());
+        const QRect plate = datum->geometry().translated(-scenery->pos());
+        QColor brightest = Qt::black, darkest = Qt::white;
+        for (int y = plate.top(); y <= plate.bottom(); ++y)
+            for (int x = plate.left(); x <= plate.right(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (Luminance(pixel) > Luminance(brightest))
+                    brightest = pixel;
+                if (Luminance(pixel) < Luminance(darkest))
+                    darkest = pixel;
+            }
+        const double overBright = Contrast(kDatumText, OnPlate(brightest));
+        const double overDark = Contrast(kDatumText, OnPlate(darkest));
+        qInfo("date over the brightest scenery %s: %.2f:1, over the darkest %s: %.2f:1, over white: %.2f:1",
+              qPrintable(brightest.name()), overBright, qPrintable(darkest.name()), overDark,
+              Contrast(kDatumText, OnPlate(Qt::white)));
+        QVERIFY2(overBright >= 4.5, qPrintable(QString::number(overBright)));
+        QVERIFY2(overDark >= 4.5, qPrintable(QString::number(overDark)));
+        // The plate on the screen is the one measured: a pixel of its padding, left of the text.
+        const QImage shown = main.grab().toImage();
+        const QPoint padding = datum->geometry().topLeft() + QPoint(2, datum->height() / 2);
+        const QColor expected = OnPlate(picture.pixelColor(padding - scenery->pos()));
+        const QColor seen = shown.pixelColor(padding);
+        QVERIFY2(std::abs(seen.red() - expected.red()) <= 2 && std::abs(seen.green() - expected.green()) <= 2 &&
+                     std::abs(seen.blue() - expected.blue()) <= 2,
+                 qPrintable(seen.name() + QStringLiteral(" for ") + expected.name()));
     }
 
     void theBiteTheStrikeTheCatchTheLossAndTheEveningAreAnnounced() {
