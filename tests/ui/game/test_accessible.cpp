@@ -19,7 +19,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
