@@ -31,10 +31,12 @@ def main():
     if not any(kind.startswith("object:state-changed:showing") for kind, _, _ in told):
         print("the alert with the bite never showed")
         return 1
-    # The clock runs a minute every half second here: a label renamed each minute would flood.
+    # The clock runs fast here: the label may be renamed once an hour (and once as the first day
+    # begins), never every minute. Names are read as the events arrive, so each hour shows once.
     renamed_labels = [line for line in lines if line[0] == "object:property-change:accessible-name" and line[1] == "label"]
-    if len(renamed_labels) > 3:
-        print(f"the date label was renamed {len(renamed_labels)} times")
+    hours = {name for _, _, name in renamed_labels}
+    if len(renamed_labels) > len(hours) + 2:
+        print(f"the date label was renamed {len(renamed_labels)} times in {len(hours)} hours")
         return 1
     print("heard: " + "; ".join(" ".join(line) for line in told))
     return 0
