@@ -195,6 +195,24 @@ class TestAccessible : public QObject {
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    void theMoneyIsReadWithItsCaption() {
+        TGame game(clock, clock, audio, dialogs, anglingDialogs);
+        game.FormCreate(SUMPFQUELL_DATA_DIR "/");
+        TFangForm fang(game.State);
+        TBoxForm box(game.State);
+        for (QDialog* window : {static_cast<QDialog*>(&fang), static_cast<QDialog*>(&box)}) {
+            auto* money = window->findChild<QLabel*>(QStringLiteral("Cashlabel"));
+            QVERIFY(money);
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(money);
+            QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Vermögen"));
+            QStringList labelledBy;
+            for (const auto& [other, relation] : iface->relations(QAccessible::Label))
+                labelledBy << other->text(QAccessible::Name);
+            QVERIFY2(labelledBy.size() == 1 && labelledBy.front().startsWith(QStringLiteral("Vermögen")),
+                     qPrintable(labelledBy.join(QLatin1Char('|'))));
+        }
+    }
+
     void theDateLabelIsRenamedOnlyWhenTheHourChanges() {
         TGame game(clock, clock, audio, dialogs, anglingDialogs);
         game.FormCreate(SUMPFQUELL_DATA_DIR "/");
