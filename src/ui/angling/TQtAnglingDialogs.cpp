@@ -17,9 +17,9 @@ TQtAnglingDialogs::~TQtAnglingDialogs() {
 
 int TQtAnglingDialogs::ZeigeLeerForm(const std::string& caption) {
     FLeerForm->SetMessage(caption);
-    TAnnouncer::Announce(FLeerForm->parentWidget(),
-                         QCoreApplication::translate("sq::TQtAnglingDialogs", "Fisch verloren: %1")
-                             .arg(KernText(caption)));
+    TAnnouncer::Announce(
+        FLeerForm->parentWidget(),
+        QCoreApplication::translate("sq::TQtAnglingDialogs", "Fisch verloren: %1").arg(KernText(caption)));
     return FLeerForm->exec();
 }
 

@@ -65,7 +65,8 @@ TIntroForm::TIntroForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(ga
 
     // Menu page "1"
     FPictures[0] = {PictureLabel(menuPage, 10, 10, 260, 280), "pic\\intro.bmp"};
-    FPictures[0].Label->setAccessibleName(tr("Bild: Eine Angel, von hinten gesehen, die Schnur hängt ins Wasser."));
+    FPictures[0].Label->setAccessibleName(
+        tr("Bild: Eine Angel, von hinten gesehen, die Schnur hängt ins Wasser."));
     auto* neu = Button(menuPage, tr("&Neues Spiel"), 285, 115, 106, 25);
     auto* laden = Button(menuPage, tr("Spiel &laden"), 285, 145, 106, 25);
     Speichern = Button(menuPage, tr("Spiel &speichern"), 285, 175, 106, 25);
@@ -118,7 +119,8 @@ void TIntroForm::BuildStoryPage(QWidget* page) {
 void TIntroForm::BuildStockPage(QWidget* page) {
     // Stocking page "3"
     FPictures[2] = {PictureLabel(page, 10, 10, 380, 160), "pic\\intro1.bmp"};
-    FPictures[2].Label->setAccessibleName(tr("Bild: Fische unter Wasser, zwischen Wasserpflanzen und Luftblasen."));
+    FPictures[2].Label->setAccessibleName(
+        tr("Bild: Fische unter Wasser, zwischen Wasserpflanzen und Luftblasen."));
     StockOffer = new QWidget(page);
     StockOffer->setGeometry(5, 180, 396, 76);
     auto* offer1 = Text(

@@ -51,7 +51,8 @@ TOverForm::TOverForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(game
     FPages = new QStackedWidget(this);
     FPages->setGeometry(0, 0, kWidth, kHeight);
 
-    QWidget* evening = PicturePage(prog, "pic\\over.bmp", tr("Bild: Die Angel liegt auf ihrer Stütze, Vögel fliegen heim."));
+    QWidget* evening =
+        PicturePage(prog, "pic\\over.bmp", tr("Bild: Die Angel liegt auf ihrer Stütze, Vögel fliegen heim."));
     auto* naJa = new QPushButton(tr("&Na ja, dann muß ich wohl"), evening);
     naJa->setGeometry(110, kButtonTop, 180, 27);
     connect(naJa, &QPushButton::clicked, this, [this] {
@@ -82,7 +83,8 @@ TOverForm::TOverForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(game
         accept();
     });
 
-    QWidget* winter = PicturePage(prog, "pic\\winter.bmp", tr("Bild: Der Teich im Winter, Schilf im Schnee."));
+    QWidget* winter =
+        PicturePage(prog, "pic\\winter.bmp", tr("Bild: Der Teich im Winter, Schilf im Schnee."));
     auto* nextYear = new QPushButton(tr("&Dann bis zum nächsten Jahr"), winter);
     nextYear->setGeometry(100, kButtonTop, 200, 27);
     connect(nextYear, &QPushButton::clicked, this, [this] {

@@ -27,7 +27,8 @@ class TPanelTabAccessible : public QAccessibleInterface, public QAccessibleActio
         if (t == QAccessible::Name)
             return FPanel->TabCaption();
         if (t == QAccessible::Description)
-            return FPanel->isHidden() ? TPanelManager::tr("Tafel geschlossen") : TPanelManager::tr("Tafel offen");
+            return FPanel->isHidden() ? TPanelManager::tr("Tafel geschlossen")
+                                      : TPanelManager::tr("Tafel offen");
         return {};
     }
 
@@ -53,7 +54,8 @@ class TPanelTabAccessible : public QAccessibleInterface, public QAccessibleActio
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
     }
 
     QStringList actionNames() const override { return {pressAction()}; }
@@ -77,7 +79,8 @@ QAccessibleInterface* Bars(const QString& className, QObject* object) {
 
 } // namespace
 
-TPanelBarAccessible::TPanelBarAccessible(TPanelManager* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+TPanelBarAccessible::TPanelBarAccessible(TPanelManager* bar)
+    : QAccessibleWidget(bar, QAccessible::PageTabList) {}
 
 TPanelBarAccessible::~TPanelBarAccessible() {
     for (const auto& [panel, id] : FTabs)
@@ -129,7 +132,8 @@ QAccessibleInterface* TPanelBarAccessible::child(int index) const {
 int TPanelBarAccessible::indexOfChild(const QAccessibleInterface* child) const {
     const QList<TPanel*> panels = Panels();
     for (int i = 0; i < panels.size(); ++i)
-        if (auto it = FTabs.find(panels[i]); it != FTabs.end() && QAccessible::accessibleInterface(it->second) == child)
+        if (auto it = FTabs.find(panels[i]);
+            it != FTabs.end() && QAccessible::accessibleInterface(it->second) == child)
             return i;
     const int widgetIndex = QAccessibleWidget::indexOfChild(child);
     return widgetIndex < 0 ? -1 : widgetIndex + int(panels.size());

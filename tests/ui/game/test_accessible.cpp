@@ -4,9 +4,9 @@
 #include "ui/angling/TFischForm.h"
 #include "ui/angling/TLeerForm.h"
 #include "ui/angling/TQtAnglingDialogs.h"
+#include "ui/common/Sprache.h"
 #include "ui/common/TAnnouncer.h"
 #include "ui/common/TDbMeter.h"
-#include "ui/common/Sprache.h"
 #include "ui/game/DatumPlate.h"
 #include "ui/game/TIntroForm.h"
 #include "ui/game/TMainWindow.h"
@@ -54,7 +54,8 @@ double Luminance(QColor colour) {
         const double c = value / 255.0;
         return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
+    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) +
+           0.0722 * channel(colour.blue());
 }
 double Contrast(QColor a, QColor b) {
     const double la = Luminance(a), lb = Luminance(b);
@@ -63,7 +64,8 @@ double Contrast(QColor a, QColor b) {
 // The plate laid over a pixel of the scenery.
 QColor OnPlate(QColor scenery) {
     const double through = 1.0 - kDatumPlateAlpha / 255.0;
-    return QColor(qRound(scenery.red() * through), qRound(scenery.green() * through), qRound(scenery.blue() * through));
+    return QColor(qRound(scenery.red() * through), qRound(scenery.green() * through),
+                  qRound(scenery.blue() * through));
 }
 
 struct TWalk {
@@ -83,8 +85,9 @@ void Walk(QAccessibleInterface* iface, TWalk& walk, int depth = 0) {
                                   iface->object() ? iface->object()->objectName() : name)
                              .arg(int(iface->role()));
     // A cell or a list row speaks its content, empty or not; a list is named by its combo box.
-    const QList<QAccessible::Role> namedByOthers = {QAccessible::Client, QAccessible::Window, QAccessible::Dialog,
-                                                    QAccessible::Cell,   QAccessible::List,   QAccessible::ListItem};
+    const QList<QAccessible::Role> namedByOthers = {QAccessible::Client, QAccessible::Window,
+                                                    QAccessible::Dialog, QAccessible::Cell,
+                                                    QAccessible::List,   QAccessible::ListItem};
     if (IsControl(iface->role()) || (state.focusable && !namedByOthers.contains(iface->role()))) {
         ++walk.Controls;
         if (name.isEmpty())
@@ -102,8 +105,10 @@ void Walk(QAccessibleInterface* iface, TWalk& walk, int depth = 0) {
             walk.Faults << QStringLiteral("gauge without value %1").arg(what);
         else if (value->maximumValue().toInt() != meter->Maximum() ||
                  value->currentValue().toInt() != std::clamp(meter->Position(), 0, meter->Maximum()))
-            walk.Faults << QStringLiteral("gauge %1 reads %2 of %3").arg(what).arg(value->currentValue().toInt()).arg(
-                value->maximumValue().toInt());
+            walk.Faults << QStringLiteral("gauge %1 reads %2 of %3")
+                               .arg(what)
+                               .arg(value->currentValue().toInt())
+                               .arg(value->maximumValue().toInt());
         if (name.isEmpty())
             walk.Faults << QStringLiteral("unnamed gauge %1").arg(what);
     }
@@ -173,7 +178,9 @@ class TestAccessible : public QObject {
             {"day over", [&] { return std::make_unique<TOverForm>(game); }, 0, 2},
             {"catch list", [&] { return std::make_unique<TFangForm>(game.State); }, 0, 0},
             {"bait box", [&] { return std::make_unique<TBoxForm>(game.State); }, 0, 0},
-            {"record book", [&] { return std::make_unique<TFangbuchForm>(game.State.Fangbuch, SUMPFQUELL_DATA_DIR "/"); }, 0, 0},
+            {"record book",
+             [&] { return std::make_unique<TFangbuchForm>(game.State.Fangbuch, SUMPFQUELL_DATA_DIR "/"); }, 0,
+             0},
             {"catch", [&] { return std::make_unique<TFischForm>(); }, 0, 0},
             {"escape", [&] { return std::make_unique<TLeerForm>(SUMPFQUELL_DATA_DIR "/"); }, 0, 0},
             {"help", [&] { return std::make_unique<THilfeForm>(game.State); }, 0, 0},
@@ -182,13 +189,18 @@ class TestAccessible : public QObject {
         for (const TCase& c : cases) {
             std::unique_ptr<QWidget> window = c.Make();
             const TWalk walk = Visit(*window);
-            qInfo("%-12s %3d controls, %d pictures, %d gauges", c.Window, walk.Controls, walk.Pictures, walk.Gauges);
+            qInfo("%-12s %3d controls, %d pictures, %d gauges", c.Window, walk.Controls, walk.Pictures,
+                  walk.Gauges);
             for (const QString& fault : walk.Faults)
                 faults << QStringLiteral("%1: %2").arg(c.Window, fault);
             if (walk.Gauges != c.Gauges)
-                faults << QStringLiteral("%1: %2 gauges, not %3").arg(c.Window).arg(walk.Gauges).arg(c.Gauges);
+                faults
+                    << QStringLiteral("%1: %2 gauges, not %3").arg(c.Window).arg(walk.Gauges).arg(c.Gauges);
             if (walk.Pictures < c.Pictures)
-                faults << QStringLiteral("%1: %2 pictures, not %3").arg(c.Window).arg(walk.Pictures).arg(c.Pictures);
+                faults << QStringLiteral("%1: %2 pictures, not %3")
+                              .arg(c.Window)
+                              .arg(walk.Pictures)
+                              .arg(c.Pictures);
             if (walk.Controls == 0)
                 faults << QStringLiteral("%1: no controls in the tree").arg(c.Window);
         }
@@ -224,8 +236,10 @@ class TestAccessible : public QObject {
         QString lastName = datum->accessibleName();
         for (int minute = 10 * 60; minute < 12 * 60; ++minute) {
             TKalenderDatum felder{minute / 60, minute % 60, 3, 2, 5, 2001};
-            game.State.Datum = QStringLiteral("%1.%2 Uhr").arg(minute / 60, 2, 10, QLatin1Char('0'))
-                                   .arg(minute % 60, 2, 10, QLatin1Char('0')).toStdString();
+            game.State.Datum = QStringLiteral("%1.%2 Uhr")
+                                   .arg(minute / 60, 2, 10, QLatin1Char('0'))
+                                   .arg(minute % 60, 2, 10, QLatin1Char('0'))
+                                   .toStdString();
             game.State.DatumFelder = felder;
             main.Sync();
             shownTexts += datum->text() == QString::fromStdString(game.State.Datum);
@@ -234,7 +248,8 @@ class TestAccessible : public QObject {
         }
         QCOMPARE(shownTexts, 120);
         QCOMPARE(renames, 2); // at ten and at eleven
-        QCOMPARE(QAccessible::queryAccessibleInterface(datum)->text(QAccessible::Name), QStringLiteral("11.00 Uhr"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(datum)->text(QAccessible::Name),
+                 QStringLiteral("11.00 Uhr"));
     }
 
     void theDateKeepsItsContrastOverTheBrightestAndTheDarkestScenery() {
@@ -273,7 +288,8 @@ class TestAccessible : public QObject {
         const QPoint padding = datum->geometry().topLeft() + QPoint(2, datum->height() / 2);
         const QColor expected = OnPlate(picture.pixelColor(padding - scenery->pos()));
         const QColor seen = shown.pixelColor(padding);
-        QVERIFY2(std::abs(seen.red() - expected.red()) <= 2 && std::abs(seen.green() - expected.green()) <= 2 &&
+        QVERIFY2(std::abs(seen.red() - expected.red()) <= 2 &&
+                     std::abs(seen.green() - expected.green()) <= 2 &&
                      std::abs(seen.blue() - expected.blue()) <= 2,
                  qPrintable(seen.name() + QStringLiteral(" for ") + expected.name()));
     }
@@ -284,7 +300,8 @@ class TestAccessible : public QObject {
         game.FormCreate(SUMPFQUELL_DATA_DIR "/");
         TMainWindow main(game);
         TQtAnglingDialogs shownDialogs(SUMPFQUELL_DATA_DIR "/", &main);
-        QAccessibleInterface* announcer = QAccessible::queryAccessibleInterface(main.findChild<TAnnouncer*>());
+        QAccessibleInterface* announcer =
+            QAccessible::queryAccessibleInterface(main.findChild<TAnnouncer*>());
         QVERIFY(announcer);
         QCOMPARE(announcer->role(), QAccessible::AlertMessage);
         QStringList announced;
@@ -320,11 +337,12 @@ class TestAccessible : public QObject {
         shownDialogs.ZeigeLeerForm("Die Schnur ist gerissen !");
         game.State.EveningCoverVisible = true;
         main.Sync();
-        const QStringList expected = {QStringLiteral("Biss! Anhauen mit der Leertaste."),
-                                      QStringLiteral("Der Fisch hängt. Einholen mit Pfeil nach unten, Bremse mit Plus und Minus."),
-                                      QStringLiteral("Gefangen: Rotauge, 0,200 Kg"),
-                                      QStringLiteral("Fisch verloren: Die Schnur ist gerissen !"),
-                                      QStringLiteral("Es wird Abend. Der Angeltag ist vorbei.")};
+        const QStringList expected = {
+            QStringLiteral("Biss! Anhauen mit der Leertaste."),
+            QStringLiteral("Der Fisch hängt. Einholen mit Pfeil nach unten, Bremse mit Plus und Minus."),
+            QStringLiteral("Gefangen: Rotauge, 0,200 Kg"),
+            QStringLiteral("Fisch verloren: Die Schnur ist gerissen !"),
+            QStringLiteral("Es wird Abend. Der Angeltag ist vorbei.")};
         QCOMPARE(announced, expected);
         QCOMPARE(announcer->text(QAccessible::Name), expected.last());
     }
@@ -335,7 +353,8 @@ class TestAccessible : public QObject {
         TMainWindow main(game);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(main.findChild<TFishingControls*>());
+        QAccessibleInterface* bar =
+            QAccessible::queryAccessibleInterface(main.findChild<TFishingControls*>());
         QVERIFY(bar);
         QCOMPARE(bar->role(), QAccessible::PageTabList);
         QStringList names;
