@@ -14,6 +14,7 @@ PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev qt6-qpa-p
           python3 xvfb openbox xdotool x11-utils imagemagick
           xfwm4 mutter kwin-x11 kwin-style-breeze dbus-bin # the desktop suite's other window managers
           qt6-wayland weston # the game native on Wayland, and the desktop suite's Wayland compositor
+          at-spi2-core python3-pyatspi # the screen reader case listens on the accessibility bus
           libxcb1-dev)  # startup_bench watches the X server for the first window
 # What building and checking the Debian package needs beyond that (scripts/package, .ci/run).
 PACKAGE_CHECK_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream xvfb xauth openbox

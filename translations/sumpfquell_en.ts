@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>TPanelManager</name>
+    <message>
+        <source>Tafel geschlossen</source>
+        <translation>panel closed</translation>
+    </message>
+    <message>
+        <source>Tafel offen</source>
+        <translation>panel open</translation>
+    </message>
+</context>
+<context>
     <name>sq::Kern</name>
     <message>
         <source>Die Leine war zu kurz!</source>
@@ -644,6 +655,10 @@ The saved game as it was is unchanged.</translation>
         <source>Vermögen :</source>
         <translation>Money:</translation>
     </message>
+    <message>
+        <source>Köder und Preise</source>
+        <translation>Baits and prices</translation>
+    </message>
 </context>
 <context>
     <name>sq::TChronikChart</name>
@@ -677,6 +692,10 @@ The saved game as it was is unchanged.</translation>
     <message>
         <source>Vermögen : </source>
         <translation>Money: </translation>
+    </message>
+    <message>
+        <source>Gefangene Fische</source>
+        <translation>Fish caught</translation>
     </message>
 </context>
 <context>
@@ -764,6 +783,10 @@ The saved game as it was is unchanged.</translation>
         <source>&amp;In die Köderbox</source>
         <translation>To the &amp;bait box</translation>
     </message>
+    <message>
+        <source>Bild: %1</source>
+        <translation>Picture: %1</translation>
+    </message>
 </context>
 <context>
     <name>sq::TFishingControls</name>
@@ -843,12 +866,64 @@ The saved game as it was is unchanged.</translation>
         <source>Große Wasserkugel Stahlvorfach</source>
         <translation>Big bubble float, steel leader</translation>
     </message>
+    <message>
+        <source>Spiel schneller</source>
+        <translation>Game faster</translation>
+    </message>
+    <message>
+        <source>Spiel langsamer</source>
+        <translation>Game slower</translation>
+    </message>
+    <message>
+        <source>Schnurspannung</source>
+        <translation>Line strain</translation>
+    </message>
+    <message>
+        <source>Rolle: ohne Wirkung</source>
+        <translation>Reel: no effect</translation>
+    </message>
+    <message>
+        <source>Rolle: Schnur einholen</source>
+        <translation>Reel: wind in the line</translation>
+    </message>
+    <message>
+        <source>Bremse fester</source>
+        <translation>Brake tighter</translation>
+    </message>
+    <message>
+        <source>Bremse lockerer</source>
+        <translation>Brake looser</translation>
+    </message>
+    <message>
+        <source>Bremse</source>
+        <translation>Brake</translation>
+    </message>
 </context>
 <context>
     <name>sq::TFishingPage</name>
     <message>
         <source>Datum</source>
         <translation>Date</translation>
+    </message>
+    <message>
+        <source>Pose</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Die Pose schwimmt auf dem Wasser.</source>
+        <translation>The float is on the water.</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Teich</source>
+        <translation>Pond</translation>
+    </message>
+    <message>
+        <source>Ein von Bäumen umstandener Teich an einem Sommertag.</source>
+        <translation>A pond ringed by trees on a summer&apos;s day.</translation>
     </message>
 </context>
 <context>
@@ -925,6 +1000,26 @@ The saved game as it was is unchanged.</translation>
         <source>Fischwachstum, Vermehrung und Umwelteinflüsse werden simuliert</source>
         <translation>Simulating growth, spawning and the weather</translation>
     </message>
+    <message>
+        <source>Bild: Eine Angel, von hinten gesehen, die Schnur hängt ins Wasser.</source>
+        <translation>Picture: a fishing rod seen from behind, its line hanging into the water.</translation>
+    </message>
+    <message>
+        <source>Bild: Ein Herr angelt am Teich, vorn ein Schild: PRIVAT.</source>
+        <translation>Picture: a gentleman fishing at the pond, a sign in front: PRIVATE.</translation>
+    </message>
+    <message>
+        <source>Bild: Fische unter Wasser, zwischen Wasserpflanzen und Luftblasen.</source>
+        <translation>Picture: fish under water, among weed and bubbles.</translation>
+    </message>
+    <message>
+        <source>Raubfische je Art</source>
+        <translation>Predatory fish of each kind</translation>
+    </message>
+    <message>
+        <source>Einlauf der Simulation</source>
+        <translation>Simulation run-in</translation>
+    </message>
 </context>
 <context>
     <name>sq::TLeerForm</name>
@@ -935,6 +1030,10 @@ The saved game as it was is unchanged.</translation>
     <message>
         <source>      &amp;Schade</source>
         <translation>      &amp;Too bad</translation>
+    </message>
+    <message>
+        <source>Bild: Wo der Fisch abtauchte, ziehen Ringe; der Haken kommt leer zurück.</source>
+        <translation>Picture: rings spread where the fish went down; the hook comes back empty.</translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1120,40 @@ The saved game as it was is unchanged.</translation>
     <message>
         <source>&amp;Dann bis zum nächsten Jahr</source>
         <translation>&amp;See you next year</translation>
+    </message>
+    <message>
+        <source>Bild: Die Angel liegt auf ihrer Stütze, Vögel fliegen heim.</source>
+        <translation>Picture: the rod lies on its rest, birds fly home.</translation>
+    </message>
+    <message>
+        <source>Bild: Der Teich im Winter, Schilf im Schnee.</source>
+        <translation>Picture: the pond in winter, reeds in the snow.</translation>
+    </message>
+</context>
+<context>
+    <name>sq::TPondNews</name>
+    <message>
+        <source>Biss! Anhauen mit der Leertaste.</source>
+        <translation>A bite! Strike with the space bar.</translation>
+    </message>
+    <message>
+        <source>Der Fisch hängt. Einholen mit Pfeil nach unten, Bremse mit Plus und Minus.</source>
+        <translation>The fish is hooked. Reel in with the down arrow, brake with plus and minus.</translation>
+    </message>
+    <message>
+        <source>Es wird Abend. Der Angeltag ist vorbei.</source>
+        <translation>Evening falls. The day&apos;s fishing is over.</translation>
+    </message>
+</context>
+<context>
+    <name>sq::TQtAnglingDialogs</name>
+    <message>
+        <source>Fisch verloren: %1</source>
+        <translation>Fish lost: %1</translation>
+    </message>
+    <message>
+        <source>Gefangen: %1, %2</source>
+        <translation>Caught: %1, %2</translation>
     </message>
 </context>
 <context>

@@ -873,5 +873,13 @@ Sander.</translation>
         <source>(Bild fehlt: %1)</source>
         <translation>(picture missing: %1)</translation>
     </message>
+    <message>
+        <source>Steckbrief</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Bild: %1</source>
+        <translation>Picture: %1</translation>
+    </message>
 </context>
 </TS>

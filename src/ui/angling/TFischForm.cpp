@@ -106,6 +106,7 @@ void TFischForm::Fuellen(const TFangAnzeige& fang) {
         FFischbild->setGeometry(0, 0, shown.width(), shown.height());
     }
     FFischname->setText(KernText(fang.Fischname));
+    FFischbild->setAccessibleName(tr("Bild: %1").arg(FFischname->text()));
     FGewicht->setText(AnzeigeGewicht(fang.Gewicht, fang.Gramm));
     FMitnehmen->setEnabled(fang.MitnehmenAktiv);
     FMitnehmen->setVisible(fang.MitnehmenSichtbar);

@@ -32,6 +32,7 @@ TLeerForm::TLeerForm(const std::string& progPfad, QWidget* parent) : QDialog(par
 
     FImage = new QLabel(this);
     FImage->setObjectName(QStringLiteral("Bild"));
+    FImage->setAccessibleName(tr("Bild: Wo der Fisch abtauchte, ziehen Ringe; der Haken kommt leer zurück."));
     FImage->setGeometry(0, 0, kClientWidth, kBildHoehe);
     FImage->setAlignment(Qt::AlignCenter);
     const QSize shown(kClientWidth, kBildHoehe);

@@ -1,5 +1,10 @@
 #include "ui/angling/TQtAnglingDialogs.h"
 
+#include "ui/common/Sprache.h"
+#include "ui/common/TAnnouncer.h"
+
+#include <QCoreApplication>
+
 namespace sq {
 
 TQtAnglingDialogs::TQtAnglingDialogs(const std::string& progPfad, QWidget* parent)
@@ -12,11 +17,17 @@ TQtAnglingDialogs::~TQtAnglingDialogs() {
 
 int TQtAnglingDialogs::ZeigeLeerForm(const std::string& caption) {
     FLeerForm->SetMessage(caption);
+    TAnnouncer::Announce(
+        FLeerForm->parentWidget(),
+        QCoreApplication::translate("sq::TQtAnglingDialogs", "Fisch verloren: %1").arg(KernText(caption)));
     return FLeerForm->exec();
 }
 
 int TQtAnglingDialogs::ZeigeFischForm(const TFangAnzeige& fang) {
     FFischForm->Fuellen(fang);
+    TAnnouncer::Announce(FFischForm->parentWidget(),
+                         QCoreApplication::translate("sq::TQtAnglingDialogs", "Gefangen: %1, %2")
+                             .arg(KernText(fang.Fischname), AnzeigeGewicht(fang.Gewicht, fang.Gramm)));
     return FFischForm->exec();
 }
 

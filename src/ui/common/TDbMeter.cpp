@@ -1,16 +1,25 @@
 #include "ui/common/TDbMeter.h"
 
+#include "ui/common/Accessible.h"
+
+#include <QAccessible>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace sq {
 
-TDbMeter::TDbMeter(std::vector<TZone> zones, QWidget* parent) : QWidget(parent), FZones(std::move(zones)) {}
+TDbMeter::TDbMeter(std::vector<TZone> zones, QWidget* parent) : QWidget(parent), FZones(std::move(zones)) {
+    InstallAccessibleFactory();
+}
 
 void TDbMeter::SetPosition(int position) {
     if (position == FPosition)
         return;
     FPosition = position;
     update();
+    QAccessibleValueChangeEvent changed(this, std::clamp(position, 0, Maximum()));
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TDbMeter::SetSingleSegment(bool single) {

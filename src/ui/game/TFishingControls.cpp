@@ -98,8 +98,10 @@ void TFishingControls::BuildSteuerung(QWidget* panel) {
     auto* speed = new TSpinButton([this] { FAct([&] { FGame.DayCycle.SpeedUpClick(); }); },
                                   [this] { FAct([&] { FGame.DayCycle.SpeedDownClick(); }); }, panel);
     speed->setGeometry(635, 5, 20, 32);
+    speed->SetArrowNames(tr("Spiel schneller"), tr("Spiel langsamer"));
     MakeLabel(panel, tr("Spielgeschwindigkeit"), 670, 5);
     FSpeedMeter = new TDbMeter({{10, 1000, kRed}}, panel);
+    FSpeedMeter->setAccessibleName(tr("Spielgeschwindigkeit"));
     FSpeedMeter->setGeometry(665, 22, 121, 11);
     FSpeedMeter->SetSingleSegment(true);
 }
@@ -116,18 +118,22 @@ void TFishingControls::BuildKoeder(QWidget* panel) {
 void TFishingControls::BuildKontrolle(QWidget* panel) {
     FDrillMeter = new TDbMeter({{40, 350, kLime}, {2, 375, kYellow}, {1, 400, kRed}}, panel);
     FDrillMeter->setGeometry(10, 5, 602, 21);
+    FDrillMeter->setAccessibleName(tr("Schnurspannung"));
     FRolle = new TSpinButton(
         nullptr, [this] { FAct([&] { FGame.Angling.sbDrillDownClick(); }); }, panel);
     FRolle->setObjectName(QStringLiteral("Rolle"));
     FRolle->setGeometry(615, -27, 20, 56);
+    FRolle->SetArrowNames(tr("Rolle: ohne Wirkung"), tr("Rolle: Schnur einholen"));
     FRolle->setToolTip(tr("Rolle (gedrückt halten; Taste: Pfeil nach unten)"));
     FBremse = new TSpinButton([this] { FAct([&] { FGame.Angling.sbBremsUpClick(); }); },
                               [this] { FAct([&] { FGame.Angling.sbBremsDownClick(); }); }, panel);
     FBremse->setObjectName(QStringLiteral("Bremse"));
     FBremse->setGeometry(640, 0, 21, 29);
+    FBremse->SetArrowNames(tr("Bremse fester"), tr("Bremse lockerer"));
     FBremse->setToolTip(tr("Bremse (Tasten: + fester, - lockerer)"));
     FBremsMeter = new TDbMeter({{7, 14, kLime}, {2, 18, kYellow}, {1, 20, kRed}}, panel);
     FBremsMeter->setGeometry(665, 5, 110, 21);
+    FBremsMeter->setAccessibleName(tr("Bremse"));
 }
 
 void TFishingControls::BuildPosen(QWidget* panel) {

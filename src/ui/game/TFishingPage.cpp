@@ -4,6 +4,7 @@
 #include "ui/common/Fonts.h"
 #include "ui/common/PictureFile.h"
 #include "ui/common/Sprache.h"
+#include "ui/game/DatumPlate.h"
 #include "ui/game/TFishingWidgets.h"
 #include "ui/game/TWaterRingsView.h"
 
@@ -44,6 +45,8 @@ TFishingPage::TFishingPage(TGame& game, TGameAction act, TFishingControls::TOpen
     FPose->setGeometry(752, 291, 33, 41);
     FPose->setObjectName(QStringLiteral("Pose"));
     FPose->setAttribute(Qt::WA_TranslucentBackground);
+    FPose->setAccessibleName(tr("Pose"));
+    FPose->setAccessibleDescription(tr("Die Pose schwimmt auf dem Wasser."));
     FPose->hide();
     new TWaterRingsView(FPose, QRect(0, 0, kPageWidth, kPageHeight), this);
 
@@ -61,9 +64,8 @@ TFishingPage::TFishingPage(TGame& game, TGameAction act, TFishingControls::TOpen
     FDatum->move(5, 5);
     FDatum->setObjectName(QStringLiteral("Datum"));
     FDatum->setFont(MonoFont(13));
-    // A faint shade behind the silver text keeps it readable over a bright summer sky.
-    FDatum->setStyleSheet(QStringLiteral(
-        "color: silver; background: rgba(0, 0, 0, 110); border-radius: 3px; padding: 1px 4px"));
+    FDatum->setStyleSheet(DatumPlateStyle());
+    FDatum->setAccessibleDescription(tr("Datum und Uhrzeit"));
     FDatum->adjustSize();
 
     FControls = new TFishingControls(FGame, FAct, std::move(open), this);
@@ -79,6 +81,8 @@ void TFishingPage::BuildScenery() {
     FScenery = new QLabel(this);
     FScenery->setObjectName(QStringLiteral("Teich"));
     FScenery->setGeometry(-2, -8, 800, 600);
+    FScenery->setAccessibleName(tr("Teich"));
+    FScenery->setAccessibleDescription(tr("Ein von Bäumen umstandener Teich an einem Sommertag."));
     ShowScenery(true);
     // On a screen of another ratio the scenery and the float are read again at its scale.
     OnScreenRatioChange(this, [this] {
@@ -117,6 +121,15 @@ void TFishingPage::Sync(const TGameState& state) {
     if (FDatum->text() != AnzeigeDatum(state.Datum, state.DatumFelder)) {
         FDatum->setText(AnzeigeDatum(state.Datum, state.DatumFelder));
         FDatum->adjustSize();
+    }
+    // A reader hears the clock once an hour, not at every game minute.
+    std::optional<TKalenderDatum> stunde = state.DatumFelder;
+    if (stunde)
+        stunde->Minute = 0;
+    if (FDatum->accessibleName().isEmpty() || stunde != FGenannteStunde ||
+        (!stunde && FDatum->accessibleName() != FDatum->text())) {
+        FDatum->setAccessibleName(FDatum->text());
+        FGenannteStunde = stunde;
     }
     if (!FIconShown || FShownIcon != state.Pose.Icon) {
         const QPixmap& pixmap = FloatPixmap(state.Pose.Icon);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <map>
+#include <optional>
 
 class QLabel;
 
@@ -40,6 +41,7 @@ class TFishingPage : public QWidget {
     std::map<TFloatIcon, QPixmap> FFloatPixmaps;
     TFloatIcon FShownIcon = TFloatIcon::Light;
     bool FIconShown = false;
+    std::optional<TKalenderDatum> FGenannteStunde; // the hour the date label's name was given
 };
 
 } // namespace sq

@@ -64,6 +64,11 @@ TSpinButton::TSpinButton(std::function<void()> onUp, std::function<void()> onDow
     });
 }
 
+void TSpinButton::SetArrowNames(const QString& up, const QString& down) {
+    FUp->setAccessibleName(up);
+    FDown->setAccessibleName(down);
+}
+
 THeldKey::THeldKey(QObject* parent) : QObject(parent), FTimer(new QTimer(this)) {
     connect(FTimer, &QTimer::timeout, this, [this] {
         FTimer->setInterval(kHoldRepeatMs);

@@ -47,6 +47,8 @@ class TSpinButton : public QWidget {
     TSpinButton(std::function<void()> onUp, std::function<void()> onDown, QWidget* parent = nullptr);
     QToolButton* UpArrow() const { return FUp; }
     QToolButton* DownArrow() const { return FDown; }
+    // What each arrow does, for a screen reader: an arrow alone says nothing.
+    void SetArrowNames(const QString& up, const QString& down);
 
   private:
     QToolButton* FUp = nullptr;

@@ -65,6 +65,8 @@ TIntroForm::TIntroForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(ga
 
     // Menu page "1"
     FPictures[0] = {PictureLabel(menuPage, 10, 10, 260, 280), "pic\\intro.bmp"};
+    FPictures[0].Label->setAccessibleName(
+        tr("Bild: Eine Angel, von hinten gesehen, die Schnur hängt ins Wasser."));
     auto* neu = Button(menuPage, tr("&Neues Spiel"), 285, 115, 106, 25);
     auto* laden = Button(menuPage, tr("Spiel &laden"), 285, 145, 106, 25);
     Speichern = Button(menuPage, tr("Spiel &speichern"), 285, 175, 106, 25);
@@ -97,6 +99,7 @@ void TIntroForm::BuildPage(int index) {
 void TIntroForm::BuildStoryPage(QWidget* page) {
     // Story page "2"
     FPictures[1] = {PictureLabel(page, 10, 10, 380, 200), "pic\\intro2.bmp"};
+    FPictures[1].Label->setAccessibleName(tr("Bild: Ein Herr angelt am Teich, vorn ein Schild: PRIVAT."));
     auto* story1 =
         Text(page, tr("Du hast zum Geburtstag eine  Angelausrüstung von Aldi geschenkt bekommen."), 10, 213);
     auto* story2 = Text(
@@ -116,6 +119,8 @@ void TIntroForm::BuildStoryPage(QWidget* page) {
 void TIntroForm::BuildStockPage(QWidget* page) {
     // Stocking page "3"
     FPictures[2] = {PictureLabel(page, 10, 10, 380, 160), "pic\\intro1.bmp"};
+    FPictures[2].Label->setAccessibleName(
+        tr("Bild: Fische unter Wasser, zwischen Wasserpflanzen und Luftblasen."));
     StockOffer = new QWidget(page);
     StockOffer->setGeometry(5, 180, 396, 76);
     auto* offer1 = Text(
@@ -124,6 +129,7 @@ void TIntroForm::BuildStockPage(QWidget* page) {
     auto* offer2 = Text(StockOffer, tr("5 Jahren den Teich mit je"), 5, 23);
     cbFisch = new QComboBox(StockOffer);
     cbFisch->setGeometry(135, 20, 41, 21);
+    cbFisch->setAccessibleName(tr("Raubfische je Art"));
     cbFisch->addItems({"10", "20", "30", "40", "50"});
     connect(cbFisch, &QComboBox::activated, this,
             [this](int index) { Act([&] { FGame.Intro.SetStockChoice(index); }); });
@@ -146,6 +152,7 @@ void TIntroForm::BuildStockPage(QWidget* page) {
     RunInMeter = new TDbMeter(
         {{30, 232, QColor(0, 255, 0)}, {2, 248, QColor(240, 210, 40)}, {1, 256, QColor(220, 40, 30)}}, page);
     RunInMeter->setGeometry(24, 224, 363, 15);
+    RunInMeter->setAccessibleName(tr("Einlauf der Simulation"));
     Datum = new QLabel(page);
     Datum->setObjectName(QStringLiteral("Datum"));
     Datum->move(62, 261);

@@ -3,9 +3,11 @@
 #include "ui/common/AfterFirstPaint.h"
 #include "ui/common/FreedMemory.h"
 #include "ui/common/Guard.h"
+#include "ui/common/TAnnouncer.h"
 #include "ui/common/TWindowPolicy.h"
 #include "ui/game/TFishingPage.h"
 #include "ui/game/TObserverPage.h"
+#include "ui/game/TPondNews.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -53,6 +55,7 @@ void TMainWindow::Build() {
         FGame, act, [this](TFishingControls::TWindow window) { Open(window); }, FPages);
     FPages->addWidget(FObserverPage);
     FPages->addWidget(FFishingPage);
+    FNews = std::make_unique<TPondNews>(*new TAnnouncer(this));
 
     SetPlacement(this, TPlacement::ScreenCentre);
     // The fight's keys reach the window whichever of its buttons was clicked last.
@@ -64,6 +67,8 @@ void TMainWindow::Build() {
     });
     Sync();
 }
+
+TMainWindow::~TMainWindow() = default;
 
 void TMainWindow::SetWindows(QDialog* fangForm, QDialog* boxForm, QDialog* helpForm) {
     SetWindows([fangForm] { return fangForm; }, [boxForm] { return boxForm; },
@@ -98,6 +103,7 @@ void TMainWindow::Sync() {
                                                                        : FFishingPage);
     FObserverPage->Sync(s);
     FFishingPage->Sync(s);
+    FNews->Look(FGame);
 }
 
 void TMainWindow::Activate() {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QDialog;
 class QStackedWidget;
@@ -14,6 +15,7 @@ namespace sq {
 
 class TFishingPage;
 class TObserverPage;
+class TPondNews;
 
 // The main window "Sumpfquell 1.0": the fishing page, and the hidden observer page with the pond at
 // work. It hands the pages' input to the game, opens the windows the player asks for, and brings
@@ -28,6 +30,7 @@ class TMainWindow : public QWidget {
     TMainWindow(TGame& game, const std::string& progPfad);
     // For a game whose FormCreate has run already: the window comes later than its defaults.
     explicit TMainWindow(TGame& game);
+    ~TMainWindow() override;
 
     // The windows the buttons open; created after this one.
     void SetWindows(QDialog* fangForm, QDialog* boxForm, QDialog* helpForm);
@@ -71,6 +74,7 @@ class TMainWindow : public QWidget {
     QStackedWidget* FPages = nullptr;
     TObserverPage* FObserverPage = nullptr;
     TFishingPage* FFishingPage = nullptr;
+    std::unique_ptr<TPondNews> FNews;
 };
 
 } // namespace sq

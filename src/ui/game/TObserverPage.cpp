@@ -79,6 +79,8 @@ TObserverPage::TObserverPage(TGame& game, TGameAction act, QWidget* parent)
     FIntervalField = new QSpinBox(this);
     FIntervalField->setGeometry(661, 429, 75, 22);
     FIntervalField->setObjectName(QStringLiteral("spInterval"));
+    intervalCaption->setBuddy(FIntervalField);
+    FIntervalField->setAccessibleName(intervalCaption->text());
     FIntervalField->setRange(0, TDayCycle::kIntervalFieldMax);
     FIntervalField->setSingleStep(10);
     FIntervalField->setValue(FGame.State.spInterval);

@@ -23,9 +23,10 @@ constexpr int kWidth = 400;
 constexpr int kHeight = 301;
 constexpr int kButtonTop = 262;
 
-QWidget* PicturePage(const std::string& progPfad, const char* file) {
+QWidget* PicturePage(const std::string& progPfad, const char* file, const QString& description) {
     auto* page = new QWidget;
     auto* picture = new QLabel(page);
+    picture->setAccessibleName(description);
     picture->setGeometry(0, 0, kWidth, kButtonTop - 6);
     picture->setAlignment(Qt::AlignCenter);
     QPixmap pixmap = LoadPicture(QString::fromStdString(ResolveDataPath(progPfad, file)), picture->size(),
@@ -50,7 +51,8 @@ TOverForm::TOverForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(game
     FPages = new QStackedWidget(this);
     FPages->setGeometry(0, 0, kWidth, kHeight);
 
-    QWidget* evening = PicturePage(prog, "pic\\over.bmp");
+    QWidget* evening =
+        PicturePage(prog, "pic\\over.bmp", tr("Bild: Die Angel liegt auf ihrer Stütze, Vögel fliegen heim."));
     auto* naJa = new QPushButton(tr("&Na ja, dann muß ich wohl"), evening);
     naJa->setGeometry(110, kButtonTop, 180, 27);
     connect(naJa, &QPushButton::clicked, this, [this] {
@@ -81,7 +83,8 @@ TOverForm::TOverForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(game
         accept();
     });
 
-    QWidget* winter = PicturePage(prog, "pic\\winter.bmp");
+    QWidget* winter =
+        PicturePage(prog, "pic\\winter.bmp", tr("Bild: Der Teich im Winter, Schilf im Schnee."));
     auto* nextYear = new QPushButton(tr("&Dann bis zum nächsten Jahr"), winter);
     nextYear->setGeometry(100, kButtonTop, 200, 27);
     connect(nextYear, &QPushButton::clicked, this, [this] {

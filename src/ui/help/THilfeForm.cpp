@@ -142,6 +142,7 @@ QToolButton* ArrowButton(QWidget* page, const char* name, Qt::ArrowType arrow, i
     button->setArrowType(arrow);
     button->setGeometry(340, top, 31, 36);
     button->setToolTip(tip);
+    button->setAccessibleName(tip); // an arrow alone says nothing to a reader
     return button;
 }
 
@@ -215,6 +216,9 @@ THilfeForm::THilfeForm(const TGameState& state, QWidget* parent) : QDialog(paren
     PaintSilver(UeberMemo);
     UeberMemo->setPlainText(MemoText(ueber));
     Tabs->addTab(UeberMemo, tr("Über"));
+    // Each text is read with the name of its tab.
+    for (int tab = 0; tab < Tabs->count(); ++tab)
+        Tabs->widget(tab)->setAccessibleName(Tabs->tabText(tab).remove(QLatin1Char('&')));
 
     LexikonZeigen(FLexikon.LexikonSeite());
 }
@@ -237,6 +241,7 @@ void THilfeForm::BuildLexikonPage(QWidget* page) {
 
     BlattMemo = NewMemo(page, "BlattMemo", SystemFont(QFontDatabase::FixedFont, 11), false);
     BlattMemo->setGeometry(25, 160, 346, 131);
+    BlattMemo->setAccessibleName(tr("Steckbrief"));
 
     MehrInfo = new QCheckBox(tr("&Mehr Info"), page);
     MehrInfo->setObjectName(QStringLiteral("MehrInfo"));
@@ -248,6 +253,7 @@ void THilfeForm::BuildLexikonPage(QWidget* page) {
     MehrInfoMemo = NewMemo(page, "MehrInfoMemo",
                            FontForLines(SystemFont(QFontDatabase::GeneralFont, 12), mehrInfo, 336), false);
     MehrInfoMemo->setGeometry(8, 40, 369, 251);
+    MehrInfoMemo->setAccessibleName(MehrInfo->text().remove(QLatin1Char('&')));
     PaintSilver(MehrInfoMemo);
     MehrInfoMemo->setPlainText(MemoText(mehrInfo));
     MehrInfoMemo->raise(); // lies over picture, sheet and arrows
@@ -278,6 +284,7 @@ void THilfeForm::LoadPicture() {
         sq::LoadPicture(QString::fromStdString(ResolveDataPath(FState.ProgPfad, FLexikon.BildPfad())),
                         QSize(), Qt::IgnoreAspectRatio, sq::ScreenRatio(FischBild));
     FBildGeladen = !picture.isNull();
+    FischBild->setAccessibleName(tr("Bild: %1").arg(TitelLabel->text()));
     if (FBildGeladen) {
         FischBild->setText(QString());
         FischBild->setPixmap(picture);

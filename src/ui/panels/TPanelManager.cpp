@@ -4,6 +4,7 @@
 #include "ui/panels/TColorMap.h"
 #include "ui/panels/TFloatPanel.h"
 #include "ui/panels/TMPanel.h"
+#include "ui/panels/TPanelBarAccessible.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -19,6 +20,7 @@ TPanel* PanelOf(panels::TPanelId id) {
 } // namespace
 
 TPanelManager::TPanelManager(QWidget* parent) : TPanel(parent), FBar(*this) {
+    TPanelBarAccessible::Install();
     SetBevelOuter(panels::bvNone);
     FBar.OnPanelAction = [this](panels::TPanelId id, panels::TPanelAction action, bool& canDo) {
         if (OnPanelAction)
@@ -104,6 +106,29 @@ QList<QWidget*> TPanelManager::ChildControls() const {
         if (auto* widget = qobject_cast<QWidget*>(child); widget != nullptr && !widget->isWindow())
             result.push_back(widget);
     return result;
+}
+
+QRect TPanelManager::TabRect(const TPanel* panel) const {
+    const panels::TTabTable& tabs = FBar.Tabs();
+    for (int i = 0; i < tabs.Count; ++i) {
+        const panels::TTabEntry& entry = tabs.Entries[i];
+        if (ChildAt(entry.ControlIndex) != panel)
+            continue;
+        if (entry.Closed) // the closed tabs stand in a row along the bottom edge
+            return QRect(QPoint(entry.Start, height() - TabHeight()), QPoint(entry.Stop, height() - 1));
+        return QRect(QPoint(0, entry.Start), QPoint(FBar.OpenRight(), entry.Stop));
+    }
+    return {};
+}
+
+void TPanelManager::ClickTab(const TPanel* panel) {
+    const QRect tab = TabRect(panel);
+    if (tab.isEmpty())
+        return;
+    // The middle of a closed tab's slanted strip lies inside it on every row.
+    const QPoint at(tab.left() + tab.width() / 2, tab.top() + tab.height() / 2);
+    FBar.MouseDown(at.x(), at.y());
+    FBar.MouseUp(at.x(), at.y(), true);
 }
 
 QWidget* TPanelManager::ChildAt(int index) const {

@@ -51,6 +51,10 @@ class TPanelManager : public TPanel, private panels::IPanelBarHost {
     const panels::TPanelBar& Bar() const { return FBar; }
     QList<QWidget*> ChildControls() const;
     TFloatPanel* LastFloat() const { return FLastFloat; }
+    // A panel's tab, where the bar paints it; empty while the panel floats or the bar is not laid out.
+    QRect TabRect(const TPanel* panel) const;
+    // A click on the panel's tab, as the mouse gives it: for a screen reader's "press".
+    void ClickTab(const TPanel* panel);
 
   protected:
     bool event(QEvent* event) override;

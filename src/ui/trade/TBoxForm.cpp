@@ -20,6 +20,7 @@ TBoxForm::TBoxForm(TGameState& state, QWidget* parent) : QDialog(parent), FBox(s
     Grid->setGeometry(0, 0, kClientWidth, kClientHeight - kCashPanelHeight);
     Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid->SetRows(TKoederBox::kRowCount);
+    Grid->setAccessibleName(tr("Köder und Preise"));
     connect(Grid, &TTradeGrid::GridMouseUp, this, &TBoxForm::GridMouseUp);
 
     Cashlabel = BuildCashPanel(this, tr("Vermögen :"), 65, 130).Cashlabel;

@@ -37,6 +37,7 @@ TFangForm::TFangForm(TGameState& state, QWidget* parent) : QDialog(parent), FLis
     Grid = new TTradeGrid(TFangListe::kColumnCount, {210, 90, 52}, this);
     Grid->setGeometry(0, 0, kClientWidth, kClientHeight - kCashPanelHeight);
     Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Grid->setAccessibleName(tr("Gefangene Fische"));
     FitColumns();
     connect(Grid, &TTradeGrid::GridMouseUp, this, &TFangForm::GridMouseUp);
 

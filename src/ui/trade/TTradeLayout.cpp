@@ -21,6 +21,9 @@ TCashPanel BuildCashPanel(QDialog* dialog, const QString& caption, int cashLeft,
     result.Cashlabel = new QLabel(panel);
     result.Cashlabel->setObjectName(QStringLiteral("Cashlabel"));
     result.Caption->adjustSize();
+    // A reader hears the amount with its caption: the two labels belong together.
+    result.Caption->setBuddy(result.Cashlabel);
+    result.Cashlabel->setAccessibleDescription(caption.section(QLatin1Char(':'), 0, 0).trimmed());
     // The layout was made for a narrower font; the money must never cover the caption's colon.
     const int left = std::max(cashLeft, result.Caption->geometry().right() + 4);
     result.Cashlabel->setGeometry(left, 8, buttonLeft - left - 4, result.Caption->height());
