@@ -91,13 +91,13 @@ void TCastWater::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF at = QPointF(Target()) + QPointF(0.5, 0.5);
-    for (const auto& [colour, width] : {std::pair{QColor(0, 0, 0, 160), 3.0}, std::pair{QColor(Qt::white), 1.0}}) {
+    for (const auto& [colour, width] : {std::pair{QColor(0, 0, 0, 170), 4.0}, std::pair{QColor(Qt::white), 2.0}}) {
         painter.setPen(QPen(colour, width));
-        painter.drawEllipse(at, 7.0, 7.0);
-        painter.drawLine(at - QPointF(12, 0), at - QPointF(3, 0));
-        painter.drawLine(at + QPointF(3, 0), at + QPointF(12, 0));
-        painter.drawLine(at - QPointF(0, 12), at - QPointF(0, 3));
-        painter.drawLine(at + QPointF(0, 3), at + QPointF(0, 12));
+        painter.drawEllipse(at, 9.0, 9.0);
+        painter.drawLine(at - QPointF(15, 0), at - QPointF(4, 0));
+        painter.drawLine(at + QPointF(4, 0), at + QPointF(15, 0));
+        painter.drawLine(at - QPointF(0, 15), at - QPointF(0, 4));
+        painter.drawLine(at + QPointF(0, 4), at + QPointF(0, 15));
     }
 }
 
