@@ -51,11 +51,15 @@ def load_by_keys(desk, path):
     return settled_main(desk)
 
 
-def hook_a_fish_by_keys(desk, shot, tries=25):
+def wait_active(desk, main):
+    wait_for("the main window to be the active window", lambda: desk.active_window() == main, 10)
+
+
+def hook_a_fish_by_keys(desk, main, shot, tries=25):
     """Casts at the target and strikes with the space bar until no escape dialog comes."""
     for attempt in range(tries):
-        if attempt:
-            desk.key("Left", "Right")  # the target shows again, on the same cell
+        wait_active(desk, main)
+        desk.key("Left", "Right")  # the target shows again, on the same cell
         desk.key("Return")
         if attempt == 0:
             time.sleep(0.3)
@@ -71,9 +75,9 @@ def hook_a_fish_by_keys(desk, shot, tries=25):
     raise DesktopError(f"no fish was hooked in {tries} casts")
 
 
-def keep_a_fish_by_keys(desk, shot, tries=10):
+def keep_a_fish_by_keys(desk, main, shot, tries=10):
     for _ in range(tries):
-        hook_a_fish_by_keys(desk, shot)
+        hook_a_fish_by_keys(desk, main, shot)
         shot("fight")
         desk.run("xdotool", "keydown", "Down")
         try:
@@ -114,7 +118,7 @@ def case_a_whole_day_by_keys(desk, game, shots):
     desk.key("Return")  # so does the stocking: the run-in begins
     desk.wait_gone(intro, 90)
     main = settled_main(desk, 90)
-    wait_for("the main window to be the active window", lambda: desk.active_window() == main, 10)
+    wait_active(desk, main)
     shot("fishing_page")
     # The keyboard starts on the water; the first arrow shows the target, Return casts there.
     before = desk.window_pixels(main)
@@ -125,7 +129,7 @@ def case_a_whole_day_by_keys(desk, game, shots):
     desk.key("Tab")
     time.sleep(0.3)
     shot("focus_panel_tabs")
-    desk.key("Tab", "Tab")
+    desk.key("Tab")
     time.sleep(0.3)
     shot("focus_menu")
     desk.key("shift+Tab", "shift+Tab")
@@ -135,13 +139,15 @@ def case_a_whole_day_by_keys(desk, game, shots):
     check(game.alive(), "the game ended")
 
     main = load_by_keys(desk, write_crowded_game(desk.tmp))
+    wait_active(desk, main)
     aim_at(desk, CAST_CELL)
     shot("aimed")
-    keep_a_fish_by_keys(desk, shot)
+    keep_a_fish_by_keys(desk, main, shot)
     shot("kept")
 
     evening = write_saved_game(desk.tmp, "Abend", APRIL_2005 + 20 * 60 + 45)
     main = load_by_keys(desk, evening)
+    wait_active(desk, main)
     desk.key("Right")
     desk.key("Return")  # the cast sets the pond going: the evening is minutes away
     over = desk.wait_window("Der Tag neigt sich dem Ende!", timeout=30)

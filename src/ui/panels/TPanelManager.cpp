@@ -9,8 +9,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
 
 #include <algorithm>
 
@@ -333,10 +331,10 @@ void TPanelManager::paintEvent(QPaintEvent*) {
                             ? QRect(entry.Start, height() - FBar.TabHeight(), entry.Stop - entry.Start + 1,
                                     FBar.TabHeight())
                             : QRect(0, entry.Start, FBar.OpenRight() + 1, entry.Stop - entry.Start + 1);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = place.adjusted(1, 1, -1, -1);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    // Drawn in the highlight's colour, two pixels wide: the tabs are small and their colours many.
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(place.adjusted(1, 1, -1, -1));
 }
 
 void TPanelManager::mousePressEvent(QMouseEvent* event) {
