@@ -11,7 +11,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xdesk import APRIL_2005, DesktopError, Game, wait_for, write_saved_game  # noqa: E402
-from gamewindows import (CAST_CELL, angling_windows, check, open_intro, run_case_script,  # noqa: E402
+from gamewindows import (CAST_CELL, check, hook_a_fish, open_intro, reel_in, run_case_script,  # noqa: E402
                          settled_main, wait_settled_frame, write_crowded_game)
 
 # The water's cells: 140 across, 80 down; the target starts in the middle one.
@@ -55,35 +55,17 @@ def wait_active(desk, main):
     wait_for("the main window to be the active window", lambda: desk.active_window() == main, 10)
 
 
-def hook_a_fish_by_keys(desk, main, shot, tries=25):
-    """Casts at the target and strikes with the space bar until no escape dialog comes."""
-    for attempt in range(tries):
-        wait_active(desk, main)
-        desk.key("Left", "Right")  # the target shows again, on the same cell
-        desk.key("Return")
-        if attempt == 0:
-            time.sleep(0.3)
-            shot("cast")
-        time.sleep(1.8)  # the cast delay, and a fish finds the bait
-        desk.key("space")
-        try:
-            escape = wait_for("an escape dialog", lambda: angling_windows(desk), 1.0)[0]
-        except DesktopError:
-            return
-        desk.key("Escape")
-        desk.wait_gone(escape)
-    raise DesktopError(f"no fish was hooked in {tries} casts")
+def cast_by_keys(desk, main):
+    wait_active(desk, main)
+    desk.key("Left", "Right")  # the target shows again, on the same cell
+    desk.key("Return")
 
 
 def keep_a_fish_by_keys(desk, main, shot, tries=10):
     for _ in range(tries):
-        hook_a_fish_by_keys(desk, main, shot)
+        hook_a_fish(desk, main, cast=lambda: cast_by_keys(desk, main), strike=lambda: desk.key("space"))
         shot("fight")
-        desk.run("xdotool", "keydown", "Down")
-        try:
-            end = wait_for("the fight's end", lambda: angling_windows(desk), 30, 0.02)[0]
-        finally:
-            desk.run("xdotool", "keyup", "Down")
+        end = reel_in(desk)
         wait_settled_frame(desk, end)
         wait_for("the fight's end to be the active window", lambda: desk.active_window() == end, 10)
         if desk.title(end) != "Fisch gefangen !":
@@ -135,7 +117,8 @@ def case_a_whole_day_by_keys(desk, game, shots):
     desk.key("shift+Tab", "shift+Tab")
     time.sleep(0.3)
     desk.key("Return")
-    time.sleep(0.5)
+    time.sleep(2.0)  # the cast's delay, then the float is on the water
+    shot("cast")
     check(game.alive(), "the game ended")
 
     main = load_by_keys(desk, write_crowded_game(desk.tmp))
