@@ -1,7 +1,7 @@
 #include "ui/game/TFishingWidgets.h"
 
-#include <QMouseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QToolButton>
@@ -79,7 +79,8 @@ void TCastWater::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const QPoint cell = (Target() - QPoint(kCell / 2, kCell / 2)) / kCell + move;
-    FCell = QPoint(std::clamp(cell.x(), 0, width() / kCell - 1), std::clamp(cell.y(), 0, height() / kCell - 1));
+    FCell =
+        QPoint(std::clamp(cell.x(), 0, width() / kCell - 1), std::clamp(cell.y(), 0, height() / kCell - 1));
     FShown = true;
     update();
 }
@@ -91,7 +92,8 @@ void TCastWater::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF at = QPointF(Target()) + QPointF(0.5, 0.5);
-    for (const auto& [colour, width] : {std::pair{QColor(0, 0, 0, 170), 4.0}, std::pair{QColor(Qt::white), 2.0}}) {
+    for (const auto& [colour, width] :
+         {std::pair{QColor(0, 0, 0, 170), 4.0}, std::pair{QColor(Qt::white), 2.0}}) {
         painter.setPen(QPen(colour, width));
         painter.drawEllipse(at, 9.0, 9.0);
         painter.drawLine(at - QPointF(15, 0), at - QPointF(4, 0));

@@ -327,10 +327,10 @@ void TPanelManager::paintEvent(QPaintEvent*) {
         return;
     // The keyboard's tab: an open one is a strip at the left edge, a closed one lies along the foot.
     const panels::TTabEntry& entry = FBar.Tabs().Entries[tab];
-    const QRect place = entry.Closed
-                            ? QRect(entry.Start, height() - FBar.TabHeight(), entry.Stop - entry.Start + 1,
-                                    FBar.TabHeight())
-                            : QRect(0, entry.Start, FBar.OpenRight() + 1, entry.Stop - entry.Start + 1);
+    const QRect place =
+        entry.Closed
+            ? QRect(entry.Start, height() - FBar.TabHeight(), entry.Stop - entry.Start + 1, FBar.TabHeight())
+            : QRect(0, entry.Start, FBar.OpenRight() + 1, entry.Stop - entry.Start + 1);
     // Drawn in the highlight's colour, two pixels wide: the tabs are small and their colours many.
     painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
     painter.setBrush(Qt::NoBrush);

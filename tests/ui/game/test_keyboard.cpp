@@ -63,8 +63,8 @@ class TestKeyboard : public QObject {
 
     static TCastResult ResultOf(TGame& game, const test::TRecordingAudio& audio) {
         const TGameState& s = game.State;
-        return {s.Pose.Left, s.Pose.Top, game.Weiher.FFloatX, game.Weiher.FFloatY, s.gDrill,
-                s.Pose.Visible, s.AnhauenVisible, audio.Log};
+        return {s.Pose.Left, s.Pose.Top,     game.Weiher.FFloatX, game.Weiher.FFloatY,
+                s.gDrill,    s.Pose.Visible, s.AnhauenVisible,    audio.Log};
     }
 
     // A shown and active main window, its four panels open.
@@ -99,11 +99,31 @@ class TestKeyboard : public QObject {
                 break;
             forward << Describe(QApplication::focusWidget());
         }
-        const QStringList expected{
-            "See", "panel tabs", "Anhauen", "&Menü", "&Fang", "&Köderbox", "&Hilfe", "Fang&buch", "Sound",
-            "Musik", "Spielgeschwindigkeit up", "Spielgeschwindigkeit down", "Köderfisch", "Rotwurm",
-            "Tauwurm", "Maden", "Teig", "Kartoffel", "Mais", "Rolle down", "Bremse up", "Bremse down",
-            "Leichte Pose Haken 14", "Mittlere Pose Haken 8", "Große Wasserkugel Stahlvorfach"};
+        const QStringList expected{"See",
+                                   "panel tabs",
+                                   "Anhauen",
+                                   "&Menü",
+                                   "&Fang",
+                                   "&Köderbox",
+                                   "&Hilfe",
+                                   "Fang&buch",
+                                   "Sound",
+                                   "Musik",
+                                   "Spielgeschwindigkeit up",
+                                   "Spielgeschwindigkeit down",
+                                   "Köderfisch",
+                                   "Rotwurm",
+                                   "Tauwurm",
+                                   "Maden",
+                                   "Teig",
+                                   "Kartoffel",
+                                   "Mais",
+                                   "Rolle down",
+                                   "Bremse up",
+                                   "Bremse down",
+                                   "Leichte Pose Haken 14",
+                                   "Mittlere Pose Haken 8",
+                                   "Große Wasserkugel Stahlvorfach"};
         QCOMPARE(forward, expected);
         QCOMPARE(QApplication::focusWidget(), water);
         // Shift+Tab walks the same chain backwards.
@@ -143,17 +163,32 @@ class TestKeyboard : public QObject {
             std::optional<QPoint> cast; // where the click would land; none for no cast
         } cases[] = {
             {"tabbed in, straight away", false, Qt::TabFocusReason, {}, middle},
-            {"one right, one down", false, Qt::TabFocusReason,
-             {{Qt::Key_Right, false}, {Qt::Key_Down, false}}, middle + QPoint(5, 5)},
-            {"held left", false, Qt::TabFocusReason,
-             {{Qt::Key_Left, false}, {Qt::Key_Left, true}, {Qt::Key_Left, true}}, middle - QPoint(45, 0)},
-            {"with sound: the cast's sound and the float's delay", true, Qt::TabFocusReason,
-             {{Qt::Key_Up, false}}, middle - QPoint(0, 5)},
+            {"one right, one down",
+             false,
+             Qt::TabFocusReason,
+             {{Qt::Key_Right, false}, {Qt::Key_Down, false}},
+             middle + QPoint(5, 5)},
+            {"held left",
+             false,
+             Qt::TabFocusReason,
+             {{Qt::Key_Left, false}, {Qt::Key_Left, true}, {Qt::Key_Left, true}},
+             middle - QPoint(45, 0)},
+            {"with sound: the cast's sound and the float's delay",
+             true,
+             Qt::TabFocusReason,
+             {{Qt::Key_Up, false}},
+             middle - QPoint(0, 5)},
             {"to the far corner, no further", false, Qt::TabFocusReason,
              std::vector<TStep>(30, {Qt::Key_Up, true}), QPoint(middle.x(), 2)},
-            {"focus from a click: nothing aimed, Return casts nothing", false, Qt::OtherFocusReason, {},
+            {"focus from a click: nothing aimed, Return casts nothing",
+             false,
+             Qt::OtherFocusReason,
+             {},
              std::nullopt},
-            {"focus from a click, then an arrow", false, Qt::OtherFocusReason, {{Qt::Key_Left, false}},
+            {"focus from a click, then an arrow",
+             false,
+             Qt::OtherFocusReason,
+             {{Qt::Key_Left, false}},
              middle - QPoint(5, 0)},
         };
         for (const auto& c : cases) {
@@ -307,7 +342,12 @@ class TestKeyboard : public QObject {
         TMainWindow window(game, SUMPFQUELL_DATA_DIR "/");
         ShowActive(game, window);
         int opened = 0;
-        window.SetWindows([&] { ++opened; return nullptr; }, [] { return nullptr; }, [] { return nullptr; });
+        window.SetWindows(
+            [&] {
+                ++opened;
+                return nullptr;
+            },
+            [] { return nullptr; }, [] { return nullptr; });
         QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
         QTRY_COMPARE(opened, 1); // a mnemonic presses its button as a click, a moment later
     }
