@@ -815,24 +815,24 @@ The saved game as it was is unchanged.</translation>
         <translation>Strike (space bar)</translation>
     </message>
     <message>
-        <source>Menü</source>
-        <translation>Menu</translation>
+        <source>&amp;Menü</source>
+        <translation>&amp;Menu</translation>
     </message>
     <message>
-        <source>Fang</source>
-        <translation>Catch</translation>
+        <source>&amp;Fang</source>
+        <translation>&amp;Catch</translation>
     </message>
     <message>
-        <source>Köderbox</source>
-        <translation>Bait box</translation>
+        <source>&amp;Köderbox</source>
+        <translation>&amp;Bait box</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <source>Fangbuch</source>
-        <translation>Records</translation>
+        <source>Fang&amp;buch</source>
+        <translation>&amp;Records</translation>
     </message>
     <message>
         <source>Sound</source>

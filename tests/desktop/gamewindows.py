@@ -91,12 +91,13 @@ def angling_windows(desk):
     return [w for w in desk.stacking() if desk.title(w) != CAPTION and desk.is_viewable(w)]
 
 
-def hook_a_fish(desk, main, tries=25):
-    """Casts and strikes until a strike brings no escape dialog: a fish is on the line."""
+def hook_a_fish(desk, main, tries=25, cast=None, strike=None):
+    """Casts and strikes until a strike brings no escape dialog: a fish is on the line. By clicks,
+    unless cast and strike say otherwise."""
     for _ in range(tries):
-        desk.click_in(main, *CAST)
+        (cast or (lambda: desk.click_in(main, *CAST)))()
         time.sleep(1.8)  # the cast delay, and a fish finds the bait
-        desk.click_in(main, *ANHAUEN)
+        (strike or (lambda: desk.click_in(main, *ANHAUEN)))()
         try:
             escape = wait_for("an escape dialog", lambda: angling_windows(desk), 1.0)[0]
         except DesktopError:

@@ -153,6 +153,15 @@ void TPanelBar::Close(int index) {
     PanelToggled(id, false);
 }
 
+void TPanelBar::Toggle(int controlIndex) {
+    if (!IsPanelIndex(controlIndex))
+        return;
+    if (FHost.Child(controlIndex).Visible)
+        Close(controlIndex);
+    else
+        Open(controlIndex);
+}
+
 void TPanelBar::SetHotIndex(int index) {
     if (index == FHotIndex)
         return;

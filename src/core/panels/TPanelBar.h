@@ -43,6 +43,8 @@ class TPanelBar {
     void SetHotIndex(int index);
     bool DoPanelAction(TPanelId panel, TPanelAction action);
     void PanelToggled(TPanelId panel, bool nowVisible);
+    // Opens a closed panel, closes an open one: what a click on its tab does, for the keyboard.
+    void Toggle(int controlIndex);
 
     void MouseDown(int x, int y);
     void MouseMove(int x, int y);

@@ -16,7 +16,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y) {
 QPushButton* MakeButton(QWidget* parent, const QString& text, int x, int y, int w, int h) {
     auto* button = new QPushButton(text, parent);
     button->setGeometry(x, y, w, h);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -24,7 +24,7 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& text, int x, int y) {
     auto* box = new QCheckBox(text, parent);
     box->move(x, y);
     box->adjustSize();
-    box->setFocusPolicy(Qt::NoFocus);
+    box->setFocusPolicy(Qt::TabFocus);
     return box;
 }
 

@@ -9,7 +9,7 @@ class QWidget;
 namespace sq {
 
 // Controls of the main window at the points its pages were laid out for. Buttons and check boxes
-// take no keyboard focus: the fight's keys go to the window, whichever of them was clicked last.
+// take the focus from the Tab key only: a click leaves it where it was.
 QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y);
 QPushButton* MakeButton(QWidget* parent, const QString& text, int x, int y, int w, int h);
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& text, int x, int y);

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 
 namespace sq {
@@ -58,6 +59,23 @@ void TFishingControls::BuildPanels() {
         FPanels[i]->setVisible(FGame.State.MPanelVisible[i]);
     }
     SetAlign(TAlign::alBottom);
+    // Ctrl with the panel's number opens or closes it, as a click on its tab; an opened panel takes
+    // the keyboard.
+    for (int i = 0; i < TGameState::kPanelCount; ++i) {
+        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)), parentWidget());
+        connect(key, &QShortcut::activated, this, [this, i] {
+            TMPanel* panel = FPanels[i];
+            if (panel->parentWidget() != this)
+                return; // a floating panel is closed with its window
+            TogglePanel(panel);
+            if (!panel->isHidden())
+                for (QWidget* control : panel->findChildren<QWidget*>())
+                    if ((control->focusPolicy() & Qt::TabFocus) && control->isVisibleTo(panel)) {
+                        control->setFocus(Qt::ShortcutFocusReason);
+                        break;
+                    }
+        });
+    }
     OnPanelChange = [this](TPanel*) { PanelsToState(); };
     OnPanelAction = [this](TPanel*, panels::TPanelAction action, bool&) {
         using panels::TPanelAction;
@@ -76,20 +94,20 @@ void TFishingControls::BuildSteuerung(QWidget* panel) {
     FAnhauen = MakeButton(panel, tr("Anhauen"), 25, 5, 60, 31);
     FAnhauen->setToolTip(tr("Anhauen (Leertaste)"));
     connect(FAnhauen, &QPushButton::clicked, this, [this] { FAct([&] { FGame.Angling.AnhauenClick(); }); });
-    auto* menu = MakeButton(panel, tr("Menü"), 105, 5, 60, 31);
+    auto* menu = MakeButton(panel, tr("&Menü"), 105, 5, 60, 31);
     connect(menu, &QPushButton::clicked, this, [this] { FAct([&] { FGame.MenuClick(); }); });
-    auto* fang = MakeButton(panel, tr("Fang"), 170, 5, 60, 31);
+    auto* fang = MakeButton(panel, tr("&Fang"), 170, 5, 60, 31);
     connect(fang, &QPushButton::clicked, this, [this] {
         FAct([&] { FGame.FangClick(); });
         FOpen(TWindow::Fang);
     });
-    auto* box = MakeButton(panel, tr("Köderbox"), 235, 5, 60, 31);
+    auto* box = MakeButton(panel, tr("&Köderbox"), 235, 5, 60, 31);
     connect(box, &QPushButton::clicked, this, [this] { FOpen(TWindow::Koederbox); });
     auto* hilfe = MakeButton(panel, tr("&Hilfe"), 300, 5, 60, 31);
     connect(hilfe, &QPushButton::clicked, this, [this] { FOpen(TWindow::Hilfe); });
     // The record book takes the free room after "&Hilfe", so no button of the panel moves.
-    auto* fangbuch = MakeButton(panel, tr("Fangbuch"), 365, 5, 60, 31);
-    fangbuch->setObjectName(tr("Fangbuch"));
+    auto* fangbuch = MakeButton(panel, tr("Fang&buch"), 365, 5, 60, 31);
+    fangbuch->setObjectName(QStringLiteral("Fangbuch"));
     connect(fangbuch, &QPushButton::clicked, this, [this] { FOpen(TWindow::Fangbuch); });
     FSoundBox = MakeCheckBox(panel, tr("Sound"), 545, 5);
     FMusikBox = MakeCheckBox(panel, tr("Musik"), 545, 20);
@@ -99,6 +117,7 @@ void TFishingControls::BuildSteuerung(QWidget* panel) {
                                   [this] { FAct([&] { FGame.DayCycle.SpeedDownClick(); }); }, panel);
     speed->setGeometry(635, 5, 20, 32);
     speed->SetArrowNames(tr("Spiel schneller"), tr("Spiel langsamer"));
+    speed->setObjectName(QStringLiteral("Spielgeschwindigkeit"));
     MakeLabel(panel, tr("Spielgeschwindigkeit"), 670, 5);
     FSpeedMeter = new TDbMeter({{10, 1000, kRed}}, panel);
     FSpeedMeter->setAccessibleName(tr("Spielgeschwindigkeit"));
@@ -122,6 +141,7 @@ void TFishingControls::BuildKontrolle(QWidget* panel) {
     FRolle = new TSpinButton(
         nullptr, [this] { FAct([&] { FGame.Angling.sbDrillDownClick(); }); }, panel);
     FRolle->setObjectName(QStringLiteral("Rolle"));
+    FRolle->UpArrow()->setFocusPolicy(Qt::NoFocus); // above the panel's edge, and it does nothing
     FRolle->setGeometry(615, -27, 20, 56);
     FRolle->SetArrowNames(tr("Rolle: ohne Wirkung"), tr("Rolle: Schnur einholen"));
     FRolle->setToolTip(tr("Rolle (gedrückt halten; Taste: Pfeil nach unten)"));

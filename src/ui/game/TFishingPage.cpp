@@ -50,15 +50,16 @@ TFishingPage::TFishingPage(TGame& game, TGameAction act, TFishingControls::TOpen
     FPose->hide();
     new TWaterRingsView(FPose, QRect(0, 0, kPageWidth, kPageHeight), this);
 
-    auto* see = new TClickArea(
-        [this](QMouseEvent* event) {
-            QPoint p = event->position().toPoint();
-            FAct([&] { FGame.Angling.SeeMouseUp(p.x(), p.y()); });
-        },
-        this);
-    see->setGeometry(kSeeLeft, kSeeTop, kSeeWidth, kSeeHeight);
-    see->setObjectName(QStringLiteral("See"));
-    see->setCursor(Qt::PointingHandCursor);
+    // No aiming with a fish on the line: the arrows reel it, and a cast would throw the fight away.
+    FWater = new TCastWater([this](QPoint at) { CastAt(at); },
+                            [this] {
+                                const TGameState& s = FGame.State;
+                                return !s.EveningCoverVisible && !(s.Pose.Visible && !s.AnhauenVisible);
+                            },
+                            this);
+    FWater->setGeometry(kSeeLeft, kSeeTop, kSeeWidth, kSeeHeight);
+    FWater->setObjectName(QStringLiteral("See"));
+    FWater->setCursor(Qt::PointingHandCursor);
 
     FDatum = new QLabel(tr("Datum"), this);
     FDatum->move(5, 5);
@@ -75,6 +76,28 @@ TFishingPage::TFishingPage(TGame& game, TGameAction act, TFishingControls::TOpen
     FEveningCover->hide();
     FEveningCover->setObjectName(QStringLiteral("EveningCover"));
     FDatum->raise();
+}
+
+void TFishingPage::CastAt(QPoint at) {
+    FAct([&] { FGame.Angling.SeeMouseUp(at.x(), at.y()); });
+}
+
+bool TFishingPage::WindowTakesKeyFirst(int key) const {
+    switch (key) {
+    case Qt::Key_Space:
+        return FGame.State.AnhauenVisible;
+    case Qt::Key_Down:
+        return !FWater->Aiming();
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TFishingPage::EveningCovered() const {
+    return FEveningCover->isVisible();
 }
 
 void TFishingPage::BuildScenery() {
@@ -141,6 +164,10 @@ void TFishingPage::Sync(const TGameState& state) {
     FPose->move(state.Pose.Left, state.Pose.Top);
     FPose->setVisible(state.Pose.Visible);
     FEveningCover->setVisible(state.EveningCoverVisible);
+    if (FWater->TargetShown() != FWaterAimed) { // a fish hooked or landed takes or gives the arrows
+        FWaterAimed = FWater->TargetShown();
+        FWater->update();
+    }
     FControls->Sync(state);
 }
 

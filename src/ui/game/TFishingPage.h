@@ -13,6 +13,7 @@ class QLabel;
 
 namespace sq {
 
+class TCastWater;
 class TEveningCover;
 
 // The page the game is played on: the scenery with the pond that takes the cast, the float, the
@@ -24,10 +25,16 @@ class TFishingPage : public QWidget {
 
     void Sync(const TGameState& state);
     TFishingControls* Controls() const { return FControls; }
+    TCastWater* Water() const { return FWater; }
+    // Whether a key the window handles goes there before the control with the focus: the strike while
+    // it is shown, the reel unless the water aims with the arrows, the brake always.
+    bool WindowTakesKeyFirst(int key) const;
+    bool EveningCovered() const;
 
   private:
     void BuildScenery();
     void ShowScenery(bool reportMissing);
+    void CastAt(QPoint at);
     const QPixmap& FloatPixmap(TFloatIcon icon);
 
     TGame& FGame;
@@ -35,6 +42,8 @@ class TFishingPage : public QWidget {
     QLabel* FScenery = nullptr;
     QLabel* FPose = nullptr;
     QLabel* FDatum = nullptr;
+    TCastWater* FWater = nullptr;
+    bool FWaterAimed = false;
     TFishingControls* FControls = nullptr;
     TEveningCover* FEveningCover = nullptr;
 

@@ -22,6 +22,38 @@ class TClickArea : public QWidget {
     TReleaseHandler FOnRelease;
 };
 
+// The water that takes the cast. A click casts where it lands. With the keyboard's focus, and while
+// the page lets it aim, the arrow keys move a target over the pond's cells (faster when held), and
+// Return casts at the target's cell as a click there would. The target shows from the first arrow or
+// from the Tab key that brought the focus, until the cast.
+class TCastWater : public QWidget {
+    Q_OBJECT
+  public:
+    using TCast = std::function<void(QPoint)>;
+    using TMayAim = std::function<bool()>;
+    static constexpr int kCell = 5;      // the pond's cells under the water, in pixels
+    static constexpr int kHeldCells = 4; // a held arrow's step
+
+    TCastWater(TCast cast, TMayAim mayAim, QWidget* parent = nullptr);
+    // Where a cast by the keyboard lands: the middle of the target's cell, in the water's pixels.
+    QPoint Target() const;
+    bool Aiming() const;
+    bool TargetShown() const { return FShown && Aiming(); }
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    TCast FCast;
+    TMayAim FMayAim;
+    QPoint FCell;
+    bool FShown = false;
+};
+
 // The evening cover: a black diagonal cross hatch over the whole fishing page that takes every click.
 class TEveningCover : public QWidget {
     Q_OBJECT

@@ -111,9 +111,9 @@ void TIntroForm::BuildStoryPage(QWidget* page) {
     // The last two lines stand between the two buttons.
     FitTogether({{story1, 388}, {story2, 387}, {story3, 388}, {story4, 232}, {story5, 232}});
     auto* storyBack = Button(page, tr("&Zurück"), 5, 265, 71, 25);
-    auto* storyNext = Button(page, tr("&Weiter"), 325, 265, 71, 25);
+    StoryNext = Button(page, tr("&Weiter"), 325, 265, 71, 25);
     connect(storyBack, &QPushButton::clicked, this, [this] { Act([&] { FGame.Intro.StoryBackClick(); }); });
-    connect(storyNext, &QPushButton::clicked, this, [this] { Act([&] { FGame.Intro.StoryNextClick(); }); });
+    connect(StoryNext, &QPushButton::clicked, this, [this] { Act([&] { FGame.Intro.StoryNextClick(); }); });
 }
 
 void TIntroForm::BuildStockPage(QWidget* page) {
@@ -177,6 +177,10 @@ void TIntroForm::Sync() {
     BuildPage(page);
     ShowPicture(page);
     PageStack->setCurrentIndex(page);
+    // A page of the story reads on: Return goes forward, not back.
+    if (page != FShownPage && page != 0)
+        (page == kStockPage ? StockNext : StoryNext)->setFocus(Qt::OtherFocusReason);
+    FShownPage = page;
     Speichern->setVisible(v.SpeichernVisible);
     Abbrechen->setVisible(v.AbbrechenVisible);
     if (!FPageBuilt[kStockPage])

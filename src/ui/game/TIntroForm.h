@@ -62,6 +62,8 @@ class TIntroForm : public QDialog {
     QLabel* Datum = nullptr;
     QPushButton* StockBack = nullptr;
     QPushButton* StockNext = nullptr;
+    QPushButton* StoryNext = nullptr;
+    int FShownPage = -1;
 };
 
 } // namespace sq

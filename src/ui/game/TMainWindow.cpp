@@ -9,9 +9,12 @@
 #include "ui/game/TObserverPage.h"
 #include "ui/game/TPondNews.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QStackedWidget>
 #include <QWindow>
 
@@ -58,8 +61,12 @@ void TMainWindow::Build() {
     FNews = std::make_unique<TPondNews>(*new TAnnouncer(this));
 
     SetPlacement(this, TPlacement::ScreenCentre);
-    // The fight's keys reach the window whichever of its buttons was clicked last.
-    setFocusPolicy(Qt::StrongFocus);
+    // A click on the scenery takes the keyboard off a control; the Tab key never stops on the window
+    // itself, where its focus could not be seen.
+    setFocusPolicy(Qt::ClickFocus);
+    // The fight's keys come before the control with the focus, which would take the space bar and
+    // the arrows for itself.
+    qApp->installEventFilter(this);
     // A key let go in another window never reaches us.
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
         if (!HasKeyboardIn(now))
@@ -146,6 +153,43 @@ void TMainWindow::keyReleaseEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat())
         FFishingPage->Controls()->ReleaseFightKey(event->key());
     QWidget::keyReleaseEvent(event);
+}
+
+bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((press || event->type() == QEvent::KeyRelease) && watched != this && watched->isWidgetType()) {
+        auto* control = static_cast<QWidget*>(watched);
+        if (control->window() != this && !HasKeyboardIn(control->window()->windowHandle()))
+            return false;
+        return KeyForTheWindow(control, static_cast<QKeyEvent*>(event));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TMainWindow::KeyForTheWindow(QWidget* control, QKeyEvent* event) {
+    const int key = event->key();
+    if (event->type() == QEvent::KeyRelease) {
+        // The space bar's release stays with the button it may have pressed.
+        if (key != Qt::Key_Space && TFishingControls::IsFightKey(key))
+            keyReleaseEvent(event);
+        return key != Qt::Key_Space && TFishingControls::IsFightKey(key);
+    }
+    // Under the evening's cover the keyboard can do no more than the mouse: nothing on the page.
+    if (FFishingPage->EveningCovered() && FFishingPage->isAncestorOf(control) && key != Qt::Key_Tab &&
+        key != Qt::Key_Backtab)
+        return true;
+    if (FFishingPage->WindowTakesKeyFirst(key)) {
+        keyPressEvent(event);
+        return true;
+    }
+    // Return presses the button with the focus, or ticks its box, as the space bar does.
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    if (button && (key == Qt::Key_Return || key == Qt::Key_Enter) && button->isEnabled() &&
+        event->modifiers() == Qt::NoModifier) {
+        button->click();
+        return true;
+    }
+    return false;
 }
 
 bool TMainWindow::HasKeyboardIn(const QWindow* window) const {

@@ -54,8 +54,11 @@ class TMainWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Keys typed into one of our controls that the window handles in its place.
+    bool KeyForTheWindow(QWidget* control, QKeyEvent* event);
     void Build();
     void Act(const std::function<void()>& action);
     void Open(TFishingControls::TWindow window);

@@ -7,8 +7,11 @@
 #include "ui/panels/TPanelBarAccessible.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 panels::TPanelId IdOf(const TPanel* panel) {
@@ -31,6 +34,7 @@ TPanelManager::TPanelManager(QWidget* parent) : TPanel(parent), FBar(*this) {
             OnPanelChange(PanelOf(id));
     };
     SetAlign(TAlign::alTop);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TPanelManager::SetTabHighLight(bool value) {
@@ -98,6 +102,58 @@ bool TPanelManager::DoPanelAction(TPanel* panel, panels::TPanelAction action) {
 void TPanelManager::PanelToggled(TPanel* panel) {
     if (panel != nullptr)
         FBar.PanelToggled(IdOf(panel), !panel->isHidden());
+}
+
+void TPanelManager::TogglePanel(TPanel* panel) {
+    const int index = static_cast<int>(ChildControls().indexOf(panel));
+    if (index >= 0)
+        FBar.Toggle(index);
+}
+
+int TPanelManager::FocusedTab() const {
+    const int count = FBar.Tabs().Count;
+    return count == 0 ? -1 : std::clamp(FFocusedTab, 0, count - 1);
+}
+
+void TPanelManager::keyPressEvent(QKeyEvent* event) {
+    const int tab = FocusedTab();
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (tab >= 0) {
+            const int count = FBar.Tabs().Count;
+            FFocusedTab = (tab + (event->key() == Qt::Key_Right ? 1 : count - 1)) % count;
+            update();
+        }
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (tab >= 0) {
+            // Opening or closing sorts the table anew: the keyboard stays with the same panel.
+            const int control = FBar.Tabs().Entries[tab].ControlIndex;
+            FBar.Toggle(control);
+            for (int i = 0; i < FBar.Tabs().Count; ++i)
+                if (FBar.Tabs().Entries[i].ControlIndex == control)
+                    FFocusedTab = i;
+            update();
+        }
+        break;
+    default:
+        TPanel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TPanelManager::focusInEvent(QFocusEvent* event) {
+    TPanel::focusInEvent(event);
+    update();
+}
+
+void TPanelManager::focusOutEvent(QFocusEvent* event) {
+    TPanel::focusOutEvent(event);
+    update();
 }
 
 QList<QWidget*> TPanelManager::ChildControls() const {
@@ -291,6 +347,19 @@ void TPanelManager::paintEvent(QPaintEvent*) {
             break;
         }
     }
+    const int tab = FocusedTab();
+    if (!hasFocus() || tab < 0)
+        return;
+    // The keyboard's tab: an open one is a strip at the left edge, a closed one lies along the foot.
+    const panels::TTabEntry& entry = FBar.Tabs().Entries[tab];
+    const QRect place =
+        entry.Closed
+            ? QRect(entry.Start, height() - FBar.TabHeight(), entry.Stop - entry.Start + 1, FBar.TabHeight())
+            : QRect(0, entry.Start, FBar.OpenRight() + 1, entry.Stop - entry.Start + 1);
+    // Drawn in the highlight's colour, two pixels wide: the tabs are small and their colours many.
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(place.adjusted(1, 1, -1, -1));
 }
 
 void TPanelManager::mousePressEvent(QMouseEvent* event) {

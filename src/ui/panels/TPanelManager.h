@@ -47,6 +47,11 @@ class TPanelManager : public TPanel, private panels::IPanelBarHost {
     void SetHotIndex(int index) { FBar.SetHotIndex(index); }
     bool DoPanelAction(TPanel* panel, panels::TPanelAction action);
     void PanelToggled(TPanel* panel);
+    // Opens or closes a docked panel as a click on its tab does.
+    void TogglePanel(TPanel* panel);
+    // The tab the keyboard is on: the left and right arrows move along the tabs, the space bar and
+    // Return open or close its panel. -1 when there is none.
+    int FocusedTab() const;
 
     const panels::TPanelBar& Bar() const { return FBar; }
     QList<QWidget*> ChildControls() const;
@@ -67,6 +72,9 @@ class TPanelManager : public TPanel, private panels::IPanelBarHost {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void BevelsChanged() override;
 
   private:
@@ -97,4 +105,5 @@ class TPanelManager : public TPanel, private panels::IPanelBarHost {
     QPointer<TFloatPanel> FLastFloat;
     QPoint FFloatOrigin;
     QPointer<QWidget> FWatchedParent;
+    int FFocusedTab = 0; // in the tab table's order
 };

@@ -104,9 +104,9 @@ class TestDialogParents : public QObject {
             bool OverTheMenu;
         };
         const TRow rows[] = {
-            {"catch list", [&] { Button(main, "Fang")->click(); }, false},
-            {"bait box", [&] { Button(main, "Köderbox")->click(); }, false},
-            {"record book", [&] { Button(main, "Fangbuch")->click(); }, false},
+            {"catch list", [&] { Button(main, "&Fang")->click(); }, false},
+            {"bait box", [&] { Button(main, "&Köderbox")->click(); }, false},
+            {"record book", [&] { Button(main, "Fang&buch")->click(); }, false},
             {"help", [&] { Button(main, "&Hilfe")->click(); }, false},
             {"escape", [&] { angling.ZeigeLeerForm("Das war wohl nichts!"); }, false},
             {"catch",
