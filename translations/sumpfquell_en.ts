@@ -898,6 +898,10 @@ The saved game as it was is unchanged.</translation>
         <source>Bremse</source>
         <translation>Brake</translation>
     </message>
+    <message>
+        <source>Bedienfelder</source>
+        <translation>Panels</translation>
+    </message>
 </context>
 <context>
     <name>sq::TFishingPage</name>

@@ -51,6 +51,8 @@ TFishingControls::TFishingControls(TGame& game, TGameAction act, TOpenWindow ope
 TFishingControls::~TFishingControls() = default;
 
 void TFishingControls::BuildPanels() {
+    // The bar is a stop of the Tab key: a screen reader names it as the list of the panels' tabs.
+    setAccessibleName(tr("Bedienfelder"));
     for (int i = 0; i < TGameState::kPanelCount; ++i) {
         FPanels[i] = new TMPanel(this);
         FPanels[i]->SetTabCaption(tr(kPanelCaptions[i]));

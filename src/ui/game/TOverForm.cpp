@@ -6,6 +6,7 @@
 #include "ui/common/Sprache.h"
 #include "ui/common/TWindowPolicy.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -75,10 +76,10 @@ TOverForm::TOverForm(TGame& game, QWidget* parent) : QDialog(parent), FGame(game
         FChoice->addButton(radio, i);
     }
     connect(FChoice, &QButtonGroup::idClicked, this, [this](int id) { FGame.DayCycle.Over.Choice = id; });
-    auto* ok = new QPushButton(tr("&OK"), choicePage);
-    ok->setGeometry(160, kButtonTop, 80, 27);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] {
+    FOk = new QPushButton(tr("&OK"), choicePage);
+    FOk->setGeometry(160, kButtonTop, 80, 27);
+    FOk->setDefault(true);
+    connect(FOk, &QPushButton::clicked, this, [this] {
         Guarded(this, [&] { FGame.DayCycle.OverOkClick(); });
         accept();
     });
@@ -103,6 +104,14 @@ void TOverForm::Sync() {
     FPages->setCurrentIndex(std::clamp(over.Page, 1, 3) - 1);
     if (auto* button = FChoice->button(over.Choice))
         button->setChecked(true);
+    // "Na ja" took the default over when it had the focus, and keeps it hidden: on the choice page
+    // Return answers through "OK", and the arrows change the choice.
+    QWidget* page = FPages->currentWidget();
+    if (page == FOk->parentWidget()) {
+        FOk->setDefault(true);
+        if (QAbstractButton* chosen = FChoice->checkedButton(); chosen && !page->isAncestorOf(focusWidget()))
+            chosen->setFocus();
+    }
 }
 
 void TOverForm::showEvent(QShowEvent* event) {

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QButtonGroup;
+class QPushButton;
 class QStackedWidget;
 
 namespace sq {
@@ -25,6 +26,7 @@ class TOverForm : public QDialog {
     TGame& FGame;
     QStackedWidget* FPages = nullptr;
     QButtonGroup* FChoice = nullptr;
+    QPushButton* FOk = nullptr;
 };
 
 } // namespace sq

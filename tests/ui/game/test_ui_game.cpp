@@ -187,6 +187,29 @@ class TestGameWindows : public QObject {
             over.grab().save(qEnvironmentVariable("SQ_SHOTS") + "/over.png");
     }
 
+    // By keys alone: Return on "Na ja", an arrow to the next choice, Return again answers it.
+    void dayOverIsAnsweredByKeys() {
+        TGame game(clock, clock, audio, dialogs, anglingDialogs);
+        game.FormCreate(SUMPFQUELL_DATA_DIR "/");
+        TOverForm over(game);
+        game.DayCycle.OverShown();
+        game.DayCycle.Over.Page = 1;
+        over.show();
+        over.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&over));
+        auto* pages = over.findChild<QStackedWidget*>();
+        QVERIFY(over.focusWidget());
+        QTest::keyClick(over.focusWidget(), Qt::Key_Return);
+        QCOMPARE(pages->currentIndex(), 1);
+        QVERIFY(over.focusWidget());
+        QVERIFY(pages->currentWidget()->isAncestorOf(over.focusWidget()));
+        QTest::keyClick(over.focusWidget(), Qt::Key_Down);
+        QCOMPARE(game.DayCycle.Over.Choice, 1);
+        QTest::keyClick(over.focusWidget(), Qt::Key_Return);
+        QVERIFY(!over.isVisible());
+        QCOMPARE(over.result(), int(QDialog::Accepted));
+    }
+
     void aStruckFishIsFoughtLandedAndKeptThroughTheCatchDialog() {
         // The whole road of one catch through the real dialogs: bite, strike, reel, land, keep.
         TQtAnglingDialogs realDialogs(SUMPFQUELL_DATA_DIR "/", nullptr);
