@@ -6,7 +6,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${SUMPFQUELL_BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev qt6-qpa-plugins
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation
           libpulse-dev # the sound channel plays to the sound server through its client library
           qt6-translations-l10n
           qt6-tools-dev qt6-l10n-tools # lupdate and lrelease: the game's English is built from its .ts files

@@ -81,6 +81,13 @@ else
     fail "the package's dependencies miss a platform plugin: $depends"
 fi
 
+# The story's lines are set in a narrow face; without it they would shrink below a readable size.
+if [[ "$depends" == *fonts-liberation* ]] && [ -f /usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf ]; then
+    ok "the package brings the narrow face of the story's lines"
+else
+    fail "the package's dependencies miss the narrow face: $depends"
+fi
+
 if desktop-file-validate /usr/share/applications/$id.desktop; then ok "desktop-file-validate"; else fail "desktop-file-validate"; fi
 
 # A saved game is known by its type, and the desktop opens it with the game; another program's

@@ -1,6 +1,7 @@
 #include "ui/common/Fonts.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace sq {
 
@@ -15,6 +16,15 @@ QFont MonoFont(int pixelSize) {
     font.setStyleHint(QFont::TypeWriter);
     font.setPixelSize(pixelSize);
     font.setBold(false);
+    return font;
+}
+
+QFont NarrowFont(int pixelSize) {
+    QFont font = SansFont(pixelSize);
+    // Liberation's comes with the package; the others are its metric twins on other systems.
+    font.setFamilies(QStringList{QStringLiteral("Liberation Sans Narrow"),
+                                 QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Arial Narrow"),
+                                 font.family()});
     return font;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/common/DataPath.h"
 #include "ui/common/FitText.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/Guard.h"
 #include "ui/common/PictureFile.h"
 #include "ui/common/Sprache.h"
@@ -35,8 +36,13 @@ QPushButton* Button(QWidget* page, const QString& text, int x, int y, int w, int
     return button;
 }
 
+// The story's lines keep their places, so their words must fit the room between the picture and
+// the buttons: a narrow face holds them at a readable size.
+constexpr int kStoryPixels = 12;
+
 QLabel* Text(QWidget* page, const QString& text, int x, int y) {
     auto* label = new QLabel(text, page);
+    label->setFont(NarrowFont(kStoryPixels));
     label->move(x, y);
     label->adjustSize();
     return label;
