@@ -60,7 +60,7 @@ constexpr int kRand = 6;
 constexpr int kUntenHoehe = 37;              // the raised panel with "&OK", as in the trade dialogs
 constexpr int kSummenHoehe = 80;             // totals and losses
 constexpr int kPolster = 10;                 // a cell's text keeps off its neighbours
-constexpr int kKleineSchrift = 10;           // a date in its two lines
+constexpr int kKleineSchrift = 11;           // a date in its two lines, in the narrow face
 const QColor kRekordFarbe(0x1c, 0x5a, 0x2a); // the pond's deep green
 
 QString Text(const std::string& text) {
@@ -86,7 +86,11 @@ std::pair<QString, QString> DatumsZeilen(const QString& gezeigt, const std::stri
 // A record's dates are kept as text only: the book's file holds nothing else.
 QString Datum(const std::string& kurz) {
     const auto [oben, unten] = DatumsZeilen(AnzeigeGespeichertesDatum(kurz), kurz);
-    return QStringLiteral("<span style='font-size:%1px'>%2<br>%3</span>")
+    QStringList faces;
+    for (const QString& face : NarrowFont(kKleineSchrift).families())
+        faces << QLatin1Char('"') + face + QLatin1Char('"');
+    return QStringLiteral("<span style='font-family:%1; font-size:%2px'>%3<br>%4</span>")
+        .arg(faces.join(QLatin1Char(',')))
         .arg(kKleineSchrift)
         .arg(oben.toHtmlEscaped(), unten.toHtmlEscaped());
 }
@@ -169,9 +173,7 @@ TFangbuchForm::TFangbuchForm(const TFangbuch& book, std::string progPfad, QWidge
 
 int TFangbuchForm::FitColumns() {
     const QFontMetrics normal(FGrid->font());
-    QFont kleinFont = FGrid->font();
-    kleinFont.setPixelSize(kKleineSchrift);
-    const QFontMetrics klein(kleinFont);
+    const QFontMetrics klein(NarrowFont(kKleineSchrift));
     auto kopf = [&](int spalte) { return normal.horizontalAdvance(Kopf(spalte)) + kPolster; };
     int summe = 0;
     auto setze = [&](int spalte, int breite) {

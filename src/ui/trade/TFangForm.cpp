@@ -1,6 +1,7 @@
 #include "ui/trade/TFangForm.h"
 #include "core/angling/TFischArten.h"
 #include "ui/common/FixedDialog.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/Guard.h"
 #include "ui/common/Sprache.h"
 #include "ui/trade/TTradeGrid.h"
@@ -54,29 +55,41 @@ TFangForm::TFangForm(TGameState& state, QWidget* parent) : QDialog(parent), FLis
     connect(Verkaufen, &QAction::triggered, this, &TFangForm::VerkaufenClick);
 }
 
+namespace {
+
+struct TColumnWidths {
+    int Date, Species, Weight;
+    int Sum() const { return Date + Species + Weight; }
+};
+
+// The whole date of 42 characters, the longest species and the heaviest weight.
+TColumnWidths WidestCells(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return {metrics.horizontalAdvance(BreitestesAnzeigeDatum("00.00 Uhr Donnerstag 4. Septemberwoche 2000")) +
+                8,
+            metrics.horizontalAdvance(QStringLiteral("Kaulbarsch")) + 8,
+            metrics.horizontalAdvance(AnzeigeGewicht("00,000 Kg", 99999)) + 8};
+}
+
+} // namespace
+
 void TFangForm::FitColumns() {
-    // The whole date of 42 characters, the longest species and the heaviest weight side by side,
-    // beside the scroll bar that ten catches bring: a font wider than the one the dialog was laid
-    // out for gets a smaller size rather than cut weights.
+    // The widest cells side by side, beside the scroll bar that ten catches bring. A font wider
+    // than the one the dialog was laid out for gives way to a narrow face at the same size, and
+    // only then to a smaller size, rather than cut weights.
+    const int room = Grid->ColumnRoom();
     QFont gridFont = Grid->font();
-    int pixels = gridFont.pixelSize() > 0 ? gridFont.pixelSize() : 11;
-    for (;; --pixels) {
-        gridFont.setPixelSize(pixels);
-        const QFontMetrics metrics(gridFont);
-        const int dateWidth =
-            metrics.horizontalAdvance(BreitestesAnzeigeDatum("00.00 Uhr Donnerstag 4. Septemberwoche 2000")) +
-            8;
-        const int speciesWidth = metrics.horizontalAdvance(QStringLiteral("Kaulbarsch")) + 8;
-        const int weightWidth = metrics.horizontalAdvance(AnzeigeGewicht("00,000 Kg", 99999)) + 8;
-        const int room = Grid->ColumnRoom();
-        if (dateWidth + speciesWidth + weightWidth <= room || pixels <= kSmallestGridPixels) {
-            Grid->setFont(gridFont);
-            Grid->setColumnWidth(0, dateWidth);
-            Grid->setColumnWidth(2, weightWidth);
-            Grid->setColumnWidth(1, std::max(speciesWidth, room - dateWidth - weightWidth));
-            return;
-        }
-    }
+    const int pixels = gridFont.pixelSize() > 0 ? gridFont.pixelSize() : 11;
+    gridFont.setPixelSize(pixels);
+    if (WidestCells(gridFont).Sum() > room)
+        gridFont = NarrowFont(pixels);
+    while (WidestCells(gridFont).Sum() > room && gridFont.pixelSize() > kSmallestGridPixels)
+        gridFont.setPixelSize(gridFont.pixelSize() - 1);
+    const TColumnWidths widths = WidestCells(gridFont);
+    Grid->setFont(gridFont);
+    Grid->setColumnWidth(0, widths.Date);
+    Grid->setColumnWidth(2, widths.Weight);
+    Grid->setColumnWidth(1, std::max(widths.Species, room - widths.Date - widths.Weight));
 }
 
 void TFangForm::showEvent(QShowEvent* event) {

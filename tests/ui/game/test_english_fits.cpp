@@ -12,8 +12,11 @@
 #include "ui/trade/TFangForm.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QRadioButton>
@@ -28,6 +31,7 @@ using namespace sq;
 // that would not fit must be worded shorter. German letters on a caption mean a text left out.
 // Hidden captions are measured as well: a button or label that shows only later (the catch dialog's
 // bait box and record, the fight's panel) has its place and size before it shows.
+// In either language no text is fitted into its room by making it smaller than the windows' 11 px.
 class TestEnglishFits : public QObject {
     Q_OBJECT
     TVirtualClock clock;
@@ -35,6 +39,7 @@ class TestEnglishFits : public QObject {
     test::TScriptedGameDialogs dialogs;
     TNullAnglingDialogs anglingDialogs;
     QTranslator english, englishHelp;
+    static constexpr int kSmallestText = 11;
 
     static QString Plain(QString text) { return text.remove(QRegularExpression(QStringLiteral("&(?!&)"))); }
 
@@ -67,9 +72,29 @@ class TestEnglishFits : public QObject {
         return faults;
     }
 
+    // The texts of a window, shown or not, that a fit made smaller than the windows' own 11 px.
+    static QStringList SizeFaults(QWidget& window) {
+        QStringList faults;
+        for (auto* widget : window.findChildren<QWidget*>()) {
+            QString text;
+            if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                text = Plain(button->text());
+            else if (auto* label = qobject_cast<QLabel*>(widget))
+                text = label->text();
+            else if (qobject_cast<QAbstractItemView*>(widget) || qobject_cast<QHeaderView*>(widget))
+                text = QString::fromLatin1(widget->metaObject()->className());
+            if (text.isEmpty())
+                continue;
+            const int pixels = QFontInfo(widget->font()).pixelSize();
+            if (pixels < kSmallestText)
+                faults << QStringLiteral("%1 px: \"%2\"").arg(pixels).arg(text);
+        }
+        return faults;
+    }
+
     // A window with each of its pages built, every widget laid out as it is when the player sees it,
     // whether it shows now or only later.
-    static void Check(QWidget& window) {
+    static void Check(QWidget& window, QStringList (*faultsOf)(QWidget&)) {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         for (auto* pages : window.findChildren<QStackedWidget*>()) {
@@ -80,8 +105,34 @@ class TestEnglishFits : public QObject {
         }
         for (auto* layout : window.findChildren<QLayout*>())
             layout->activate();
-        const QStringList faults = Faults(window);
+        const QStringList faults = faultsOf(window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // Every window of the game, each with a catch in its lists.
+    void CheckEveryWindow(QStringList (*faultsOf)(QWidget&)) {
+        TGame game(clock, clock, audio, dialogs, anglingDialogs);
+        game.FormCreate(SUMPFQUELL_DATA_DIR "/");
+        game.State.AppendCatch("00.00 Uhr Donnerstag 4. Septemberwoche 2005", "Kaulbarsch", "12,345 Kg");
+        TIntroForm intro(game);
+        intro.Sync();
+        Check(intro, faultsOf);
+        TMainWindow main(game);
+        Check(main, faultsOf);
+        TOverForm over(game);
+        Check(over, faultsOf);
+        TFangForm fang(game.State);
+        Check(fang, faultsOf);
+        TBoxForm box(game.State);
+        Check(box, faultsOf);
+        TFangbuchForm buch(game.State.Fangbuch, SUMPFQUELL_DATA_DIR "/");
+        Check(buch, faultsOf);
+        TFischForm fisch;
+        Check(fisch, faultsOf);
+        TLeerForm leer(SUMPFQUELL_DATA_DIR "/");
+        Check(leer, faultsOf);
+        THilfeForm hilfe(game.State);
+        Check(hilfe, faultsOf);
     }
 
   private slots:
@@ -92,29 +143,23 @@ class TestEnglishFits : public QObject {
         QCoreApplication::installTranslator(&englishHelp);
     }
 
-    void everyWindowsTextsFitInEnglish() {
-        TGame game(clock, clock, audio, dialogs, anglingDialogs);
-        game.FormCreate(SUMPFQUELL_DATA_DIR "/");
-        game.State.AppendCatch("00.00 Uhr Donnerstag 4. Septemberwoche 2005", "Kaulbarsch", "12,345 Kg");
-        TIntroForm intro(game);
-        intro.Sync();
-        Check(intro);
-        TMainWindow main(game);
-        Check(main);
-        TOverForm over(game);
-        Check(over);
-        TFangForm fang(game.State);
-        Check(fang);
-        TBoxForm box(game.State);
-        Check(box);
-        TFangbuchForm buch(game.State.Fangbuch, SUMPFQUELL_DATA_DIR "/");
-        Check(buch);
-        TFischForm fisch;
-        Check(fisch);
-        TLeerForm leer(SUMPFQUELL_DATA_DIR "/");
-        Check(leer);
-        THilfeForm hilfe(game.State);
-        Check(hilfe);
+    void everyWindowsTextsFitInEnglish() { CheckEveryWindow(Faults); }
+
+    void noTextIsFittedBelowElevenPixels_data() {
+        QTest::addColumn<bool>("inEnglish");
+        QTest::newRow("German") << false;
+        QTest::newRow("English") << true;
+    }
+
+    void noTextIsFittedBelowElevenPixels() {
+        QFETCH(bool, inEnglish);
+        if (!inEnglish) {
+            QCoreApplication::removeTranslator(&english);
+            QCoreApplication::removeTranslator(&englishHelp);
+        }
+        CheckEveryWindow(SizeFaults);
+        QCoreApplication::installTranslator(&english);
+        QCoreApplication::installTranslator(&englishHelp);
     }
 };
 
