@@ -1,8 +1,4 @@
-#include "core/angling/IAnglingDialogs.h"
-#include "core/common/VirtualClock.h"
-#include "core/game/TGame.h"
-#include "fakes/FakeGamePorts.h"
-#include "ui/game/TIntroForm.h"
+#include "ui/IntroFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,10 +16,6 @@ using namespace sq;
 // or the choice box.
 class TestIntroText : public QObject {
     Q_OBJECT
-    TVirtualClock clock;
-    test::TRecordingAudio audio;
-    test::TScriptedGameDialogs dialogs;
-    TNullAnglingDialogs anglingDialogs;
     QTranslator english;
 
     // What is wrong with the texts the intro shows now.
@@ -79,12 +71,9 @@ class TestIntroText : public QObject {
         QFETCH(bool, inEnglish);
         if (inEnglish)
             QCoreApplication::installTranslator(&english);
-        TGame game(clock, clock, audio, dialogs, anglingDialogs);
-        game.FormCreate(SUMPFQUELL_DATA_DIR "/");
-        TIntroForm intro(game);
-        intro.Sync();
-        intro.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&intro));
+        test::TIntroFixture fixture;
+        TIntroForm& intro = fixture.intro;
+        QVERIFY(fixture.Show());
         auto* pages = intro.findChild<QStackedWidget*>();
         const QString next = inEnglish ? QStringLiteral("&Next") : QStringLiteral("&Weiter");
         Press(intro, inEnglish ? QStringLiteral("&New game") : QStringLiteral("&Neues Spiel"));

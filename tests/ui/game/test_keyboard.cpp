@@ -2,6 +2,7 @@
 #include "core/common/VirtualClock.h"
 #include "core/game/TGame.h"
 #include "fakes/FakeGamePorts.h"
+#include "ui/IntroFixture.h"
 #include "ui/game/TFishingPage.h"
 #include "ui/game/TFishingWidgets.h"
 #include "ui/game/TIntroForm.h"
@@ -354,11 +355,9 @@ class TestKeyboard : public QObject {
 
     void theStoryPagesStartOnWeiter() {
         // Return on a page of the story goes forward: the focus waits on "&Weiter".
-        TGame game(clock, clock, audio, dialogs, anglingDialogs);
-        game.FormCreate(SUMPFQUELL_DATA_DIR "/");
-        TIntroForm intro(game);
-        intro.Sync();
-        intro.show();
+        test::TIntroFixture fixture;
+        TIntroForm& intro = fixture.intro;
+        QVERIFY(fixture.Show());
         QVERIFY(QTest::qWaitForWindowActive(&intro));
         auto* book = intro.findChild<QStackedWidget*>();
         for (auto* button : book->currentWidget()->findChildren<QPushButton*>())

@@ -5,6 +5,7 @@
 #include "core/game/TGame.h"
 #include "core/pond/TPondPicture.h"
 #include "fakes/GameFixture.h"
+#include "ui/IntroFixture.h"
 #include "ui/angling/TFischForm.h"
 #include "ui/common/PictureFile.h"
 #include "ui/common/Sprache.h"
@@ -142,12 +143,9 @@ class TestSharpPictures : public QObject, test::TGamePorts {
     }
 
     void theIntroPictureShowsItsPixelsForTheScreen() {
-        TGame game(clock, clock, audio, dialogs, anglingDialogs);
-        game.FormCreate(SUMPFQUELL_DATA_DIR "/");
-        TIntroForm intro(game);
-        intro.Sync();
-        intro.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&intro));
+        test::TIntroFixture fixture;
+        TIntroForm& intro = fixture.intro;
+        QVERIFY(fixture.Show());
         auto* picture = intro.findChild<QStackedWidget*>()->currentWidget()->findChild<QLabel*>();
         QVERIFY(picture);
         const QString fault =
@@ -174,13 +172,10 @@ class TestSharpPictures : public QObject, test::TGamePorts {
         }
         const auto german = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
         QCOMPARE(EnglischAngezeigt(), english);
-        TGame game(clock, clock, audio, dialogs, anglingDialogs);
-        game.FormCreate(SUMPFQUELL_DATA_DIR "/");
-        TIntroForm intro(game);
-        game.Intro.NeuesSpielClick();
-        intro.Sync();
-        intro.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&intro));
+        test::TIntroFixture fixture;
+        TIntroForm& intro = fixture.intro;
+        fixture.game.Intro.NeuesSpielClick();
+        QVERIFY(fixture.Show());
         QLabel* picture = nullptr;
         for (auto* label : intro.findChild<QStackedWidget*>()->currentWidget()->findChildren<QLabel*>())
             if (!label->pixmap().isNull())

@@ -2,6 +2,7 @@
 #include "core/common/VirtualClock.h"
 #include "core/game/TGame.h"
 #include "fakes/FakeGamePorts.h"
+#include "ui/IntroFixture.h"
 #include "ui/angling/TQtAnglingDialogs.h"
 #include "ui/common/TWindowPolicy.h"
 #include "ui/game/TFishingWidgets.h"
@@ -342,12 +343,9 @@ class TestGameWindows : public QObject {
     // placed where it stood, its picture read again. Last, since the game's window policy stays.
     void theMenuComesBackWholeAfterItsWindowWasLetGo() {
         TWindowPolicy::Install(*qApp);
-        TGame game(clock, clock, audio, dialogs, anglingDialogs);
-        game.FormCreate(SUMPFQUELL_DATA_DIR "/");
-        TIntroForm intro(game);
-        intro.Sync();
-        intro.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&intro));
+        test::TIntroFixture fixture;
+        TIntroForm& intro = fixture.intro;
+        QVERIFY(fixture.Show());
         const QRect placed = intro.geometry();
         intro.hide();
         QTRY_VERIFY(intro.windowHandle() == nullptr);
