@@ -1,23 +1,26 @@
 #include "ui/common/Accessible.h"
 
-#include "ui/common/TAnnouncer.h"
 #include "ui/common/TDbMeter.h"
 
 #include <algorithm>
+#include <map>
 
 namespace sq {
 
 namespace {
 
+// Our widget classes by name, each with its maker.
+std::map<QString, TAccessibleMaker>& Makers() {
+    static std::map<QString, TAccessibleMaker> makers;
+    return makers;
+}
+
 QAccessibleInterface* OurWidgets(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
-    if (className == QLatin1String("sq::TDbMeter"))
-        return new TDbMeterAccessible(widget);
-    if (className == QLatin1String("sq::TAnnouncer"))
-        return new QAccessibleWidget(widget, QAccessible::AlertMessage);
-    return nullptr;
+    const auto maker = Makers().find(className);
+    return maker == Makers().end() ? nullptr : maker->second(widget);
 }
 
 const TDbMeter& Meter(const QWidget* widget) {
@@ -26,12 +29,13 @@ const TDbMeter& Meter(const QWidget* widget) {
 
 } // namespace
 
-void InstallAccessibleFactory() {
+void RegisterAccessible(const char* className, TAccessibleMaker maker) {
     static const bool installed = [] {
         QAccessible::installFactory(OurWidgets);
         return true;
     }();
     (void)installed;
+    Makers()[QLatin1String(className)] = maker;
 }
 
 TDbMeterAccessible::TDbMeterAccessible(QWidget* meter) : QAccessibleWidget(meter, QAccessible::ProgressBar) {}

@@ -3,9 +3,12 @@
 
 namespace sq {
 
-// Our own widgets as a screen reader sees them: the gauges as value indicators, the announcer as
-// an alert. Installed once; the widgets that need it call it when they are made.
-void InstallAccessibleFactory();
+// What a screen reader sees of one of our own widget classes.
+using TAccessibleMaker = QAccessibleInterface* (*)(QWidget* widget);
+
+// Gives a class of our own widgets, named as its meta-object names it, the interface a screen
+// reader sees. One factory serves every class; a widget calls this when it is made.
+void RegisterAccessible(const char* className, TAccessibleMaker maker);
 
 // A gauge read as a progress bar: its name, its value and its range. The meter keeps any integer;
 // the reader hears it clamped to the range, as the eye sees it.

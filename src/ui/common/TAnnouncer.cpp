@@ -8,7 +8,9 @@
 namespace sq {
 
 TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent) {
-    InstallAccessibleFactory();
+    RegisterAccessible("sq::TAnnouncer", [](QWidget* announcer) -> QAccessibleInterface* {
+        return new QAccessibleWidget(announcer, QAccessible::AlertMessage);
+    });
     setObjectName(QStringLiteral("Ansage"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);

@@ -10,7 +10,8 @@
 namespace sq {
 
 TDbMeter::TDbMeter(std::vector<TZone> zones, QWidget* parent) : QWidget(parent), FZones(std::move(zones)) {
-    InstallAccessibleFactory();
+    RegisterAccessible("sq::TDbMeter",
+                       [](QWidget* meter) -> QAccessibleInterface* { return new TDbMeterAccessible(meter); });
 }
 
 void TDbMeter::SetPosition(int position) {

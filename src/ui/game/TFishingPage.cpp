@@ -141,8 +141,8 @@ const QPixmap& TFishingPage::FloatPixmap(TFloatIcon icon) {
 }
 
 void TFishingPage::Sync(const TGameState& state) {
-    if (FDatum->text() != AnzeigeDatum(state.Datum, state.DatumFelder)) {
-        FDatum->setText(AnzeigeDatum(state.Datum, state.DatumFelder));
+    if (const QString datum = AnzeigeDatum(state.Datum, state.DatumFelder); FDatum->text() != datum) {
+        FDatum->setText(datum);
         FDatum->adjustSize();
     }
     // A reader hears the clock once an hour, not at every game minute.

@@ -200,8 +200,8 @@ void TIntroForm::Sync() {
     RunInMeter->setVisible(v.RunInMeterVisible);
     RunInMeter->SetPosition(v.RunInMeterPosition);
     Datum->setVisible(v.DatumVisible);
-    if (Datum->text() != AnzeigeWoche(v.Datum, v.DatumFelder)) {
-        Datum->setText(AnzeigeWoche(v.Datum, v.DatumFelder));
+    if (const QString woche = AnzeigeWoche(v.Datum, v.DatumFelder); Datum->text() != woche) {
+        Datum->setText(woche);
         Datum->adjustSize();
     }
 }

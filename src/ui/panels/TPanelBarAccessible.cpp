@@ -70,13 +70,6 @@ class TPanelTabAccessible : public QAccessibleInterface, public QAccessibleActio
     QPointer<TMPanel> FPanel;
 };
 
-QAccessibleInterface* Bars(const QString& className, QObject* object) {
-    if (className == QLatin1String("TPanelManager"))
-        if (auto* bar = qobject_cast<TPanelManager*>(object))
-            return new TPanelBarAccessible(bar);
-    return nullptr;
-}
-
 } // namespace
 
 TPanelBarAccessible::TPanelBarAccessible(TPanelManager* bar)
@@ -85,14 +78,6 @@ TPanelBarAccessible::TPanelBarAccessible(TPanelManager* bar)
 TPanelBarAccessible::~TPanelBarAccessible() {
     for (const auto& [panel, id] : FTabs)
         QAccessible::deleteAccessibleInterface(id);
-}
-
-void TPanelBarAccessible::Install() {
-    static const bool installed = [] {
-        QAccessible::installFactory(Bars);
-        return true;
-    }();
-    (void)installed;
 }
 
 TPanelManager* TPanelBarAccessible::Bar() const {

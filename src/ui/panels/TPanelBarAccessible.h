@@ -19,9 +19,6 @@ class TPanelBarAccessible : public QAccessibleWidget {
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
 
-    // Installs the factory that makes it for every bar.
-    static void Install();
-
   private:
     QList<TPanel*> Panels() const;
     TPanelManager* Bar() const;

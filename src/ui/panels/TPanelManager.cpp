@@ -1,5 +1,6 @@
 #include "ui/panels/TPanelManager.h"
 
+#include "ui/common/Accessible.h"
 #include "ui/common/TWindowPolicy.h"
 #include "ui/panels/TColorMap.h"
 #include "ui/panels/TFloatPanel.h"
@@ -23,7 +24,9 @@ TPanel* PanelOf(panels::TPanelId id) {
 } // namespace
 
 TPanelManager::TPanelManager(QWidget* parent) : TPanel(parent), FBar(*this) {
-    TPanelBarAccessible::Install();
+    sq::RegisterAccessible("TPanelManager", [](QWidget* bar) -> QAccessibleInterface* {
+        return new TPanelBarAccessible(static_cast<TPanelManager*>(bar));
+    });
     SetBevelOuter(panels::bvNone);
     FBar.OnPanelAction = [this](panels::TPanelId id, panels::TPanelAction action, bool& canDo) {
         if (OnPanelAction)

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -27,10 +27,10 @@ struct TServer {
     std::mutex Mutex;
     std::condition_variable Changed;
     std::vector<std::string> Steps;
-    std::string Heard;   // the samples of the open stream that were not flushed
+    std::string Heard; // the samples of the open stream that were not flushed
     std::size_t Opens = 0;
-    bool Answers = true; // whether a stream can be opened
-    bool Breaks = false; // whether the next write finds the stream broken
+    bool Answers = true;               // whether a stream can be opened
+    bool Breaks = false;               // whether the next write finds the stream broken
     std::size_t WritesLeft = SIZE_MAX; // writes let through before the server holds the client back
 
     void Step(const std::string& step) {
@@ -101,16 +101,21 @@ class TFakeSink : public ISoundSink {
 class SoundPlayer : public ::testing::Test {
   protected:
     std::shared_ptr<TServer> FServer = std::make_shared<TServer>();
-    std::unique_ptr<TSoundPlayer> FPlayer = std::make_unique<TSoundPlayer>(std::make_unique<TFakeSink>(FServer));
+    std::unique_ptr<TSoundPlayer> FPlayer =
+        std::make_unique<TSoundPlayer>(std::make_unique<TFakeSink>(FServer));
 
+    // Named for the test too: ctest runs the tests side by side, and one must not rewrite a file
+    // another is reading.
     static std::string File(const std::string& name, const std::string& bytes) {
-        return SaveBytes(::testing::TempDir() + "sound_player_" + name, bytes);
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        return SaveBytes(::testing::TempDir() + "sound_player_" + test + "_" + name, bytes);
     }
     // Plays the file and waits until the channel has heard all of it, or gave up.
     bool PlayedToTheEnd(const std::string& path, const std::string& samples) {
         const std::size_t drains = FServer->Count("drain");
         FPlayer->PlayFile(path);
-        return FServer->Await([&] { return FServer->CountHeld("drain") > drains; }) && FServer->Heard == samples;
+        return FServer->Await([&] { return FServer->CountHeld("drain") > drains; }) &&
+               FServer->Heard == samples;
     }
 };
 
@@ -130,7 +135,8 @@ TEST_F(SoundPlayer, ANewSoundCutsTheOld) {
     // What the server still holds is the new sound alone: the old one's rest was flushed, not heard.
     ASSERT_TRUE(FServer->Await([&] { return FServer->LastIs("drain"); }));
     EXPECT_EQ(FServer->Heard, second);
-    EXPECT_LE(FServer->Count("write"), 2u + 1u + 1u); // the old one's two, perhaps one more, the new one's one
+    EXPECT_LE(FServer->Count("write"),
+              2u + 1u + 1u); // the old one's two, perhaps one more, the new one's one
     EXPECT_EQ(FServer->Count("drain"), 1u);
 }
 
@@ -150,7 +156,11 @@ TEST_F(SoundPlayer, StopSilencesWhatPlays) {
     FServer->LetThrough(SIZE_MAX);
     ASSERT_TRUE(FServer->Await([&] { return FServer->LastIs("flush"); }));
     FPlayer.reset(); // the channel's end: whatever it still meant to do is done
-    EXPECT_EQ(FServer->Steps, (std::vector<std::string>{"open 22050x1", "write", "write", "flush", "close"}));
+    // The piece held back at the stop may still go out, if the channel had begun it; none after it.
+    const std::vector<std::string> stoppedBefore{"open 22050x1", "write", "flush", "close"};
+    const std::vector<std::string> stoppedDuring{"open 22050x1", "write", "write", "flush", "close"};
+    EXPECT_TRUE(FServer->Steps == stoppedBefore || FServer->Steps == stoppedDuring)
+        << ::testing::PrintToString(FServer->Steps);
 }
 
 TEST_F(SoundPlayer, WithoutAServerItIsSilentAndAsksAgainForTheNextSound) {
@@ -201,7 +211,8 @@ TEST_F(SoundPlayer, NoFileBreaksTheChannel) {
         {"fewer samples than it says", File("few.wav", Wave(22050, 1, samples).substr(0, 44 + 1001)),
          samples.substr(0, 1000)},
         {"samples said to go on past any file",
-         File("endless.wav", Riff(Chunk("fmt ", FmtBody(22050, 1)) + "data\xfe\xff\xff\xff" + samples)), samples},
+         File("endless.wav", Riff(Chunk("fmt ", FmtBody(22050, 1)) + "data\xfe\xff\xff\xff" + samples)),
+         samples},
     };
     const std::string good = Samples(200, 1);
     const std::string goodPath = File("good.wav", Wave(22050, 1, good));
@@ -224,7 +235,7 @@ TEST_F(SoundPlayer, TheGamesEndDoesNotWaitForAServerThatHangs) {
     FServer->LetThrough(0); // the server takes nothing, ever
     FPlayer->PlayFile(File("hang.wav", Wave(22050, 1, Samples(22050, 1))));
     ASSERT_TRUE(FServer->Await([&] { return FServer->Opens == 1; }));
-    FPlayer.reset(); // returns: the channel's thread is let go
+    FPlayer.reset();               // returns: the channel's thread is let go
     FServer->LetThrough(SIZE_MAX); // and when the server wakes, the thread ends without harm
     EXPECT_TRUE(FServer->Await([&] { return FServer->LastIs("close"); }));
 }
