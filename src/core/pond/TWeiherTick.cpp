@@ -31,7 +31,8 @@ constexpr int kTopPredatorClass = 4;
 [[gnu::always_inline]] inline std::int32_t Older(std::int32_t age, std::int32_t step) {
     std::int32_t older;
     if (__builtin_add_overflow(age, step, &older)) [[unlikely]]
-        older = step > 0 ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
+        older =
+            step > 0 ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
     return older;
 }
 
@@ -121,13 +122,20 @@ TWeiher::TCourse TWeiher::HeadAnew(const TFishLine& fish) {
     const std::int32_t x = fish.X, y = fish.Y, age = fish.Age, kind = fish.Kind;
     const TCourse course = HeadFor(fish);
     // A predator of the top class neither moves nor outlives the tick; a peaceful fish may die.
-    const std::int64_t oldest = static_cast<std::uint32_t>(kind) <= 1 ? rules.Oldest[kind]
-                                                                      : std::numeric_limits<std::int64_t>::max();
+    const std::int64_t oldest =
+        static_cast<std::uint32_t>(kind) <= 1 ? rules.Oldest[kind] : std::numeric_limits<std::int64_t>::max();
     const int sizeClass = rules.Displayed ? TPondPicture::SizeClass(kind, age) : 0;
-    if (!rules.Quiet || age > oldest || IsFloatCell(course.X, course.Y) ||
-        (rules.Displayed && !FPicture.SwimFishUnlessRed(x, y, course.X, course.Y, kind, sizeClass))) [[unlikely]] {
+    const bool plain = rules.Quiet && age <= oldest && !IsFloatCell(course.X, course.Y);
+    if (!plain || (rules.Displayed && !FPicture.SwimFishUnlessRed(x, y, course.X, course.Y, kind, sizeClass)))
+        [[unlikely]] {
         if (rules.Displayed)
             FPicture.DrawFishOfClass(x, y, kind, sizeClass, false);
+        // Sated predators spare a fish that swims at one, as in the full rules: it stays where it
+        // was, rubbed out, no older and on its old heading; only the turn's draws are made.
+        if (plain && FMeals >= FPredatorCount) {
+            Turned(kind, course.Direction);
+            return false;
+        }
         // The rules write the record back while they still read the fish as it was.
         const TFishLine old = fish;
         SwimOn(index, &fish, old, course, rules);
