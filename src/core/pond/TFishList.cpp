@@ -60,6 +60,7 @@ void TFishList::clear() {
     FEntries.clear();
     FTexts.clear();
     FDropped = 0;
+    FFirstDropped = SIZE_MAX;
 }
 
 std::string TFishList::Text(std::size_t index) const {
@@ -135,10 +136,25 @@ void TFishList::Erase(std::size_t index) {
 }
 
 void TFishList::TakeOutDropped() {
-    // One pass takes the dropped lines out and lists the lines standing for the next tick.
+    // The lines before the first dropped one keep their places, and while the standing lines are
+    // known, their part of that list too. One pass moves the rest and lists the lines standing.
+    const std::size_t first = FFirstDropped;
+    std::size_t standing = 0;
+    if (FStandingKnown) {
+        standing = static_cast<std::size_t>(
+            std::lower_bound(FStanding.begin(), FStanding.end(), static_cast<std::uint32_t>(first)) -
+            FStanding.begin());
+    } else {
+        FStanding.resize(FEntries.size());
+        for (std::size_t i = 0; i < first; ++i) {
+            FStanding[standing] = static_cast<std::uint32_t>(i);
+            standing += FEntries[i].State != kTombstoneState;
+        }
+    }
     FStanding.resize(FEntries.size());
-    std::size_t kept = 0, standing = 0;
-    for (const TEntry& entry : FEntries) {
+    std::size_t kept = first;
+    for (std::size_t i = first; i < FEntries.size(); ++i) {
+        const TEntry entry = FEntries[i];
         FEntries[kept] = entry;
         FStanding[standing] = static_cast<std::uint32_t>(kept);
         standing += entry.State != kTombstoneState && entry.State != kDroppedState;
@@ -147,6 +163,7 @@ void TFishList::TakeOutDropped() {
     FEntries.resize(kept);
     FStanding.resize(standing);
     FDropped = 0;
+    FFirstDropped = SIZE_MAX;
     Reshaped();
     FStandingKnown = true;
 }

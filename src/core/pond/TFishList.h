@@ -2,6 +2,7 @@
 #include "core/common/TextLines.h"
 #include "core/pond/TFishLine.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -86,6 +87,7 @@ class TFishList {
     // is left out of ToLines; a new line goes in only after a Compact.
     void Drop(std::size_t index) {
         FEntries[index].State = kDroppedState;
+        FFirstDropped = std::min(FFirstDropped, index);
         ++FDropped;
     }
     // Takes every dropped line out at once, keeping the order of the rest.
@@ -116,6 +118,7 @@ class TFishList {
     std::vector<TEntry> FEntries;
     std::vector<std::string> FTexts;
     std::size_t FDropped = 0;
+    std::size_t FFirstDropped = SIZE_MAX;
     std::uint64_t FShape = 0;
     std::vector<std::uint32_t> FStanding;
     bool FStandingKnown = false;

@@ -85,6 +85,32 @@ TEST(FishListTest, DroppedLinesKeepTheirPlaceUntilTheListIsCompacted) {
     EXPECT_EQ(list.ToLines(), (TStringList{"007-05+0100_1#3", "8-9+10_1#2"}));
 }
 
+// Compacting lists the lines standing for the next tick: every line but the tombstones, whether
+// or not the list knew them before the drop, and wherever the drops fall.
+TEST(FishListTest, CompactingListsTheLinesStanding) {
+    const TStringList lines = {"1-2+3_1#4", "X", "5-6+7_0#1", "8-9+10_1#2", "X", "11-12+13_0#3"};
+    const struct {
+        const char* What;
+        bool KnownBefore;
+        std::vector<std::size_t> Drops;
+        std::vector<std::uint32_t> Standing;
+    } cases[] = {
+        {"known, a drop behind a tombstone", true, {3}, {0, 2, 4}},
+        {"unknown, a drop behind a tombstone", false, {3}, {0, 2, 4}},
+        {"known, the first line and the last", true, {5, 0}, {1, 2}},
+        {"unknown, the first line and the last", false, {5, 0}, {1, 2}},
+    };
+    for (const auto& c : cases) {
+        TFishList list(lines);
+        if (c.KnownBefore)
+            list.StandingLines();
+        for (const std::size_t line : c.Drops)
+            list.Drop(line);
+        list.Compact();
+        EXPECT_EQ(list.StandingLines(), c.Standing) << c.What;
+    }
+}
+
 class FishListTickTest : public PondTest {};
 
 // A line the pond did not write itself moves like any fish and is then written in the pond's
