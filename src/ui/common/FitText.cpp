@@ -1,34 +1,42 @@
 #include "ui/common/FitText.h"
 
+#include "ui/common/Fonts.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 
 namespace sq {
 
+QFont FittedFont(const QFont& font, int minPixelSize, const std::function<bool(const QFont&)>& fits) {
+    QFont fitted = font;
+    const int size = font.pixelSize() > 0 ? font.pixelSize() : 11;
+    fitted.setPixelSize(size);
+    if (fits(fitted))
+        return fitted;
+    fitted = NarrowFont(size);
+    fitted.setBold(font.bold());
+    while (fitted.pixelSize() > minPixelSize && !fits(fitted))
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    return fitted;
+}
+
 void FitText(QLabel* label, int maxWidth, int minPixelSize) {
-    QFont font = label->font();
-    int size = font.pixelSize() > 0 ? font.pixelSize() : 11;
-    while (size > minPixelSize && QFontMetrics(font).horizontalAdvance(label->text()) > maxWidth) {
-        font.setPixelSize(--size);
-    }
-    label->setFont(font);
+    label->setFont(FittedFont(label->font(), minPixelSize, [&](const QFont& font) {
+        return QFontMetrics(font).horizontalAdvance(label->text()) <= maxWidth;
+    }));
     label->adjustSize();
 }
 
 void FitTogether(std::initializer_list<TFitLine> lines, int minPixelSize) {
     if (lines.size() == 0)
         return;
-    QFont font = lines.begin()->Label->font();
-    int size = font.pixelSize() > 0 ? font.pixelSize() : 11;
-    auto allFit = [&] {
-        QFontMetrics metrics(font);
+    const QFont font = FittedFont(lines.begin()->Label->font(), minPixelSize, [&](const QFont& candidate) {
+        const QFontMetrics metrics(candidate);
         for (const auto& line : lines)
             if (metrics.horizontalAdvance(line.Label->text()) > line.MaxWidth)
                 return false;
         return true;
-    };
-    while (size > minPixelSize && !allFit())
-        font.setPixelSize(--size);
+    });
     for (const auto& line : lines) {
         line.Label->setFont(font);
         line.Label->adjustSize();

@@ -36,13 +36,13 @@ QPushButton* Button(QWidget* page, const QString& text, int x, int y, int w, int
     return button;
 }
 
-// The story's lines keep their places, so their words must fit the room between the picture and
-// the buttons: a narrow face holds them at a readable size.
+// The story's lines keep their places between the picture and the buttons; fitted there, they
+// take the narrow face rather than go below a readable size.
 constexpr int kStoryPixels = 12;
 
 QLabel* Text(QWidget* page, const QString& text, int x, int y) {
     auto* label = new QLabel(text, page);
-    label->setFont(NarrowFont(kStoryPixels));
+    label->setFont(SansFont(kStoryPixels));
     label->move(x, y);
     label->adjustSize();
     return label;

@@ -75,7 +75,6 @@ TObserverPage::TObserverPage(TGame& game, TGameAction act, QWidget* parent)
     angeln->setObjectName(tr("Angeln"));
     connect(angeln, &QPushButton::clicked, this, [this] { FAct([&] { FGame.AngelnClick(); }); });
     auto* intervalCaption = MakeLabel(this, tr("Interval (1/1000s)"), 570, 437);
-    intervalCaption->setFont(NarrowFont(intervalCaption->font().pixelSize())); // its room is fixed
     FitText(intervalCaption, 88);
     FIntervalField = new QSpinBox(this);
     FIntervalField->setGeometry(661, 429, 75, 22);

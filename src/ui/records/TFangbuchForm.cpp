@@ -86,11 +86,14 @@ std::pair<QString, QString> DatumsZeilen(const QString& gezeigt, const std::stri
 // A record's dates are kept as text only: the book's file holds nothing else.
 QString Datum(const std::string& kurz) {
     const auto [oben, unten] = DatumsZeilen(AnzeigeGespeichertesDatum(kurz), kurz);
-    QStringList faces;
-    for (const QString& face : NarrowFont(kKleineSchrift).families())
-        faces << QLatin1Char('"') + face + QLatin1Char('"');
+    static const QString faces = [] {
+        QStringList quoted;
+        for (const QString& face : NarrowFont(kKleineSchrift).families())
+            quoted << QLatin1Char('"') + face + QLatin1Char('"');
+        return quoted.join(QLatin1Char(','));
+    }();
     return QStringLiteral("<span style='font-family:%1; font-size:%2px'>%3<br>%4</span>")
-        .arg(faces.join(QLatin1Char(',')))
+        .arg(faces)
         .arg(kKleineSchrift)
         .arg(oben.toHtmlEscaped(), unten.toHtmlEscaped());
 }

@@ -1,7 +1,7 @@
 #include "ui/trade/TFangForm.h"
 #include "core/angling/TFischArten.h"
+#include "ui/common/FitText.h"
 #include "ui/common/FixedDialog.h"
-#include "ui/common/Fonts.h"
 #include "ui/common/Guard.h"
 #include "ui/common/Sprache.h"
 #include "ui/trade/TTradeGrid.h"
@@ -74,17 +74,11 @@ TColumnWidths WidestCells(const QFont& font) {
 } // namespace
 
 void TFangForm::FitColumns() {
-    // The widest cells side by side, beside the scroll bar that ten catches bring. A font wider
-    // than the one the dialog was laid out for gives way to a narrow face at the same size, and
-    // only then to a smaller size, rather than cut weights.
+    // The widest cells side by side, beside the scroll bar that ten catches bring, rather than cut
+    // weights.
     const int room = Grid->ColumnRoom();
-    QFont gridFont = Grid->font();
-    const int pixels = gridFont.pixelSize() > 0 ? gridFont.pixelSize() : 11;
-    gridFont.setPixelSize(pixels);
-    if (WidestCells(gridFont).Sum() > room)
-        gridFont = NarrowFont(pixels);
-    while (WidestCells(gridFont).Sum() > room && gridFont.pixelSize() > kSmallestGridPixels)
-        gridFont.setPixelSize(gridFont.pixelSize() - 1);
+    const QFont gridFont = FittedFont(Grid->font(), kSmallestGridPixels,
+                                      [&](const QFont& font) { return WidestCells(font).Sum() <= room; });
     const TColumnWidths widths = WidestCells(gridFont);
     Grid->setFont(gridFont);
     Grid->setColumnWidth(0, widths.Date);
