@@ -16,6 +16,7 @@ void TPondPicture::SetDisplayed(bool displayed) {
 
 void TPondPicture::Release() {
     std::vector<TCell>().swap(FCells);
+    std::vector<TCell>().swap(FPainted);
     std::vector<std::uint32_t>().swap(FPixels);
     FFramePending = false;
 }
@@ -25,6 +26,7 @@ void TPondPicture::Repaint() {
     if (!FDisplayed)
         return;
     FCells.assign(static_cast<std::size_t>(kColumns) * kRows, kRingWhite);
+    FPainted.assign(FCells.size(), kRingWhite);
     FFramePending = true;
     ++FRevision;
 }
@@ -43,14 +45,13 @@ const std::vector<std::uint32_t>& TPondPicture::Pixels() const {
         FFramePending = false;
     }
     for (std::size_t index = 0; index < FCells.size(); ++index)
-        if (FCells[index] & kChanged)
+        if (FCells[index] != FPainted[index])
             PaintCell(index);
     return FPixels;
 }
 
 void TPondPicture::PaintCell(std::size_t index) const {
-    FCells[index] &= static_cast<TCell>(~kChanged);
-    const TCell cell = FCells[index];
+    const TCell cell = FPainted[index] = FCells[index];
     const int left = kCell * static_cast<int>(index % kColumns) + 1;
     const int top = kCell * static_cast<int>(index / kColumns) + 1;
     for (int dy = 0; dy < kCell; ++dy) {

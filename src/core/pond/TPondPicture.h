@@ -1,10 +1,46 @@
 #pragma once
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace sq {
+
+namespace pond_picture_detail {
+
+// Age bounds less one by kind, for every other kind first, then predators; a fish's class is the
+// number of bounds its age is above. No age is above the padding.
+inline constexpr std::int32_t kClassBounds[2][4] = {{648000 - 1, 1451520 - 1, INT32_MAX, INT32_MAX},
+                                                    {483840 - 1, 967680 - 1, 2419200 - 1, 4838400 - 1}};
+// Every bound is a whole number of age steps, so the class can be looked up by the steps an age
+// has completed, up to the last bound's.
+inline constexpr std::int32_t kAgeStep = 8640;
+inline constexpr std::uint32_t kLastStep = (kClassBounds[1][3] + 1) / kAgeStep;
+
+constexpr bool BoundsAreWholeSteps() {
+    for (const auto& bounds : kClassBounds)
+        for (const std::int32_t bound : bounds)
+            if (bound != INT32_MAX && (bound + 1) % kAgeStep != 0)
+                return false;
+    return kClassBounds[0][1] < kClassBounds[1][3];
+}
+static_assert(BoundsAreWholeSteps());
+
+struct TClassBySteps {
+    std::uint8_t Class[2][kLastStep + 1];
+};
+constexpr TClassBySteps ClassBySteps() {
+    TClassBySteps table{};
+    for (int predator = 0; predator < 2; ++predator)
+        for (std::uint32_t step = 0; step <= kLastStep; ++step)
+            for (const std::int32_t bound : kClassBounds[predator])
+                table.Class[predator][step] += bound != INT32_MAX && static_cast<std::int64_t>(step) * kAgeStep > bound;
+    return table;
+}
+inline constexpr TClassBySteps kClassBySteps = ClassBySteps();
+
+} // namespace pond_picture_detail
 
 // The pond's picture: 702 x 402 pixels of 0xRRGGBB, a one-pixel black frame around a grid of
 // 140 x 80 cells of 5 x 5 pixels. It holds colours only while displayed: the eating test reads
@@ -53,55 +89,69 @@ class TPondPicture {
     static constexpr int kCell = 5;
     static constexpr int kColumns = 140;
     static constexpr int kRows = 80;
-    // Age bounds less one by kind, for every other kind first, then predators; a fish's class is
-    // the number of bounds its age is above. No age is above the padding.
-    static constexpr std::int32_t kClassBounds[2][4] = {{648000 - 1, 1451520 - 1, INT32_MAX, INT32_MAX},
-                                                        {483840 - 1, 967680 - 1, 2419200 - 1, 4838400 - 1}};
+    static constexpr auto& kClassBounds = pond_picture_detail::kClassBounds;
+    static constexpr std::int32_t kAgeStep = pond_picture_detail::kAgeStep;
+    static constexpr std::uint32_t kLastStep = pond_picture_detail::kLastStep;
     static constexpr std::uint32_t kRingColours[4] = {kWhite, kPredatorRed, kPeacefulGreen, kWhite};
 
     // Every square starts at its cell's top left pixel, so a cell is five nested rings (ring k: the
     // pixels k in from the top or left edge, whichever is more), each of one colour. The tick keeps
-    // them in two bits each, small enough to stay in the processor's cache; the pixels are
-    // painted from them only when someone looks.
-    using TCell = std::uint16_t;
-    static constexpr TCell kChanged = 0x8000; // the cell is newer than its pixels
+    // a cell in one byte, so that the picture and the fish list together stay in the processor's
+    // first cache; the pixels are painted from the cells only when someone looks. Green squares
+    // reach ring 2 at most: rings 0 to 2 take two bits each (white, red or green), rings 3 and 4
+    // one (white or red).
+    using TCell = std::uint8_t;
     static constexpr TCell kRingWhite = 0;
-    static constexpr TCell kRingRed = 1;
-    static constexpr TCell kRingGreen = 2;
+    static_assert(kClassBounds[0][2] == INT32_MAX, "a green square covers rings 0 to 2 at most");
+    static constexpr int kRingShift[5] = {0, 2, 4, 6, 7};
+    static constexpr TCell kRingMask[5] = {0x3, 0x3, 0x3, 0x1, 0x1};
 
-    static std::uint32_t RingColour(TCell cell, int ring) { return kRingColours[(cell >> (2 * ring)) & 3]; }
+    static std::uint32_t RingColour(TCell cell, int ring) {
+        return kRingColours[(cell >> kRingShift[ring]) & kRingMask[ring]];
+    }
     static std::size_t CellIndex(std::int32_t x, std::int32_t y) {
         return static_cast<std::size_t>(y) * kColumns + static_cast<std::size_t>(x);
     }
-    // A square of k + 1 pixels covers rings 0 to k and leaves the outer ones as they were: by size
-    // class, the rings it covers, and the same in the fish's colour (red for predators, green for
-    // every other kind) with the mark.
-    static constexpr TCell kCovered[5] = {0x3, 0xF, 0x3F, 0xFF, 0x3FF};
-    static constexpr TCell kSquares[2][5] = {
-        {kChanged | 0x2, kChanged | 0xA, kChanged | 0x2A, kChanged | 0xAA, kChanged | 0x2AA},
-        {kChanged | 0x1, kChanged | 0x5, kChanged | 0x15, kChanged | 0x55, kChanged | 0x155}};
-    static TCell Drawn(TCell cell, std::int32_t kind, int sizeClass) {
-        return static_cast<TCell>((cell & ~kCovered[sizeClass]) | kSquares[kind == 1][sizeClass]);
+    // A square of k + 1 pixels covers rings 0 to k and leaves the outer ones as they were; it is red
+    // for predators, green for every other kind (a green square never has the two largest classes).
+    // By colour and size class: the bits of ring k and their value when it is red, the bits of the
+    // rings covered and the same in the square's colour.
+    struct TSquare {
+        TCell RingBits, RingRed, Covered, Painted;
+    };
+    static constexpr TSquare kSquares[2][5] = {{{0x03, 0x01, 0x03, 0x02},
+                                                {0x0C, 0x04, 0x0F, 0x0A},
+                                                {0x30, 0x10, 0x3F, 0x2A},
+                                                {0x30, 0x10, 0x3F, 0x2A}, // no green square is this large
+                                                {0x30, 0x10, 0x3F, 0x2A}},
+                                               {{0x03, 0x01, 0x03, 0x01},
+                                                {0x0C, 0x04, 0x0F, 0x05},
+                                                {0x30, 0x10, 0x3F, 0x15},
+                                                {0x40, 0x40, 0x7F, 0x55},
+                                                {0x80, 0x80, 0xFF, 0xD5}}};
+    static bool RingIsRed(TCell cell, const TSquare& square) { return (cell & square.RingBits) == square.RingRed; }
+    static TCell Drawn(TCell cell, const TSquare& square) {
+        return static_cast<TCell>((cell & ~square.Covered) | square.Painted);
     }
-    // Rubbing a fish out paints its whole cell white; a cell holds nothing but its rings and the mark,
-    // so the erased cell need not be read first.
-    static constexpr TCell kErased = kChanged;
+    // Rubbing a fish out paints its whole cell white; a cell holds nothing but its rings, so the
+    // erased cell need not be read first.
+    static constexpr TCell kErased = kRingWhite;
     void PaintCell(std::size_t cell) const;
     void Release();
 
     bool FDisplayed = false;
-    // A changed cell is marked in itself: the tick pays one store for it, the view a look at every
-    // cell when it paints.
-    mutable std::vector<TCell> FCells;
+    std::vector<TCell> FCells;
+    // The cells as the pixels show them: the view paints the cells that differ, the tick pays nothing.
+    mutable std::vector<TCell> FPainted;
     mutable bool FFramePending = false;
     mutable std::vector<std::uint32_t> FPixels;
     std::uint64_t FRevision = 0;
 };
 
 inline int TPondPicture::SizeClass(std::int32_t kind, std::int32_t age) {
-    // Four comparisons against one row, no branch: predators and peaceful fish come in no order.
-    const std::int32_t* bounds = kClassBounds[kind == 1];
-    return (age > bounds[0]) + (age > bounds[1]) + (age > bounds[2]) + (age > bounds[3]);
+    // One look-up, no branch: predators and peaceful fish come in no order.
+    const std::uint32_t steps = std::min(static_cast<std::uint32_t>(std::max(age, 0)) / kAgeStep, kLastStep);
+    return pond_picture_detail::kClassBySteps.Class[kind == 1][steps];
 }
 
 inline void TPondPicture::DrawFishOfClass(std::int32_t x, std::int32_t y, std::int32_t kind, int sizeClass,
@@ -111,7 +161,7 @@ inline void TPondPicture::DrawFishOfClass(std::int32_t x, std::int32_t y, std::i
     if (static_cast<std::uint32_t>(x) >= kColumns || static_cast<std::uint32_t>(y) >= kRows)
         return; // off the grid there is no cell to paint
     TCell& cell = FCells[CellIndex(x, y)];
-    cell = draw ? Drawn(cell, kind, sizeClass) : kErased;
+    cell = draw ? Drawn(cell, kSquares[kind == 1][sizeClass]) : kErased;
     ++FRevision;
 }
 
@@ -120,10 +170,11 @@ inline bool TPondPicture::SwimFishUnlessRed(std::int32_t fromX, std::int32_t fro
     TCell* const cells = FCells.data();
     TCell* const to = cells + CellIndex(toX, toY);
     const TCell cell = *to;
-    if (((cell >> (2 * sizeClass)) & 3) == kRingRed) [[unlikely]]
+    const TSquare& square = kSquares[kind == 1][sizeClass];
+    if (RingIsRed(cell, square)) [[unlikely]]
         return false;
     cells[CellIndex(fromX, fromY)] = kErased;
-    *to = Drawn(cell, kind, sizeClass);
+    *to = Drawn(cell, square);
     FRevision += 2;
     return true;
 }
