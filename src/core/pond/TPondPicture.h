@@ -27,18 +27,23 @@ constexpr bool BoundsAreWholeSteps() {
 }
 static_assert(BoundsAreWholeSteps());
 
-struct TClassBySteps {
-    std::uint8_t Class[2][kLastStep + 1];
+// By kind (every other kind first, then predators) and completed age steps, the fish's square:
+// 5 * predator + size class.
+struct TSquareBySteps {
+    std::uint8_t Square[2][kLastStep + 1];
 };
-constexpr TClassBySteps ClassBySteps() {
-    TClassBySteps table{};
+constexpr TSquareBySteps SquareBySteps() {
+    TSquareBySteps table{};
     for (int predator = 0; predator < 2; ++predator)
-        for (std::uint32_t step = 0; step <= kLastStep; ++step)
+        for (std::uint32_t step = 0; step <= kLastStep; ++step) {
+            int sizeClass = 0;
             for (const std::int32_t bound : kClassBounds[predator])
-                table.Class[predator][step] += bound != INT32_MAX && static_cast<std::int64_t>(step) * kAgeStep > bound;
+                sizeClass += bound != INT32_MAX && static_cast<std::int64_t>(step) * kAgeStep > bound;
+            table.Square[predator][step] = static_cast<std::uint8_t>(5 * predator + sizeClass);
+        }
     return table;
 }
-inline constexpr TClassBySteps kClassBySteps = ClassBySteps();
+inline constexpr TSquareBySteps kSquareBySteps = SquareBySteps();
 
 } // namespace pond_picture_detail
 
@@ -64,17 +69,17 @@ class TPondPicture {
     void Repaint();
 
     // Size class from kind and age: predators 0..4, every other kind 0..2.
-    static int SizeClass(std::int32_t kind, std::int32_t age);
+    static int SizeClass(std::int32_t kind, std::int32_t age) { return SquareNumber(kind, age) % 5; }
     void DrawFish(std::int32_t x, std::int32_t y, std::int32_t kind, std::int32_t age, bool draw) {
         DrawFishOfClass(x, y, kind, SizeClass(kind, age), draw);
     }
     // The same for a fish whose size class is known.
     void DrawFishOfClass(std::int32_t x, std::int32_t y, std::int32_t kind, int sizeClass, bool draw);
-    // DrawFishOfClass erasing the fish's old cell, then drawing it in its new one, unless CellColour
-    // of the new cell at the fish's size is predator red: then nothing is drawn and the answer is
-    // false. For a shown picture and two different cells on the grid; the new cell is read once.
+    // DrawFish erasing the fish's old cell, then drawing it in its new one, unless CellColour of the
+    // new cell at the fish's size is predator red: then nothing is drawn and the answer is false.
+    // For a shown picture and two different cells on the grid; the new cell is read once.
     bool SwimFishUnlessRed(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,
-                           std::int32_t kind, int sizeClass);
+                           std::int32_t kind, std::int32_t age);
     std::uint32_t Pixel(int px, int py) const;
     // Pixel(5 x + 1 + ring, 5 y + 1): ring 0..4 of the cell at column x, row y; no colour for a
     // cell off the grid or a ring past the cell.
@@ -114,22 +119,22 @@ class TPondPicture {
     }
     // A square of k + 1 pixels covers rings 0 to k and leaves the outer ones as they were; it is red
     // for predators, green for every other kind (a green square never has the two largest classes).
-    // By colour and size class: the bits of ring k and their value when it is red, the bits of the
-    // rings covered and the same in the square's colour.
+    // Numbered 5 * predator + size class: the bits of ring k and their value when it is red, the
+    // bits of the rings covered and the same in the square's colour.
     struct TSquare {
         TCell RingBits, RingRed, Covered, Painted;
     };
-    static constexpr TSquare kSquares[2][5] = {{{0x03, 0x01, 0x03, 0x02},
-                                                {0x0C, 0x04, 0x0F, 0x0A},
-                                                {0x30, 0x10, 0x3F, 0x2A},
-                                                {0x30, 0x10, 0x3F, 0x2A}, // no green square is this large
-                                                {0x30, 0x10, 0x3F, 0x2A}},
-                                               {{0x03, 0x01, 0x03, 0x01},
-                                                {0x0C, 0x04, 0x0F, 0x05},
-                                                {0x30, 0x10, 0x3F, 0x15},
-                                                {0x40, 0x40, 0x7F, 0x55},
-                                                {0x80, 0x80, 0xFF, 0xD5}}};
-    static bool RingIsRed(TCell cell, const TSquare& square) { return (cell & square.RingBits) == square.RingRed; }
+    // clang-format off
+    static constexpr TSquare kSquares[10] = {
+        {0x03, 0x01, 0x03, 0x02}, {0x0C, 0x04, 0x0F, 0x0A}, {0x30, 0x10, 0x3F, 0x2A}, // green
+        {0x30, 0x10, 0x3F, 0x2A}, {0x30, 0x10, 0x3F, 0x2A}, // no green square is this large
+        {0x03, 0x01, 0x03, 0x01}, {0x0C, 0x04, 0x0F, 0x05}, {0x30, 0x10, 0x3F, 0x15}, // red
+        {0x40, 0x40, 0x7F, 0x55}, {0x80, 0x80, 0xFF, 0xD5}};
+    // clang-format on
+    static int SquareNumber(std::int32_t kind, std::int32_t age);
+    static bool RingIsRed(TCell cell, const TSquare& square) {
+        return (cell & square.RingBits) == square.RingRed;
+    }
     static TCell Drawn(TCell cell, const TSquare& square) {
         return static_cast<TCell>((cell & ~square.Covered) | square.Painted);
     }
@@ -148,10 +153,10 @@ class TPondPicture {
     std::uint64_t FRevision = 0;
 };
 
-inline int TPondPicture::SizeClass(std::int32_t kind, std::int32_t age) {
-    // One look-up, no branch: predators and peaceful fish come in no order.
+inline int TPondPicture::SquareNumber(std::int32_t kind, std::int32_t age) {
+    // One look-up, no branch on the kind: predators and peaceful fish come in no order.
     const std::uint32_t steps = std::min(static_cast<std::uint32_t>(std::max(age, 0)) / kAgeStep, kLastStep);
-    return pond_picture_detail::kClassBySteps.Class[kind == 1][steps];
+    return pond_picture_detail::kSquareBySteps.Square[kind == 1][steps];
 }
 
 inline void TPondPicture::DrawFishOfClass(std::int32_t x, std::int32_t y, std::int32_t kind, int sizeClass,
@@ -161,16 +166,16 @@ inline void TPondPicture::DrawFishOfClass(std::int32_t x, std::int32_t y, std::i
     if (static_cast<std::uint32_t>(x) >= kColumns || static_cast<std::uint32_t>(y) >= kRows)
         return; // off the grid there is no cell to paint
     TCell& cell = FCells[CellIndex(x, y)];
-    cell = draw ? Drawn(cell, kSquares[kind == 1][sizeClass]) : kErased;
+    cell = draw ? Drawn(cell, kSquares[5 * (kind == 1) + sizeClass]) : kErased;
     ++FRevision;
 }
 
 inline bool TPondPicture::SwimFishUnlessRed(std::int32_t fromX, std::int32_t fromY, std::int32_t toX,
-                                             std::int32_t toY, std::int32_t kind, int sizeClass) {
+                                            std::int32_t toY, std::int32_t kind, std::int32_t age) {
     TCell* const cells = FCells.data();
     TCell* const to = cells + CellIndex(toX, toY);
     const TCell cell = *to;
-    const TSquare& square = kSquares[kind == 1][sizeClass];
+    const TSquare& square = kSquares[SquareNumber(kind, age)];
     if (RingIsRed(cell, square)) [[unlikely]]
         return false;
     cells[CellIndex(fromX, fromY)] = kErased;

@@ -124,12 +124,11 @@ TWeiher::TCourse TWeiher::HeadAnew(const TFishLine& fish) {
     // A predator of the top class neither moves nor outlives the tick; a peaceful fish may die.
     const std::int64_t oldest =
         static_cast<std::uint32_t>(kind) <= 1 ? rules.Oldest[kind] : std::numeric_limits<std::int64_t>::max();
-    const int sizeClass = rules.Displayed ? TPondPicture::SizeClass(kind, age) : 0;
     const bool plain = rules.Quiet && age <= oldest && !IsFloatCell(course.X, course.Y);
-    if (!plain || (rules.Displayed && !FPicture.SwimFishUnlessRed(x, y, course.X, course.Y, kind, sizeClass)))
+    if (!plain || (rules.Displayed && !FPicture.SwimFishUnlessRed(x, y, course.X, course.Y, kind, age)))
         [[unlikely]] {
         if (rules.Displayed)
-            FPicture.DrawFishOfClass(x, y, kind, sizeClass, false);
+            FPicture.DrawFish(x, y, kind, age, false);
         // Sated predators spare a fish that swims at one, as in the full rules: it stays where it
         // was, rubbed out, no older and on its old heading; only the turn's draws are made.
         if (plain && FMeals >= FPredatorCount) {

@@ -20,11 +20,11 @@ TEST(PondPicture, SizeClassesByKindAndAge) {
         int sizeClass;
     };
     const Case cases[] = {
-        {1, 0, 0},       {1, 483839, 0},  {1, 483840, 1},  {1, 967679, 1},   {1, 967680, 2},  {1, 2419199, 2},
-        {1, 2419200, 3}, {1, 4838399, 3}, {1, 4838400, 4}, {1, -5, 0},       {0, 0, 0},       {0, 647999, 0},
-        {0, 648000, 1},  {0, 1451519, 1}, {0, 1451520, 2}, {0, 99999999, 2}, {2, 4838400, 2}, {-1, 700000, 1},
-        {1, INT32_MAX, 4}, {0, INT32_MAX, 2}, {1, INT32_MIN, 0}, {0, INT32_MIN, 0}, {1, 483840 + 8639, 1},
-        {1, 483840 - 8641, 0},
+        {1, 0, 0},         {1, 483839, 0},    {1, 483840, 1},        {1, 967679, 1},        {1, 967680, 2},
+        {1, 2419199, 2},   {1, 2419200, 3},   {1, 4838399, 3},       {1, 4838400, 4},       {1, -5, 0},
+        {0, 0, 0},         {0, 647999, 0},    {0, 648000, 1},        {0, 1451519, 1},       {0, 1451520, 2},
+        {0, 99999999, 2},  {2, 4838400, 2},   {-1, 700000, 1},       {1, INT32_MAX, 4},     {0, INT32_MAX, 2},
+        {1, INT32_MIN, 0}, {0, INT32_MIN, 0}, {1, 483840 + 8639, 1}, {1, 483840 - 8641, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TPondPicture::SizeClass(c.kind, c.age), c.sizeClass) << c.kind << " " << c.age;
@@ -44,17 +44,15 @@ TEST_F(PictureTest, EveryRingKeepsTheColourOfTheLastSquareOverIt) {
         std::uint32_t rings[5];
     };
     const Layer layers[] = {
-        {1, 4838400, {kRed, kRed, kRed, kRed, kRed}},
-        {0, 1451520, {kGreen, kGreen, kGreen, kRed, kRed}},
-        {1, 0, {kRed, kGreen, kGreen, kRed, kRed}},
-        {0, 648000, {kGreen, kGreen, kGreen, kRed, kRed}},
-        {1, 2419200, {kRed, kRed, kRed, kRed, kRed}},
-        {0, 0, {kGreen, kRed, kRed, kRed, kRed}},
+        {1, 4838400, {kRed, kRed, kRed, kRed, kRed}}, {0, 1451520, {kGreen, kGreen, kGreen, kRed, kRed}},
+        {1, 0, {kRed, kGreen, kGreen, kRed, kRed}},   {0, 648000, {kGreen, kGreen, kGreen, kRed, kRed}},
+        {1, 2419200, {kRed, kRed, kRed, kRed, kRed}}, {0, 0, {kGreen, kRed, kRed, kRed, kRed}},
     };
     for (const Layer& layer : layers) {
         Picture.DrawFish(9, 3, layer.kind, layer.age, true);
         for (int ring = 0; ring < 5; ++ring)
-            EXPECT_EQ(Picture.CellColour(9, 3, ring), layer.rings[ring]) << layer.kind << " " << layer.age << " " << ring;
+            EXPECT_EQ(Picture.CellColour(9, 3, ring), layer.rings[ring])
+                << layer.kind << " " << layer.age << " " << ring;
     }
     Picture.DrawFish(9, 3, 1, 0, false);
     Picture.DrawFish(9, 3, 1, 2419200, true);
