@@ -32,6 +32,21 @@ std::pair<QString, QString> SplitEnding(const QString& file) {
 
 } // namespace
 
+QImage ReadPicture(const QString& file) {
+    // Read by the built-in reader its ending names first: left to find the reader itself, Qt loads
+    // every picture plugin there is (JPEG, GIF, ICO and their libraries) just to ask them. A file
+    // whose ending does not fit its contents still gets the full search.
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return QImage();
+    QImageReader named(file, info.suffix().toLower().toLatin1());
+    named.setAutoDetectImageFormat(false);
+    QImage image = named.read();
+    if (image.isNull())
+        image = QImageReader(file).read();
+    return image;
+}
+
 QString SharpPictureFile(const QString& file) {
     return SplitEnding(file).first + QStringLiteral("@2x.png");
 }
@@ -64,7 +79,7 @@ QPixmap LoadPicture(const QString& shownFile, QSize shownSize, Qt::AspectRatioMo
     qreal ratio = 1.0;
     if (screenRatio > 1.0) {
         // A screen of 1.5 gets the sharp picture drawn down once here, not at every paint.
-        image = QImageReader(SharpPictureFile(file)).read();
+        image = ReadPicture(SharpPictureFile(file));
         if (!image.isNull()) {
             ratio = screenRatio;
             const QSize points = shownSize.isValid() ? shownSize : image.size() / 2;
@@ -74,8 +89,7 @@ QPixmap LoadPicture(const QString& shownFile, QSize shownSize, Qt::AspectRatioMo
         }
     }
     if (image.isNull()) {
-        QImageReader reader(file);
-        image = reader.read();
+        image = ReadPicture(file);
         if (image.isNull())
             return QPixmap();
         if (shownSize.isValid() && image.size() != shownSize)

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -18,6 +19,9 @@ namespace sq {
 // that file it falls back to the file itself.
 QPixmap LoadPicture(const QString& file, QSize shownSize = QSize(),
                     Qt::AspectRatioMode mode = Qt::IgnoreAspectRatio, qreal screenRatio = 1.0);
+
+// A picture file read whole, at its own size; a null image if it cannot be read.
+QImage ReadPicture(const QString& file);
 
 // The picture painted at twice the scale beside file: pic/Teich.bmp -> pic/Teich@2x.png.
 QString SharpPictureFile(const QString& file);

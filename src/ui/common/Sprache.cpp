@@ -52,8 +52,11 @@ void SpracheEinrichten(TSprache sprache, const QString& folder) {
         return;
     }
     // One file for the windows, one for the help: each has a translator of its own.
+    // Matched by hand: a name filter would bring in the regular expression engine, half a megabyte.
     const QDir dir(folder);
-    for (const QString& name : dir.entryList({QStringLiteral("*_en.qm")}, QDir::Files, QDir::Name)) {
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        if (!name.endsWith(QStringLiteral("_en.qm")))
+            continue;
         auto* translator = new QTranslator(QCoreApplication::instance());
         if (translator->load(dir.filePath(name)))
             QCoreApplication::installTranslator(translator);

@@ -1,10 +1,10 @@
 #include "ui/start/TGameIcon.h"
 
 #include "core/common/DataPath.h"
+#include "ui/common/PictureFile.h"
 
 #include <QFileInfo>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -36,7 +36,7 @@ class TIconFiles : public QIconEngine {
                                  [&](const TFile& file) { return file.Size >= size.width(); });
         if (best == FFiles.end())
             best = std::prev(FFiles.end());
-        QPixmap picture = QPixmap::fromImage(QImageReader(best->Path).read());
+        QPixmap picture = QPixmap::fromImage(ReadPicture(best->Path));
         if (!picture.isNull() && picture.size() != size)
             picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         return picture;
