@@ -25,8 +25,8 @@ void TPondPicture::Repaint() {
     // A hidden picture holds nothing; it is painted anew when it is shown.
     if (!FDisplayed)
         return;
-    FCells.assign(static_cast<std::size_t>(kColumns) * kRows, kRingWhite);
-    FPainted.assign(FCells.size(), kRingWhite);
+    FCells.assign(static_cast<std::size_t>(kColumns) * kRows, pond_picture_detail::kRingWhite);
+    FPainted.assign(FCells.size(), pond_picture_detail::kRingWhite);
     FFramePending = true;
     ++FRevision;
 }

@@ -45,6 +45,47 @@ constexpr TSquareBySteps SquareBySteps() {
 }
 inline constexpr TSquareBySteps kSquareBySteps = SquareBySteps();
 
+// Every square starts at its cell's top left pixel, so a cell is five nested rings (ring k: the
+// pixels k in from the top or left edge, whichever is more), each of one colour. The tick keeps a
+// cell in one byte, so that the picture and the fish list together stay in the processor's first
+// cache. Green squares reach ring 2 at most: rings 0 to 2 take two bits each (white, red or green),
+// rings 3 and 4 one (white or red).
+using TCell = std::uint8_t;
+inline constexpr TCell kRingWhite = 0, kRingRed = 1, kRingGreen = 2;
+inline constexpr int kRingShift[5] = {0, 2, 4, 6, 7};
+inline constexpr TCell kRingMask[5] = {0x3, 0x3, 0x3, 0x1, 0x1};
+static_assert(kClassBounds[0][2] == INT32_MAX, "a green square covers rings 0 to 2 at most");
+
+// A square of k + 1 pixels covers rings 0 to k and leaves the outer ones as they were; it is red
+// for predators, green for every other kind. By square (5 * predator + size class): the bits of
+// ring k and their value when it is red, the bits of the rings covered and the same in the
+// square's colour.
+struct TSquare {
+    TCell RingBits, RingRed, Covered, Painted;
+};
+struct TSquares {
+    TSquare Square[10];
+};
+constexpr TSquares Squares() {
+    TSquares table{};
+    for (int predator = 0; predator < 2; ++predator)
+        for (int sizeClass = 0; sizeClass < 5; ++sizeClass) {
+            // No green square has the two largest classes; their places repeat the largest it has.
+            const int ring = predator ? sizeClass : std::min(sizeClass, 2);
+            const TCell colour = predator ? kRingRed : kRingGreen;
+            TSquare& square = table.Square[5 * predator + sizeClass];
+            square.RingBits = static_cast<TCell>(kRingMask[ring] << kRingShift[ring]);
+            square.RingRed = static_cast<TCell>(kRingRed << kRingShift[ring]);
+            for (int covered = 0; covered <= ring; ++covered) {
+                square.Covered =
+                    static_cast<TCell>(square.Covered | kRingMask[covered] << kRingShift[covered]);
+                square.Painted = static_cast<TCell>(square.Painted | colour << kRingShift[covered]);
+            }
+        }
+    return table;
+}
+inline constexpr TSquares kSquares = Squares();
+
 } // namespace pond_picture_detail
 
 // The pond's picture: 702 x 402 pixels of 0xRRGGBB, a one-pixel black frame around a grid of
@@ -94,43 +135,18 @@ class TPondPicture {
     static constexpr int kCell = 5;
     static constexpr int kColumns = 140;
     static constexpr int kRows = 80;
-    static constexpr auto& kClassBounds = pond_picture_detail::kClassBounds;
-    static constexpr std::int32_t kAgeStep = pond_picture_detail::kAgeStep;
-    static constexpr std::uint32_t kLastStep = pond_picture_detail::kLastStep;
+    // By a ring's value: white, red, green (and the fourth value of two bits, never used).
     static constexpr std::uint32_t kRingColours[4] = {kWhite, kPredatorRed, kPeacefulGreen, kWhite};
 
-    // Every square starts at its cell's top left pixel, so a cell is five nested rings (ring k: the
-    // pixels k in from the top or left edge, whichever is more), each of one colour. The tick keeps
-    // a cell in one byte, so that the picture and the fish list together stay in the processor's
-    // first cache; the pixels are painted from the cells only when someone looks. Green squares
-    // reach ring 2 at most: rings 0 to 2 take two bits each (white, red or green), rings 3 and 4
-    // one (white or red).
-    using TCell = std::uint8_t;
-    static constexpr TCell kRingWhite = 0;
-    static_assert(kClassBounds[0][2] == INT32_MAX, "a green square covers rings 0 to 2 at most");
-    static constexpr int kRingShift[5] = {0, 2, 4, 6, 7};
-    static constexpr TCell kRingMask[5] = {0x3, 0x3, 0x3, 0x1, 0x1};
-
+    using TCell = pond_picture_detail::TCell;
+    using TSquare = pond_picture_detail::TSquare;
     static std::uint32_t RingColour(TCell cell, int ring) {
+        using namespace pond_picture_detail;
         return kRingColours[(cell >> kRingShift[ring]) & kRingMask[ring]];
     }
     static std::size_t CellIndex(std::int32_t x, std::int32_t y) {
         return static_cast<std::size_t>(y) * kColumns + static_cast<std::size_t>(x);
     }
-    // A square of k + 1 pixels covers rings 0 to k and leaves the outer ones as they were; it is red
-    // for predators, green for every other kind (a green square never has the two largest classes).
-    // Numbered 5 * predator + size class: the bits of ring k and their value when it is red, the
-    // bits of the rings covered and the same in the square's colour.
-    struct TSquare {
-        TCell RingBits, RingRed, Covered, Painted;
-    };
-    // clang-format off
-    static constexpr TSquare kSquares[10] = {
-        {0x03, 0x01, 0x03, 0x02}, {0x0C, 0x04, 0x0F, 0x0A}, {0x30, 0x10, 0x3F, 0x2A}, // green
-        {0x30, 0x10, 0x3F, 0x2A}, {0x30, 0x10, 0x3F, 0x2A}, // no green square is this large
-        {0x03, 0x01, 0x03, 0x01}, {0x0C, 0x04, 0x0F, 0x05}, {0x30, 0x10, 0x3F, 0x15}, // red
-        {0x40, 0x40, 0x7F, 0x55}, {0x80, 0x80, 0xFF, 0xD5}};
-    // clang-format on
     static int SquareNumber(std::int32_t kind, std::int32_t age);
     static bool RingIsRed(TCell cell, const TSquare& square) {
         return (cell & square.RingBits) == square.RingRed;
@@ -140,7 +156,7 @@ class TPondPicture {
     }
     // Rubbing a fish out paints its whole cell white; a cell holds nothing but its rings, so the
     // erased cell need not be read first.
-    static constexpr TCell kErased = kRingWhite;
+    static constexpr TCell kErased = pond_picture_detail::kRingWhite;
     void PaintCell(std::size_t cell) const;
     void Release();
 
@@ -155,8 +171,9 @@ class TPondPicture {
 
 inline int TPondPicture::SquareNumber(std::int32_t kind, std::int32_t age) {
     // One look-up, no branch on the kind: predators and peaceful fish come in no order.
+    using namespace pond_picture_detail;
     const std::uint32_t steps = std::min(static_cast<std::uint32_t>(std::max(age, 0)) / kAgeStep, kLastStep);
-    return pond_picture_detail::kSquareBySteps.Square[kind == 1][steps];
+    return kSquareBySteps.Square[kind == 1][steps];
 }
 
 inline void TPondPicture::DrawFishOfClass(std::int32_t x, std::int32_t y, std::int32_t kind, int sizeClass,
@@ -166,7 +183,7 @@ inline void TPondPicture::DrawFishOfClass(std::int32_t x, std::int32_t y, std::i
     if (static_cast<std::uint32_t>(x) >= kColumns || static_cast<std::uint32_t>(y) >= kRows)
         return; // off the grid there is no cell to paint
     TCell& cell = FCells[CellIndex(x, y)];
-    cell = draw ? Drawn(cell, kSquares[5 * (kind == 1) + sizeClass]) : kErased;
+    cell = draw ? Drawn(cell, pond_picture_detail::kSquares.Square[5 * (kind == 1) + sizeClass]) : kErased;
     ++FRevision;
 }
 
@@ -175,7 +192,7 @@ inline bool TPondPicture::SwimFishUnlessRed(std::int32_t fromX, std::int32_t fro
     TCell* const cells = FCells.data();
     TCell* const to = cells + CellIndex(toX, toY);
     const TCell cell = *to;
-    const TSquare& square = kSquares[SquareNumber(kind, age)];
+    const TSquare& square = pond_picture_detail::kSquares.Square[SquareNumber(kind, age)];
     if (RingIsRed(cell, square)) [[unlikely]]
         return false;
     cells[CellIndex(fromX, fromY)] = kErased;
