@@ -47,9 +47,18 @@ TStringList DecodeLines(std::string_view bytes, const std::string& file) {
     return decoded;
 }
 
-std::string EncodeLines(const TStringList& lines) {
-    return Utf8ToWindows1252(JoinLines(lines));
+} // namespace
+
+std::string EncodeSaveGameLines(const TStringList& lines) {
+    std::string bytes = Utf8ToWindows1252(JoinLines(lines));
+    // Text that starts with the mark's three characters would lose them on the next load, read
+    // as the mark itself; a mark of our own in front keeps them.
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.insert(0, kByteOrderMark);
+    return bytes;
 }
+
+namespace {
 
 // The fields must read as the tick reads them, and hold values a fish of ours can have.
 std::optional<TMeldung> FishLineProblem(const std::string& line) {
@@ -134,7 +143,7 @@ void CheckLoadable(const TStringList& lines, const std::string& bytes, const std
 
 // A game that loads must save: each file as the save writes it back.
 void CheckSavable(const TStringList& lines, const std::string& file) {
-    if (!FitsTheBound(lines, EncodeLines(lines)))
+    if (!FitsTheBound(lines, EncodeSaveGameLines(lines)))
         throw TSaveGameError(
             TMeldung::Text(
                 QT_TRANSLATE_NOOP("sq::Kern",
@@ -348,7 +357,7 @@ void WriteSaveGame(const std::string& chosen, const TWeiher& weiher, const TGame
     const TStringList* lists[] = {&game.FishList, &game.Fangliste, &game.KoederVorrat, &settings};
     std::vector<std::string> bytes;
     for (std::size_t i = 0; i < 4; ++i) {
-        bytes.push_back(EncodeLines(*lists[i]));
+        bytes.push_back(EncodeSaveGameLines(*lists[i]));
         CheckLoadable(*lists[i], bytes.back(), layout.Shown[i]);
     }
     writer.Write(layout, bytes);

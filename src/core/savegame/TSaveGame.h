@@ -72,6 +72,9 @@ struct TSaveGameFiles {
     std::optional<std::string> Settings;
 };
 
+// One file's bytes as a save writes them: Windows-1252, CR LF after every line.
+std::string EncodeSaveGameLines(const TStringList& lines);
+
 // The settings file as a save writes it over the lines it found there: the six keys, the record
 // book and the chronicle, each section of ours once, and every line of others kept.
 TStringList SettingsToWrite(TIniModel ini, const TSaveGame& game);

@@ -60,6 +60,28 @@ TEST_F(HostileFileTest, ALeadingByteOrderMarkIsSkippedInAllFourFiles) {
     EXPECT_NE(RefusalOfLoad(Path("Spiel.sav")), "");
 }
 
+TEST_F(HostileFileTest, TextThatBeginsWithTheMarksThreeLettersKeepsThemThroughSaveAndLoad) {
+    // The mark's bytes are the letters "\u00EF\u00BB\u00BF" in Windows-1252: behind a mark, they are text.
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::pair<const char*, std::string> cases[] = {
+        {"Spiel.lst", "06.00 Uhr\r\nHecht\r\n1,234 Kg\r\n"},
+        {"Spiel.dat", "; Notiz\r\n[1]\r\n1=100\r\n"},
+    };
+    for (const auto& [file, rest] : cases) {
+        SCOPED_TRACE(file);
+        RestoreSet();
+        WriteBytes(Dir / file, mark + mark + rest);
+        const std::string firstLine = rest.substr(0, rest.find('\r'));
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_EQ(RefusalOfLoad(Path("Spiel.sav")), "");
+            SaveGame(Path("Spiel.sav"), Weiher, State);
+            EXPECT_TRUE(ReadBytes(Dir / file).starts_with(mark + mark + firstLine + "\r\n")) << round;
+        }
+        if (std::string(file) == "Spiel.lst")
+            EXPECT_EQ(State.Fangliste.front(), "\u00EF\u00BB\u00BF" + firstLine);
+    }
+}
+
 TEST_F(HostileFileTest, OnlyRegularFilesOfBoundedSizeAreReadAndNothingHangs) {
     // Each is refused in well under the time limit, with a message naming the player's file; a
     // pipe or an endless device would hang or flood the load.

@@ -4,9 +4,7 @@
 // reckoning. The record book's section must come back the same, too. Nothing may crash, and nothing
 // may overflow, on the way.
 #include "core/common/Random.h"
-#include "core/common/TextLines.h"
 #include "core/common/VirtualClock.h"
-#include "core/common/Windows1252.h"
 #include "core/pond/TWeiher.h"
 #include "core/savegame/TSaveGame.h"
 #include "core/state/TGameState.h"
@@ -20,10 +18,6 @@ namespace {
 
 constexpr std::string_view kCut = "\n====\n";
 constexpr int kTicks = 3;
-
-std::string Encode(const sq::TStringList& lines) {
-    return sq::Utf8ToWindows1252(sq::JoinLines(lines));
-}
 
 } // namespace
 
@@ -55,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (game.KoederVorrat.size() != 7)
         std::abort();
 
-    const sq::TSaveGameFiles again{Encode(game.FishList), Encode(game.Fangliste), Encode(game.KoederVorrat),
-                                   Encode(sq::SettingsToWrite({}, game))};
+    const sq::TSaveGameFiles again{
+        sq::EncodeSaveGameLines(game.FishList), sq::EncodeSaveGameLines(game.Fangliste),
+        sq::EncodeSaveGameLines(game.KoederVorrat), sq::EncodeSaveGameLines(sq::SettingsToWrite({}, game))};
     const sq::TSaveGame back = sq::ParseSaveGame(again, names);
     const auto& s = game.Settings;
     const auto& b = back.Settings;
