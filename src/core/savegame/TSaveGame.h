@@ -72,7 +72,8 @@ struct TSaveGameFiles {
     std::optional<std::string> Settings;
 };
 
-// One file's bytes as a save writes them: Windows-1252, CR LF after every line.
+// One file's bytes as a save writes them: Windows-1252, CR LF after every line, and a byte-order
+// mark in front only when the text itself begins with the mark's bytes, so that a load keeps them.
 std::string EncodeSaveGameLines(const TStringList& lines);
 
 // The settings file as a save writes it over the lines it found there: the six keys, the record
